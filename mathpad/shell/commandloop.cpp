@@ -1,4 +1,5 @@
 #include "mathpad/geometry/calc_menus.h"
+#include "mathpad/geometry/geometry_menus.h"
 #include "mathpad/shell/password.h"
 #include "mathpad/shell/shell.h"
 #include "mathpad/shell/texts.h"
@@ -36,6 +37,9 @@ void CommandLoop() {
             break;
         case 1:
             ShowAbout();
+            break;
+        case 4:
+            RunGeometryCommand(kSidebarCaptions);
             break;
         case 6:
             RunFormulasCommand(kSidebarCaptions);
