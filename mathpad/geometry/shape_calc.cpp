@@ -58,9 +58,10 @@ void DrawFrame(int x, int y, int frameColor, bool withFormulaHeading, const PStr
 }
 
 void DrawFields(int x, int y, int fieldCount, const PString& captions) {
-    SetTextStyleColor(0, 0, 1, 0, ShapePane);
     for (int k = 0; k < fieldCount; ++k) {
         const FieldPlace& f = kFields[k];
+        // The well before it left its own colour set.
+        SetTextStyleColor(0, 0, 1, 0, ShapePane);
         if (fieldCount == 1)
             DrawText(x + kSingleCaptionX, y + f.captionY, "R/a:"_mz, ShapePane);
         else
