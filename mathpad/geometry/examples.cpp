@@ -11,10 +11,6 @@ namespace {
 MenuBox ExamplesMenuBox;
 Pane ExamplesPane;
 
-// AskOkNo's answers.
-constexpr int kStopAsked = 0;
-constexpr int kListAsked = 1;
-
 void ClearToBlack() {
     bgi::setbkcolor(0);
     bgi::cleardevice();
@@ -42,8 +38,9 @@ void RunExamples(int first) {
         ExampleScreen(current, 0, 0);
         ConfineMouse(0, 0, bgi::getmaxx(), bgi::getmaxy());
         const int answer = AskOkNo(399, 511, 444, "&Zadania"_mz, "&Pa!"_mz, ExamplesPane);
-        if (answer == kStopAsked) continue;
-        if (answer != kListAsked) break;
+        if (answer == kAnswerNo) break;
+        // Ctrl+Q shows the same problem again.
+        if (answer == kAnswerStopped) continue;
         const MenuCode chosen = ExamplesMenu(322, 188);
         if (chosen >= kExampleCount) break;
         current = chosen;

@@ -20,8 +20,6 @@ constexpr int kHeight = 222;
 constexpr int kMaxInputChars = 6;
 // Results longer than this lose their tail; the grey box holds no more.
 constexpr int kMaxResultChars = 11;
-// Digits, the minus sign and the point.
-constexpr int kNumberMode = 1;
 
 // Offsets from the window corner.
 struct FieldPlace {
@@ -88,8 +86,9 @@ void ShowResults(int x, int y, const ShapeResults& results) {
 // Reads field k; false when the pupil left it empty or cancelled it.
 bool ReadField(int x, int y, int k, Real6& value) {
     PString text;
-    InputDialog(text, x + kFields[k].editX, y + kFields[k].editY, x + 107, x + 200, 0, y + 188,
-                kMaxInputChars, 15, 0, kNumberMode, 1, 0, 0, "&Anuluj"_mz, PString{}, PString{},
+    InputDialog(text, x + kFields[k].editX, y + kFields[k].editY, x + 107, x + 200, y + 188,
+                {.maxLen = kMaxInputChars, .backColor = 15, .textColor = 0,
+                 .mode = kInputNumber, .cancelCaption = "&Anuluj"_mz},
                 ShapeInput);
     if (text.Empty()) return false;
     TextReal(value, text);
