@@ -1,6 +1,7 @@
 #include "mathpad/geometry/calc_menus.h"
 
 #include "mathpad/geometry/calculator.h"
+#include "mathpad/geometry/examples.h"
 #include "mathpad/geometry/formula_entries.h"
 #include "mathpad/geometry/formulas.h"
 #include "mathpad/shell/shell.h"
@@ -95,5 +96,6 @@ void RunExercisesCommand(const PString (&sidebarCaptions)[8]) {
     const MenuCode code = ExercisesMenu(66, 188);
     FillBox(66, 188, 344, 99, 0, MainPane);
     // The worked examples and the two tests open here; the tests want the sidebar drawn first.
+    if (code == 0) OpenWorkedExamples();
     if (code == 1 || code == 2) DrawSidebar(sidebarCaptions);
 }

@@ -1,5 +1,6 @@
 #include "mathpad/geometry/geometry_menus.h"
 
+#include "mathpad/geometry/shape_calc_menu.h"
 #include "mathpad/geometry/sheet_browser.h"
 #include "mathpad/shell/shell.h"
 #include "panekit/frames.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kMenuFrameColor = 9;
 constexpr int kGeometryMenuX = 66, kGeometryMenuY = 99;
+constexpr int kCalcMenuX = 122, kCalcMenuY = 99, kCalcMenuCloseFill = 0;
 constexpr int kBrowserX = 22, kBrowserY = 2, kBrowserFrameColor = 9;
 
 template <int N>
@@ -50,7 +52,6 @@ MenuCode SolidFigureMenu(int x, int y, int closeFill) {
 }
 
 void RunGeometryCommand(const PString (&sidebarCaptions)[8]) {
-    (void)sidebarCaptions;
     HideMouse();
     switch (GeometryMenu(kGeometryMenuX, kGeometryMenuY)) {
     case kGeometryPlaneSheets:
@@ -60,10 +61,14 @@ void RunGeometryCommand(const PString (&sidebarCaptions)[8]) {
         SolidSheetBrowser(kBrowserX, kBrowserY, kBrowserFrameColor, 0);
         break;
     case kGeometryPlaneCalcs:
+        RunShapeCalculator(FigureFamily::Plane,
+                           PlaneFigureMenu(kCalcMenuX, kCalcMenuY, kCalcMenuCloseFill),
+                           sidebarCaptions);
+        break;
     case kGeometrySolidCalcs:
-        // Call point of the shape calculators (their figure menus at (122, 99)). Until they
-        // are here the menu is cleared as on Esc.
-        FillBox(kGeometryMenuX, kGeometryMenuY, 155, 144, 0, MainPane);
+        RunShapeCalculator(FigureFamily::Solid,
+                           SolidCalcFigureMenu(kCalcMenuX, kCalcMenuY, SharedMenuBox),
+                           sidebarCaptions);
         break;
     default:
         FillBox(kGeometryMenuX, kGeometryMenuY, 155, 144, 0, MainPane);
