@@ -1,5 +1,6 @@
 #include "mathpad/geometry/examples.h"
 
+#include "mathpad/geometry/geometry_menus.h"
 #include "panekit/buttons.h"
 #include "panekit/mouse.h"
 #include "panekit/pane.h"
@@ -7,8 +8,6 @@
 
 namespace {
 
-// The problem list; it runs alone, between full screens of the viewer.
-MenuBox ExamplesMenuBox;
 Pane ExamplesPane;
 
 void ClearToBlack() {
@@ -25,10 +24,10 @@ MenuCode ExamplesMenu(int x, int y) {
         "&9. Zadanie 9"_mz, "&0. Zadanie 10"_mz, "&A. Zadanie 11"_mz, "&B. Zadanie 12"_mz,
     };
     for (int i = 0; i < kExampleCount; ++i)
-        SetMenuItem(i, entries[i], ExamplesMenuBox);
-    SetMenuColors(14, 15, 4, ExamplesMenuBox);
-    SetMenuCloseFill(0, ExamplesMenuBox);
-    return PickMenu(0, 3, x, y, 13, 204, 9, "Przykł. zadania"_mz, ExamplesMenuBox);
+        SetMenuItem(i, entries[i], SharedMenuBox);
+    SetMenuColors(14, 15, 4, SharedMenuBox);
+    SetMenuCloseFill(0, SharedMenuBox);
+    return PickMenu(0, 3, x, y, 13, 204, 9, "Przykł. zadania"_mz, SharedMenuBox);
 }
 
 void RunExamples(int first) {
