@@ -69,8 +69,7 @@ TEST(MathpadShapeCalculators, FigureMenusLeadToTheirCalculators) {
 TEST(MathpadShapeCalculators, ShorterResultLeavesNoTailOfTheLongerOne) {
     RunResult run = RunMathpad("key g\nkey z\nkey k\n" + Fields({"999999", "1"}));
     ASSERT_EQ(run.exitCode, 3) << run.err;
-    EXPECT_EQ(TextsAt(run, kX + 34, kY + 159),
-              (std::vector<std::string>{"12566345481", "12.57"}));
+    EXPECT_EQ(TextsAt(run, kX + 34, kY + 159), (std::vector<std::string>{"12566345481", "12.57"}));
     PngImage shot = ReadShot(run.endShot);
     // From the sixth character cell on, both rows are grey.
     for (int y = kY + 159; y < kY + 179; ++y)

@@ -19,8 +19,8 @@ void ClearToBlack() {
 
 MenuCode ExamplesMenu(int x, int y) {
     const PString entries[kExampleCount] = {
-        "&1. Zadanie 1"_mz, "&2. Zadanie 2"_mz, "&3. Zadanie 3"_mz,  "&4. Zadanie 4"_mz,
-        "&5. Zadanie 5"_mz, "&6. Zadanie 6"_mz, "&7. Zadanie 7"_mz,  "&8. Zadanie 8"_mz,
+        "&1. Zadanie 1"_mz, "&2. Zadanie 2"_mz,  "&3. Zadanie 3"_mz,  "&4. Zadanie 4"_mz,
+        "&5. Zadanie 5"_mz, "&6. Zadanie 6"_mz,  "&7. Zadanie 7"_mz,  "&8. Zadanie 8"_mz,
         "&9. Zadanie 9"_mz, "&0. Zadanie 10"_mz, "&A. Zadanie 11"_mz, "&B. Zadanie 12"_mz,
     };
     for (int i = 0; i < kExampleCount; ++i)
