@@ -99,7 +99,7 @@ bool ReadField(int x, int y, int k, Real6& value) {
 
 void RunShapeCalc(int x, int y, int frameColor, int fieldCount, int kind, const PString& title,
                   const PString& captions) {
-    // The four-field window has no room for a formula heading.
+    // The frustum, the one four-field figure, shows no formulas and so no heading for them.
     DrawFrame(x, y, frameColor, fieldCount < 4, title);
     for (;;) {
         DrawShapeFace(fieldCount, kind, x, y, ShapePane);
