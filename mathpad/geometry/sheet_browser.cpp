@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kCtrlX = 24;
 constexpr int kWidth = 588, kHeight = 299;
 constexpr int kToolbarStripHeight = 77;
 constexpr int kButtonY = 41, kButtonHeight = 30, kButtonFrameColor = 0;
@@ -114,11 +113,19 @@ void ConfineToToolbar(int x, int y) {
     ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kToolbarStripHeight);
 }
 
+// The line under the title box. A menu or an erased label may have cut it; it is drawn after
+// every sheet rather than on every pass, so that a waiting browser sends no frames.
+void DrawSeparator(int x, int y) {
+    bgi::setcolor(0);
+    bgi::line(x + 19, y + 111, x + 566, y + 111);
+}
+
 // Every sheet is wiped, whichever was shown, so nothing of the previous one survives.
 void ShowSheet(int x, int y, const SheetButton& button, const BrowserKind& kind) {
     kind.eraseSheets(x + kSheetDX, y + kSheetDY);
     DrawSheetTitle(x + kTitleDX, y + kTitleDY, button.title);
     button.drawSheet(x + kSheetDX, y + kSheetDY, 0);
+    DrawSeparator(x, y);
 }
 
 void OpenBrowser(int x, int y, int frameColor, const BrowserKind& kind) {
@@ -130,6 +137,7 @@ void OpenBrowser(int x, int y, int frameColor, const BrowserKind& kind) {
     DrawOkButton(x, y, 0, kind);
     DrawSheetTitle(x + kTitleDX, y + kTitleDY, kind.buttons[0].title);
     kind.buttons[0].drawSheet(x + kSheetDX, y + kSheetDY, 0);
+    DrawSeparator(x, y);
     ShowMouse();
 }
 
@@ -144,17 +152,15 @@ int ClickedButton(int x, int y, const BrowserKind& kind) {
 }
 
 void RunBrowser(int x, int y, int frameColor, int closeFill, const BrowserKind& kind) {
-    HideMouse();
     OpenBrowser(x, y, frameColor, kind);
     for (;;) {
-        // Restores the separator under the title after a menu covered it.
-        bgi::setcolor(0);
-        bgi::line(x + 19, y + 111, x + 566, y + 111);
         if (MousePresent) {
             PollMouse(CursorX, CursorY, MouseX, MouseY);
             if (LeftClickIn(x + kind.okClickLeft, y + kClickTop, x + kind.okClickRight,
-                            y + kClickBottom))
+                            y + kClickBottom)) {
+                HideMouse();
                 break;
+            }
             const int clicked = ClickedButton(x, y, kind);
             if (clicked >= 0) {
                 HideMouse();
@@ -171,12 +177,11 @@ void RunBrowser(int x, int y, int frameColor, int closeFill, const BrowserKind& 
         // Esc in the menu brings back the first sheet.
         const int shown = choice < kind.buttons.size() ? choice : 0;
         ShowSheet(x, y, kind.buttons[shown], kind);
+        // Ctrl+Q and Ctrl+X (and Alt+W, Alt+O, whose scan codes are the same) end after the menu.
+        if (key == kKeyCtrlQ || key == kKeyCtrlX) break;
         ShowMouse();
         ConfineToToolbar(x, y);
-        // Ctrl+Q and Ctrl+X (and Alt+W, Alt+O, whose scan codes are the same) end after the menu.
-        if (key == kKeyCtrlQ || key == kCtrlX) break;
     }
-    HideMouse();
     DrawOkButton(x, y, 1, kind);
     PlacePane(x, y, kWidth, kHeight, frameColor, BrowserPane);
     if (closeFill != -1) FillPane(closeFill, BrowserPane);
