@@ -47,32 +47,77 @@ TEST(MathpadExamples, EachProblemShowsItsLinesWhereTheyBelong) {
         const char* answer;
     };
     const Case cases[] = {
-        {"1", "Zadanie 1", {81, 95}, 122,
+        {"1",
+         "Zadanie 1",
+         {81, 95},
+         122,
          {144, 158, 168, 178, 198, 208, 229, 239, 249, 269, 279, 289, 339, 349},
          "Zużyć należy 0.178 kg ponieważ 17800/10000 =1.78 m = 1.78/10 = 0.178"},
-        {"2", "Zadanie 2", {81, 95, 109}, 142, {164, 178, 188, 208, 218, 238, 248, 268, 278, 288},
+        {"2",
+         "Zadanie 2",
+         {81, 95, 109},
+         142,
+         {164, 178, 188, 208, 218, 238, 248, 268, 278, 288},
          "Pole powierzchni bocznej wynosi 384*Pi cm^2, a całkowitej 672*Pi cm^2"},
-        {"3", "Zadanie 3", {81}, 142, {164, 178, 208, 218, 238, 248, 258, 278, 288, 298},
+        {"3",
+         "Zadanie 3",
+         {81},
+         142,
+         {164, 178, 208, 218, 238, 248, 258, 278, 288, 298},
          "Promień kuli wynosi 2.82 cm."},
-        {"4", "Zadanie 4", {81, 95}, 122,
+        {"4",
+         "Zadanie 4",
+         {81, 95},
+         122,
          {144, 158, 168, 178, 198, 208, 218, 238, 248, 268, 278, 288, 309, 329},
          "Pole powierzchni graniastosłupa wynosi 975.6 cm^2"},
-        {"5", "Zadanie 5", {81, 95}, 122, {144, 158, 168, 198, 208},
+        {"5",
+         "Zadanie 5",
+         {81, 95},
+         122,
+         {144, 158, 168, 198, 208},
          "Aby przenieść płytę o szerokości 0.8 należy pochylić ją o kąt 48 11`"},
-        {"6", "Zadanie 6", {81, 95}, 122,
+        {"6",
+         "Zadanie 6",
+         {81, 95},
+         122,
          {144, 158, 168, 178, 198, 208, 228, 239, 249, 260, 274, 299, 310},
          "Objętość prostopadłośćianu wynosi 210 cm^3"},
-        {"7", "Zadanie 7", {81}, 142, {164, 178, 208, 218, 238, 248, 258},
+        {"7",
+         "Zadanie 7",
+         {81},
+         142,
+         {164, 178, 208, 218, 238, 248, 258},
          "Objętość kuli wynosi około 1080759292... ."},
-        {"8", "Zadanie 8", {81, 94}, 142, {164, 178, 188, 198, 208, 238, 248, 258},
+        {"8",
+         "Zadanie 8",
+         {81, 94},
+         142,
+         {164, 178, 188, 198, 208, 238, 248, 258},
          "Pole stożka wynosi 235.61 cm^2"},
-        {"9", "Zadanie 9", {81, 94}, 142, {164, 178, 211, 225, 235, 248, 259, 272, 289},
+        {"9",
+         "Zadanie 9",
+         {81, 94},
+         142,
+         {164, 178, 211, 225, 235, 248, 259, 272, 289},
          "Pole trójkąta wynosi 60 cm^2"},
-        {"0", "Zadanie 10", {81, 94}, 142, {164, 178, 188, 211, 225, 237, 249},
+        {"0",
+         "Zadanie 10",
+         {81, 94},
+         142,
+         {164, 178, 188, 211, 225, 237, 249},
          "Pole kwadratu zwiększy się o 81 cm^2."},
-        {"a", "Zadanie 11", {81, 94}, 142, {164, 178, 198, 208, 218, 229, 239, 254},
+        {"a",
+         "Zadanie 11",
+         {81, 94},
+         142,
+         {164, 178, 198, 208, 218, 229, 239, 254},
          "Pole sześcianu wynosi 216 cm^2."},
-        {"b", "Zadanie 12", {81, 94}, 142, {164, 178, 189, 211, 222, 232},
+        {"b",
+         "Zadanie 12",
+         {81, 94},
+         142,
+         {164, 178, 189, 211, 222, 232},
          "Krawędź sześcianu wynosi 6 cm."},
     };
     for (const Case& c : cases) {
@@ -95,10 +140,9 @@ TEST(MathpadExamples, EachProblemShowsItsLinesWhereTheyBelong) {
         // Every white line at x 2 above the legend is one of those listed.
         for (const TraceRecord& r : run.trace) {
             if (r.kind != "text" || r.x != 2 || r.color != 15 || r.y >= 422) continue;
-            const bool listed =
-                std::count(c.statementYs.begin(), c.statementYs.end(), r.y) +
-                    std::count(c.solutionYs.begin(), c.solutionYs.end(), r.y) ==
-                1;
+            const bool listed = std::count(c.statementYs.begin(), c.statementYs.end(), r.y) +
+                                    std::count(c.solutionYs.begin(), c.solutionYs.end(), r.y) ==
+                                1;
             EXPECT_TRUE(listed) << "unlisted line at y " << r.y << ": " << r.text;
         }
         EXPECT_TRUE(PlainTextAt(run, 33, 377, 12, "Odp.:"));

@@ -25,11 +25,20 @@ class ShapeCalcTest : public QueuedInputTest {};
 
 void RunShapeCalc(int fieldCount, int kind, const PString& captions) {
     switch (fieldCount) {
-    case 1: ShapeCalc1(kX, kY, 9, kind, "T"_mz); break;
-    case 2: ShapeCalc2(kX, kY, 9, kind, "T"_mz, captions); break;
-    case 3: ShapeCalc3(kX, kY, 9, kind, "T"_mz, captions); break;
-    case 4: ShapeCalc4(kX, kY, 9, kind, "T"_mz, captions); break;
-    default: FAIL() << "no calculator has " << fieldCount << " fields";
+    case 1:
+        ShapeCalc1(kX, kY, 9, kind, "T"_mz);
+        break;
+    case 2:
+        ShapeCalc2(kX, kY, 9, kind, "T"_mz, captions);
+        break;
+    case 3:
+        ShapeCalc3(kX, kY, 9, kind, "T"_mz, captions);
+        break;
+    case 4:
+        ShapeCalc4(kX, kY, 9, kind, "T"_mz, captions);
+        break;
+    default:
+        FAIL() << "no calculator has " << fieldCount << " fields";
     }
 }
 
@@ -101,27 +110,41 @@ TEST_F(ShapeCalcTest, EveryFigureShowsItsRows) {
 }
 
 // Only digits, a minus and a point reach a field, at most six of them; what is no number
-// reads as 0.
+// reads as 0. The same in every field of the four-field window.
 TEST_F(ShapeCalcTest, BadFieldTextsReadAsTheFieldHoldsThem) {
     struct Case {
-        const char* typed;
+        int fieldCount;
+        std::vector<std::string> typed;
         const char* area;
+        const char* volume;
     };
     const Case cases[] = {
-        {"a1b2", "144.00"},
-        {"x y,3", "9.00"},
-        {"1234567", "15241383936"},
-        {"-", "0.00"},
-        {"1.2.3", "0.00"},
-        {"--2", "0.00"},
-        {"-2", "4.00"},
-        {".5", "0.25"},
+        {1, {"a1b2"}, "144.00", ""},
+        {1, {"x y,3"}, "9.00", ""},
+        {1, {"1234567"}, "15241383936", ""},
+        {1, {"-"}, "0.00", ""},
+        {1, {"1.2.3"}, "0.00", ""},
+        {1, {"--2"}, "0.00", ""},
+        {1, {"-2"}, "4.00", ""},
+        {1, {".5"}, "0.25", ""},
+        // R, r, H, l: letters dropped, a bare point read as 0, a long text cut to six.
+        {4, {"2", "r1", "1", "."}, "15.71", "7.33"},
+        {4, {"1", "1", "3000000", "1e5"}, "100.53", "942477.80"},
+        {4, {"1-", "1", "3", "1"}, "6.28", "3.14"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        QueueInput(Fields({c.typed}).c_str());
-        const auto trace = TextLinesOf([] { RunShapeCalc(1, 1, {}); });
+        SCOPED_TRACE(c.typed.back());
+        QueueInput(Fields(c.typed).c_str());
+        const auto trace = TextLinesOf([&] {
+            if (c.fieldCount == 1)
+                RunShapeCalc(1, 1, {});
+            else
+                RunShapeCalc(4, 1, "R:r:H:l:"_mz);
+        });
         EXPECT_EQ(TextsAt(trace, kAreaX, kAreaY), std::vector<std::string>{c.area});
+        const std::vector<std::string> volume =
+            *c.volume ? std::vector<std::string>{c.volume} : std::vector<std::string>{};
+        EXPECT_EQ(TextsAt(trace, kAreaX, kVolumeY), volume);
     }
 }
 

@@ -10,7 +10,7 @@
 #include "mathpad/geometry/sheet_browser.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/graphics.h"
-#include "panekit/platform/script.h"
+#include "panekit/platform/internal/script.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/screen_test.h"

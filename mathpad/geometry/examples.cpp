@@ -1,5 +1,6 @@
 #include "mathpad/geometry/examples.h"
 
+#include "mathpad/geometry/geometry_menus.h"
 #include "panekit/buttons.h"
 #include "panekit/mouse.h"
 #include "panekit/pane.h"
@@ -7,8 +8,6 @@
 
 namespace {
 
-// The problem list; it runs alone, between full screens of the viewer.
-MenuBox ExamplesMenuBox;
 Pane ExamplesPane;
 
 void ClearToBlack() {
@@ -20,15 +19,15 @@ void ClearToBlack() {
 
 MenuCode ExamplesMenu(int x, int y) {
     const PString entries[kExampleCount] = {
-        "&1. Zadanie 1"_mz, "&2. Zadanie 2"_mz, "&3. Zadanie 3"_mz,  "&4. Zadanie 4"_mz,
-        "&5. Zadanie 5"_mz, "&6. Zadanie 6"_mz, "&7. Zadanie 7"_mz,  "&8. Zadanie 8"_mz,
+        "&1. Zadanie 1"_mz, "&2. Zadanie 2"_mz,  "&3. Zadanie 3"_mz,  "&4. Zadanie 4"_mz,
+        "&5. Zadanie 5"_mz, "&6. Zadanie 6"_mz,  "&7. Zadanie 7"_mz,  "&8. Zadanie 8"_mz,
         "&9. Zadanie 9"_mz, "&0. Zadanie 10"_mz, "&A. Zadanie 11"_mz, "&B. Zadanie 12"_mz,
     };
     for (int i = 0; i < kExampleCount; ++i)
-        SetMenuItem(i, entries[i], ExamplesMenuBox);
-    SetMenuColors(14, 15, 4, ExamplesMenuBox);
-    SetMenuCloseFill(0, ExamplesMenuBox);
-    return PickMenu(0, 3, x, y, 13, 204, 9, "Przykł. zadania"_mz, ExamplesMenuBox);
+        SetMenuItem(i, entries[i], SharedMenuBox);
+    SetMenuColors(14, 15, 4, SharedMenuBox);
+    SetMenuCloseFill(0, SharedMenuBox);
+    return PickMenu(0, 3, x, y, 13, 204, 9, "Przykł. zadania"_mz, SharedMenuBox);
 }
 
 void RunExamples(int first) {

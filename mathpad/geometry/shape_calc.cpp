@@ -6,8 +6,8 @@
 #include "panekit/inputline.h"
 #include "panekit/mouse.h"
 #include "panekit/numtext.h"
-#include "panekit/pane.h"
 #include "panekit/paint.h"
+#include "panekit/pane.h"
 #include "panekit/text.h"
 
 namespace {
@@ -63,8 +63,7 @@ void DrawFields(int x, int y, int fieldCount, const PString& captions) {
         if (fieldCount == 1)
             DrawText(x + kSingleCaptionX, y + f.captionY, "R/a:"_mz, ShapePane);
         else
-            DrawText(x + f.captionX, y + f.captionY, SubPString(captions, 2 * k + 1, 2),
-                     ShapePane);
+            DrawText(x + f.captionX, y + f.captionY, SubPString(captions, 2 * k + 1, 2), ShapePane);
         DrawWell(x + f.wellX, y + f.wellY, 66, 20, 0, 0, 0, 0, 15, ShapePane);
     }
 }
@@ -87,8 +86,11 @@ void ShowResults(int x, int y, const ShapeResults& results) {
 bool ReadField(int x, int y, int k, Real6& value) {
     PString text;
     InputDialog(text, x + kFields[k].editX, y + kFields[k].editY, x + 107, x + 200, y + 188,
-                {.maxLen = kMaxInputChars, .backColor = 15, .textColor = 0,
-                 .mode = kInputNumber, .cancelCaption = "&Anuluj"_mz},
+                {.maxLen = kMaxInputChars,
+                 .backColor = 15,
+                 .textColor = 0,
+                 .mode = kInputNumber,
+                 .cancelCaption = "&Anuluj"_mz},
                 ShapeInput);
     if (text.Empty()) return false;
     TextReal(value, text);
@@ -97,7 +99,7 @@ bool ReadField(int x, int y, int k, Real6& value) {
 
 void RunShapeCalc(int x, int y, int frameColor, int fieldCount, int kind, const PString& title,
                   const PString& captions) {
-    // The four-field window has no room for a formula heading.
+    // The frustum, the one four-field figure, shows no formulas and so no heading for them.
     DrawFrame(x, y, frameColor, fieldCount < 4, title);
     for (;;) {
         DrawShapeFace(fieldCount, kind, x, y, ShapePane);

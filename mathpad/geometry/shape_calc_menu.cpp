@@ -41,11 +41,20 @@ constexpr int kCalcFrameColor = 9;
 
 void RunEntry(const ShapeEntry& e) {
     switch (e.fieldCount) {
-    case 1: ShapeCalc1(kCalcX, kCalcY, kCalcFrameColor, e.kind, e.title); break;
-    case 2: ShapeCalc2(kCalcX, kCalcY, kCalcFrameColor, e.kind, e.title, e.captions); break;
-    case 3: ShapeCalc3(kCalcX, kCalcY, kCalcFrameColor, e.kind, e.title, e.captions); break;
-    case 4: ShapeCalc4(kCalcX, kCalcY, kCalcFrameColor, e.kind, e.title, e.captions); break;
-    default: break;
+    case 1:
+        ShapeCalc1(kCalcX, kCalcY, kCalcFrameColor, e.kind, e.title);
+        break;
+    case 2:
+        ShapeCalc2(kCalcX, kCalcY, kCalcFrameColor, e.kind, e.title, e.captions);
+        break;
+    case 3:
+        ShapeCalc3(kCalcX, kCalcY, kCalcFrameColor, e.kind, e.title, e.captions);
+        break;
+    case 4:
+        ShapeCalc4(kCalcX, kCalcY, kCalcFrameColor, e.kind, e.title, e.captions);
+        break;
+    default:
+        break;
     }
 }
 
@@ -53,8 +62,8 @@ void RunEntry(const ShapeEntry& e) {
 
 MenuCode SolidCalcFigureMenu(int x, int y, MenuBox& menu) {
     const PString entries[kSolidShapeCount] = {
-        "&Kula"_mz,           "&Stożek"_mz,  "S&tożek ścięty"_mz, "&Ostrosłup"_mz,
-        "&Prostopadłościan"_mz, "&Walec"_mz, "Sześcia&n"_mz,      "&Beczka"_mz,
+        "&Kula"_mz,  "&Stożek"_mz,   "S&tożek ścięty"_mz, "&Ostrosłup"_mz, "&Prostopadłościan"_mz,
+        "&Walec"_mz, "Sześcia&n"_mz, "&Beczka"_mz,
     };
     for (int i = 0; i < kSolidShapeCount; ++i)
         SetMenuItem(i, entries[i], menu);
