@@ -2,6 +2,7 @@
 #include "mathpad/shell/password.h"
 #include "mathpad/shell/shell.h"
 #include "mathpad/shell/texts.h"
+#include "mathpad/trig/trig_menu.h"
 #include "panekit/mouse.h"
 #include "panekit/smallboxes.h"
 #include "panekit/sysinfo.h"
@@ -37,11 +38,18 @@ void CommandLoop() {
         case 1:
             ShowAbout();
             break;
+        case 3:
+            RunTrigCommand();
+            break;
         case 6:
             RunFormulasCommand(kSidebarCaptions);
             break;
         case 7:
             RunExercisesCommand(kSidebarCaptions);
+            break;
+        case 253:
+            RunDateTimeDialog(PString("Date & Time"), PString(), PString(), PString(), PString(),
+                              DateTimeBox);
             break;
         case 252:
             RunSystemInfo(144, 42, 9, 0, DialogPane);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "panekit/clockbox.h"
 #include "panekit/pane.h"
 
 using MenuCode = uint8_t;
@@ -13,6 +14,8 @@ extern uint8_t TeacherMode;
 extern Pane MainPane;
 // Farewell, about and system-information boxes.
 extern Pane DialogPane;
+// The Date & Time box; the sidebar sets its colours and place.
+extern ClockRecord DateTimeBox;
 
 [[noreturn]] void StartMathpad();
 void ShowSplash();
