@@ -32,29 +32,29 @@ void ShowAbout() {
 void CommandLoop() {
     for (;;) {
         switch (SidebarMenu(kSidebarCaptions)) {
-        case 255:
+        case kSidebarLeave:
             AskToLeave();
             break;
-        case 1:
+        case kSidebarAbout:
             ShowAbout();
             break;
-        case 3:
+        case kSidebarTrigonometry:
             RunTrigCommand();
             break;
-        case 6:
+        case kSidebarFormulas:
             RunFormulasCommand(kSidebarCaptions);
             break;
-        case 7:
+        case kSidebarExercises:
             RunExercisesCommand(kSidebarCaptions);
             break;
-        case 253:
+        case kSidebarDateTime:
             RunDateTimeDialog(PString("Date & Time"), PString(), PString(), PString(), PString(),
                               DateTimeBox);
             break;
-        case 252:
+        case kSidebarSystemInfo:
             RunSystemInfo(144, 42, 9, 0, DialogPane);
             break;
-        case 249:
+        case kSidebarPassword:
             TeacherMode = AskTeacherPassword(99, 44);
             break;
         default:

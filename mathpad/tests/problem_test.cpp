@@ -17,7 +17,6 @@ namespace {
 constexpr int kLineChars = 57;
 constexpr int kAnswerChars = 14;
 constexpr int kRightGrade = 5, kWrongGrade = 2;
-constexpr MenuCode kEndSeries = 2;
 
 Pane problemPane;
 InputPane answerPane;
@@ -67,8 +66,14 @@ MenuCode RunProblem(int n) {
     DrawWell(148, 116, 128, 20, 0, 0, 0, 0, 15, problemPane);
 
     PString answer;
-    InputDialog(answer, 152, 120, 208, 300, 0, 158, kAnswerChars, 1, 15, 0, 1, 0, 1,
-                "&Anuluj"_mz, PString(), PString(), answerPane);
+    InputDialog(answer, 152, 120, 208, 300, 158,
+                {.maxLen = kAnswerChars,
+                 .backColor = 1,
+                 .textColor = 15,
+                 .mode = kInputAny,
+                 .upperCase = true,
+                 .cancelCaption = "&Anuluj"_mz},
+                answerPane);
     if (answer.Empty() || InputCancelled(answerPane)) return kMenuEscaped;
     const int grade = ProblemAnswerRight(answer, problem) ? kRightGrade : kWrongGrade;
     return ShowProblemResult(42, 42, grade, kTopic);
@@ -79,5 +84,5 @@ void RunProblemSeries() {
     MenuCode choice;
     do
         choice = RunProblem(RandomBelow(kWordProblemCount + 1));
-    while (choice != kEndSeries && choice != kMenuEscaped);
+    while (choice != kAnswerNo && choice != kMenuEscaped);
 }
