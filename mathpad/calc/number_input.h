@@ -1,0 +1,26 @@
+// The calculators' one-line number input: where it stands and how it ends.
+#pragma once
+
+#include "mathpad/calc/calc_record.h"
+#include "panekit/pstring.h"
+
+// What typing into a calculator's field allows.
+enum NumberMode : int {
+    // Digits, "-" and ".".
+    kSignedDecimal = 1,
+    kDigitsOnly = 4,
+};
+
+struct NumberField {
+    int x = 0, y = 0;
+    int maxLen = 11;
+    int backColor = 1, textColor = 15;
+    int mode = kSignedDecimal;
+    // The OK and cancel buttons below the field.
+    int okX = 0, cancelX = 0, buttonsY = 0;
+};
+
+// Reads a text into out; false when the line was left empty, cancelled or stopped, which ends
+// every calculator.
+bool ReadNumberText(PString& out, const NumberField& field, const PString& cancelCaption,
+                    CalcRecord& record);
