@@ -2,6 +2,7 @@
 #include "mathpad/shell/password.h"
 #include "mathpad/shell/shell.h"
 #include "mathpad/shell/texts.h"
+#include "mathpad/trig/trig_menu.h"
 #include "panekit/mouse.h"
 #include "panekit/smallboxes.h"
 #include "panekit/sysinfo.h"
@@ -37,11 +38,18 @@ void CommandLoop() {
         case kSidebarAbout:
             ShowAbout();
             break;
+        case kSidebarTrigonometry:
+            RunTrigCommand();
+            break;
         case kSidebarFormulas:
             RunFormulasCommand(kSidebarCaptions);
             break;
         case kSidebarExercises:
             RunExercisesCommand(kSidebarCaptions);
+            break;
+        case kSidebarDateTime:
+            RunDateTimeDialog(PString("Date & Time"), PString(), PString(), PString(), PString(),
+                              DateTimeBox);
             break;
         case kSidebarSystemInfo:
             RunSystemInfo(144, 42, 9, 0, DialogPane);
