@@ -15,7 +15,6 @@ namespace {
 constexpr int kWidth = 250, kHeight = 191;
 constexpr int kRowStep = 36;
 constexpr int kMaxValueChars = 11;
-constexpr int kNumberMode = 1;
 constexpr int kButtonX = 133, kButtonY = 155, kButtonWidth = 88;
 constexpr int kInputOkX = 33;
 
@@ -169,8 +168,13 @@ void RunTemperatureDialog(int x, int y, int frameColor, int closeColor, const PS
 
         PString typed;
         InputDialog(typed, x + 128, y + 47 + kRowStep * (selected - 1), x + kInputOkX,
-                    x + kButtonX, 0, y + kButtonY, kMaxValueChars, record.inputBackColor, 15,
-                    kNumberMode, 1, 0, 0, button, PString(), PString(), record.inputPane);
+                    x + kButtonX, y + kButtonY,
+                    {.maxLen = kMaxValueChars,
+                     .backColor = record.inputBackColor,
+                     .textColor = 15,
+                     .mode = kInputNumber,
+                     .cancelCaption = button},
+                    record.inputPane);
         DrawWells(x, y, pane);
         FillBox(x + 33, y + 154, 97, 28, 7, pane);
         CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 0, button, pane);

@@ -8,8 +8,12 @@ bool ReadNumberText(PString& out, const NumberField& field, const PString& cance
                     CalcRecord& record) {
     // Ctrl+Q leaves out as it was: empty, so it ends the calculator like a cancel.
     out = PString();
-    InputDialog(out, field.x, field.y, field.okX, field.cancelX, 0, field.buttonsY, field.maxLen,
-                field.backColor, field.textColor, field.mode, 1, 0, 0, cancelCaption, PString(),
-                PString(), record.inputPane);
+    InputDialog(out, field.x, field.y, field.okX, field.cancelX, field.buttonsY,
+                {.maxLen = field.maxLen,
+                 .backColor = field.backColor,
+                 .textColor = field.textColor,
+                 .mode = field.mode,
+                 .cancelCaption = cancelCaption},
+                record.inputPane);
     return !out.Empty() && !InputCancelled(record.inputPane);
 }

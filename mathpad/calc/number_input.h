@@ -2,20 +2,14 @@
 #pragma once
 
 #include "mathpad/calc/calc_record.h"
+#include "panekit/inputline.h"
 #include "panekit/pstring.h"
-
-// What typing into a calculator's field allows.
-enum NumberMode : int {
-    // Digits, "-" and ".".
-    kSignedDecimal = 1,
-    kDigitsOnly = 4,
-};
 
 struct NumberField {
     int x = 0, y = 0;
     int maxLen = 11;
     int backColor = 1, textColor = 15;
-    int mode = kSignedDecimal;
+    InputMode mode = kInputNumber;
     // The OK and cancel buttons below the field.
     int okX = 0, cancelX = 0, buttonsY = 0;
 };

@@ -59,9 +59,10 @@ void ShowQuestion(int x, int y, const FormulaQuestion& question) {
 // Empty when the pupil cancels or leaves the line empty.
 PString ReadAnswer(int x, int y, const FormulaQuestion& question) {
     PString answer;
-    InputDialog(answer, x + 15, y + 129, x + 199, x + 291, 0, y + 205,
-                FormulaAnswerLength(question), 7, 0, 0, 1, 0, 1, "&Anuluj"_mz, PString(),
-                PString(), answerPane);
+    InputDialog(answer, x + 15, y + 129, x + 199, x + 291, y + 205,
+                {.maxLen = FormulaAnswerLength(question), .backColor = 7, .textColor = 0,
+                 .mode = kInputAny, .upperCase = true, .cancelCaption = "&Anuluj"_mz},
+                answerPane);
     if (InputCancelled(answerPane)) return PString();
     return answer;
 }

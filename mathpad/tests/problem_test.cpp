@@ -67,8 +67,10 @@ MenuCode RunProblem(int n) {
     DrawWell(148, 116, 128, 20, 0, 0, 0, 0, 15, problemPane);
 
     PString answer;
-    InputDialog(answer, 152, 120, 208, 300, 0, 158, kAnswerChars, 1, 15, 0, 1, 0, 1,
-                "&Anuluj"_mz, PString(), PString(), answerPane);
+    InputDialog(answer, 152, 120, 208, 300, 158,
+                {.maxLen = kAnswerChars, .backColor = 1, .textColor = 15, .mode = kInputAny,
+                 .upperCase = true, .cancelCaption = "&Anuluj"_mz},
+                answerPane);
     if (answer.Empty() || InputCancelled(answerPane)) return kMenuEscaped;
     const int grade = ProblemAnswerRight(answer, problem) ? kRightGrade : kWrongGrade;
     return ShowProblemResult(42, 42, grade, kTopic);

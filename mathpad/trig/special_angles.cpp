@@ -20,9 +20,9 @@ struct AngleCell {
 
 // The radian measure of 180 and 360 has no fraction; its text is written beside the cell.
 const AngleCell kCells[8] = {
-    {82, "π"_mz, PString("12"), PString("15")},   {126, "π"_mz, PString("6"), PString("30")},
-    {170, "π"_mz, PString("4"), PString("45")},   {215, "π"_mz, PString("3"), PString("60")},
-    {258, "π"_mz, PString("2"), PString("90 ")},  {298, PString("Pi"), PString(), PString("180")},
+    {82, PString("Pi"), PString("12"), PString("15")},  {126, PString("Pi"), PString("6"), PString("30")},
+    {170, PString("Pi"), PString("4"), PString("45")},  {215, PString("Pi"), PString("3"), PString("60")},
+    {258, PString("Pi"), PString("2"), PString("90 ")},  {298, PString("Pi"), PString(), PString("180")},
     {344, PString("3"), PString("2"), PString("270")}, {388, PString("2Pi"), PString(), PString("360")},
 };
 

@@ -21,7 +21,7 @@ void RunTrigFinder(int x, int y, int frameColor, int closeColor, const PString& 
     field.x = x + 83;
     field.y = y + 40;
     field.maxLen = 3;
-    field.mode = kDigitsOnly;
+    field.mode = kInputDigits;
     field.okX = x + 11;
     field.cancelX = x + 111;
     field.buttonsY = y + 120;

@@ -1,8 +1,10 @@
 #include "mathpad/trig/trig_table.h"
 
+#include "mathpad/trig/trig_finder.h"
 #include "mathpad/trig/trig_values.h"
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
+#include "mathpad/shell/shell.h"
 #include "panekit/keys.h"
 #include "panekit/mouse.h"
 #include "panekit/paint.h"
@@ -15,9 +17,6 @@ MenuBox TablesMenuBox;
 
 constexpr int kWidth = 377, kHeight = 166;
 constexpr int kRows = 7;
-constexpr int kKeyCtrlA = 1;
-// ReadKeyUpper gives the cursor keys as bare scan codes.
-constexpr int kScanUp = 72, kScanLeft = 75, kScanRight = 77, kScanDown = 80;
 
 const PString kBackCaption("&<<");
 const PString kForwardCaption(">&>");
@@ -61,6 +60,7 @@ int ChosenFunction(int key, Pane& pane) {
 
 enum class TableStep { None, Close, Back, Forward };
 
+// ReadKeyUpper gives the cursor keys as bare scan codes, so K, H, M and P scroll too.
 TableStep StepOfKey(int key, Pane& pane) {
     if (IsHotKey(kOkCaption, key, pane) || key == kKeyEsc || key == kKeyCtrlA)
         return TableStep::Close;
@@ -177,4 +177,14 @@ void RunTrigTable(int x, int y, int frameColor, int closeColor, const PString& t
         DrawTrigRows(record.selectedFunction, first, record);
     }
     if (closeColor != -1) FillPane(closeColor, pane);
+}
+
+void RunTablesCommand(const PString (&sidebarCaptions)[8]) {
+    const MenuCode entry = TablesMenu(66, 133);
+    if (entry != kTrigTableEntry && entry != kTrigFinderEntry) return;
+    DrawSidebar(sidebarCaptions);
+    if (entry == kTrigTableEntry)
+        RunTrigTable(199, 2, 1, 0, "Tablice"_mz, "Kąt"_mz, "Wartość"_mz, CalcWindow);
+    else
+        RunTrigFinder(399, 2, 1, 0, " Numer:"_mz, "&Anuluj"_mz, CalcWindow);
 }

@@ -1,4 +1,4 @@
-// The tables menu and the scrolling table of one function for every whole degree 0-360.
+// The tables menu, its command, and the scrolling table of one function for every whole degree 0-360.
 #pragma once
 
 #include "mathpad/calc/calc_record.h"
@@ -20,3 +20,6 @@ void DrawTrigRows(int function, int first, CalcRecord& record);
 void DrawFunctionChoice(int x, int y, int selected, const PString& sineCaption,
                         const PString& cosineCaption, const PString& tangentCaption,
                         const PString& cotangentCaption, CalcRecord& record);
+
+// "&Tablica Sin...": the menu, then the table or the finder beside the redrawn sidebar.
+void RunTablesCommand(const PString (&sidebarCaptions)[8]);
