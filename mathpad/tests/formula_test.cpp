@@ -60,12 +60,8 @@ void ShowQuestion(int x, int y, const FormulaQuestion& question) {
 PString ReadAnswer(int x, int y, const FormulaQuestion& question) {
     PString answer;
     InputDialog(answer, x + 15, y + 129, x + 199, x + 291, y + 205,
-                {.maxLen = FormulaAnswerLength(question),
-                 .backColor = 7,
-                 .textColor = 0,
-                 .mode = kInputAny,
-                 .upperCase = true,
-                 .cancelCaption = "&Anuluj"_mz},
+                {.maxLen = FormulaAnswerLength(question), .backColor = 7, .textColor = 0,
+                 .mode = kInputAny, .upperCase = true, .cancelCaption = "&Anuluj"_mz},
                 answerPane);
     if (InputCancelled(answerPane)) return PString();
     return answer;

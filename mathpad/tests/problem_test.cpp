@@ -67,12 +67,8 @@ MenuCode RunProblem(int n) {
 
     PString answer;
     InputDialog(answer, 152, 120, 208, 300, 158,
-                {.maxLen = kAnswerChars,
-                 .backColor = 1,
-                 .textColor = 15,
-                 .mode = kInputAny,
-                 .upperCase = true,
-                 .cancelCaption = "&Anuluj"_mz},
+                {.maxLen = kAnswerChars, .backColor = 1, .textColor = 15, .mode = kInputAny,
+                 .upperCase = true, .cancelCaption = "&Anuluj"_mz},
                 answerPane);
     if (answer.Empty() || InputCancelled(answerPane)) return kMenuEscaped;
     const int grade = ProblemAnswerRight(answer, problem) ? kRightGrade : kWrongGrade;

@@ -4,6 +4,7 @@
 #include "mathpad/shell/shell.h"
 #include "mathpad/trig/identities.h"
 #include "mathpad/trig/sincos_graph.h"
+#include "mathpad/trig/special_angles.h"
 #include "panekit/frames.h"
 
 namespace {
@@ -12,8 +13,9 @@ enum TrigEntry : MenuCode { kIdentities = 0, kSpecialAngles = 1, kSinCosGraph = 
 
 MenuBox trigMenuBox;
 
-// The table of exact values for the special angles opens here.
-void OpenSpecialAngles() {}
+void OpenSpecialAngles() {
+    ShowSpecialAngles(44, 1, 1, 0, "Kąt"_mz, CalcWindow);
+}
 
 } // namespace
 
