@@ -4,6 +4,7 @@
 #include <string>
 
 #include "panekit/clockbox.h"
+#include "panekit/mouse.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/system.h"
 #include "panekit/text.h"
@@ -125,6 +126,21 @@ TEST_F(ClockBoxTest, OnlyOEscAndEnterCloseIt) {
         QueueInput(script);
         RunDateTimeDialog(PString(), PString(), PString(), PString(), PString(), record);
     }
+}
+
+TEST_F(ClockBoxTest, AClickOnItsButtonClosesIt) {
+    InitMouse();
+    HideMouse();
+    // The button takes clicks from (X + 206, Y + 179) to (X + 274, Y + 203); a click beside
+    // it is ignored, so the Enter after it must still be read.
+    for (const char* script : {"click 305 223\n", "click 373 233\n",
+                               "click 304 230\nkey Enter\n", "click 374 230\nkey Enter\n",
+                               "click 340 222\nkey Enter\n"}) {
+        SCOPED_TRACE(script);
+        QueueInput(script);
+        RunDateTimeDialog(PString(), PString(), PString(), PString(), PString(), record);
+    }
+    MousePresent = 0;
 }
 
 TEST_F(ClockBoxTest, DefaultTextsAndTheCloseColour) {
