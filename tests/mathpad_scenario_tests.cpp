@@ -129,10 +129,11 @@ TEST(MathpadCommands, KeysAndClicksAreReadAsTheSidebarSays) {
 }
 
 TEST(MathpadCommands, AClickFlashesItsButton) {
-    RunResult run = RunMathpad("click 100 50\n");
+    RunResult run = RunMathpad("click 100 50\nkey Enter\n");
     ASSERT_EQ(run.exitCode, 3) << run.err;
-    // Eight buttons at start, the pressed one, eight again: each drawing pauses 44 ms.
-    EXPECT_EQ(CountWaits(44, run), 17);
+    // Eight buttons at start, the pressed one, the constants' OK drawn and pressed, eight again:
+    // each drawing pauses 44 ms.
+    EXPECT_EQ(CountWaits(44, run), 19);
 }
 
 } // namespace

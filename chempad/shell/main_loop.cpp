@@ -47,6 +47,10 @@ void ShowProgramInformation() {
                        UnscrambledChemText(ChemText::InfoText), MainPane);
 }
 
+void ShowTemperatureFromTable() {
+    ShowTemperature(198, 99);
+}
+
 void AskForPassword() {
     TeacherMode = 0;
     TeacherMode = AskTeacherPassword(154, 165);
@@ -83,7 +87,7 @@ constexpr KeyRow kKeyTable[] = {
     {kKeyCtrlJ, 0, 1, ShowProgramInformation},
     {kKeyCtrlP, 0, 1, AskForPassword},
     {kKeyCtrlA, 0, 1, ShowChemAbout},
-    {kKeyCtrlT, 0, 1, nullptr},  // temperature
+    {kKeyCtrlT, 0, 1, ShowTemperatureFromTable},
     {kKeyCtrlX, 0, 0, nullptr},
     {kKeyCtrlQ, 0, 0, nullptr},
 };

@@ -4,6 +4,7 @@
 #include "chempad/shell/shell_parts.h"
 #include "chempad/shell/texts.h"
 #include "chempad/tests/tests_menu.h"
+#include "panekit/keys.h"
 #include "panekit/mouse.h"
 #include "panekit/pickmenu.h"
 #include "panekit/screen.h"
@@ -51,6 +52,11 @@ void ShowChemAbout() {
         UnscrambledChemText(ChemText::AboutLineD), MainPane);
 }
 
+void ShowTemperature(int x, int y) {
+    SetLockKeys(0, 0, 1, 0, MainPane);
+    RunTemperatureDialog(x, y, 0, 7, "Temperatura"_mz, "&Anuluj"_mz, ChemTools);
+}
+
 void SearchTopics(const PString& title) {
     PString text;
     AskText(text, 0, 121, 126, 49, 0, -1, title, "Podaj tekst:"_mz, PString(), MainPane);
@@ -69,10 +75,13 @@ void MainMenu(int x, int y) {
         MissingFileBox(143, 143, "Brakuje pliku: CH-INFO.PTC"_mz);
         return;
     }
-    // Items 1-4, 6, 7 and 9-11 lead to screens still to be built; they close at once.
+    // Items 2-4, 6, 7 and 9-11 lead to screens still to be built; they close at once.
     switch (code) {
     case 0:
         ShowChemAbout();
+        break;
+    case 1:
+        ShowTemperature(99, 99);
         break;
     case 5:
         TestsMenu(x + 111, y + 102, 0, kTestFile);

@@ -25,5 +25,7 @@ uint8_t AskTeacherPassword(int x, int y);
 // Screens that the main loop and the main menu both open.
 void AskToLeave();
 void ShowChemAbout();
+// Num Lock on, then the temperature converter at (x, y).
+void ShowTemperature(int x, int y);
 // The search box with that title; a non-empty text opens its topic.
 void SearchTopics(const PString& title);
