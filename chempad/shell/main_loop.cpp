@@ -1,6 +1,7 @@
 #include "chempad/elements/table_hits.h"
 #include "chempad/elements/table_screen.h"
 #include "chempad/elements/topic_window.h"
+#include "chempad/extras/bonds_browser.h"
 #include "chempad/extras/polish_date.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/shell_parts.h"
@@ -31,6 +32,10 @@ void ShowDateAndTime() {
 
 void OpenMainMenu() {
     MainMenu(99, 132);
+}
+
+void OpenBondsBrowser() {
+    BondsBrowser(99, 99);
 }
 
 void OpenTestsMenu() {
@@ -80,7 +85,7 @@ constexpr KeyRow kKeyTable[] = {
     {7, 0, 1, OpenTestsMenu},
     {22, 1, 0, nullptr}, // dictionary
     {4, 1, 0, nullptr},  // definitions
-    {23, 0, 1, nullptr}, // bonds
+    {23, 0, 1, OpenBondsBrowser},
     {3, 0, 1, ShowSystemInfo},
     {10, 0, 1, ShowProgramInformation},
     {16, 0, 1, AskForPassword},
