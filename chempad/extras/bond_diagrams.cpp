@@ -130,7 +130,7 @@ void ForceArrowV(int x, int y, int color) {
     paint::Line(color, x, y, x, y + 16);
     for (int i = 0; i < kHeadLines; ++i)
         paint::Line(color, x + 9 - i, y + 16 - i, x + 9 + i, y + 16 - i);
-    paint::Line(color, x + 9, y, x + 9, y + 11);
+    paint::Line(color, x + 9, y, x + 9, y + 12);
 }
 
 void DrawIonicBond(PString& name, int a, int b, uint8_t draw) {
