@@ -23,12 +23,10 @@ constexpr int kButtonHeight = 25;
 constexpr int kButtonWidth = 88;
 constexpr int kWideButtonWidth = 180;
 constexpr int kHotLetterColor = 14;
-// ReadKeyUpper gives the arrows as bare scan codes, shared with K and M.
-constexpr int kCodeLeft = 75;
-constexpr int kCodeRight = 77;
-constexpr int kKeyCtrlX = 24;
 
 const PString kInfoFile = "CH-INFO.PTC"_mz;
+// The topic window's mode titled "Słowniczek".
+constexpr int kDictionaryTopicMode = 6;
 
 using DiagramDrawing = void (*)(PString& name, int x, int y, uint8_t draw);
 
@@ -105,7 +103,7 @@ void TurnTo(int page, BondsView& view) {
 void OpenBondTopic(const PString& key, BondsView& view) {
     if (view.infoPresent) {
         HideMouse();
-        ShowTopic(kTopicX, kTopicY, 6, kInfoFile, key, Book);
+        ShowTopic(kTopicX, kTopicY, kDictionaryTopicMode, kInfoFile, key, Book);
         RestoreTable();
     } else {
         MissingFileBox(143, 143, "Brakuje pliku: CH-INFO.PTC"_mz);
@@ -155,15 +153,16 @@ bool IsHotKeyOf(BondAction action, int code) {
     return IsHotKey(ButtonOf(action).caption, code, MainPane) != 0;
 }
 
-// The action of a key; false for a key that does nothing.
+// The action of a key; false for a key that does nothing. ReadKeyUpper gives the arrows as
+// bare scan codes, which K and M share.
 bool KeyAction(int code, BondAction& action) {
     if (code == kKeyEsc || IsHotKeyOf(BondAction::Close, code))
         action = BondAction::Close;
-    else if (code == kCodeRight || IsHotKeyOf(BondAction::Forward, code))
+    else if (code == kScanRight || IsHotKeyOf(BondAction::Forward, code))
         action = BondAction::Forward;
     else if (IsHotKeyOf(BondAction::AllBondsTopic, code))
         action = BondAction::AllBondsTopic;
-    else if (code == kCodeLeft || IsHotKeyOf(BondAction::Back, code))
+    else if (code == kScanLeft || IsHotKeyOf(BondAction::Back, code))
         action = BondAction::Back;
     else if (IsHotKeyOf(BondAction::PageTopic, code))
         action = BondAction::PageTopic;
