@@ -297,8 +297,15 @@ TEST_F(CompoundsTestRun, AlCl3IsRightForChlorekGlinuAndOnlyFiveCharactersFit) {
             << c.typed << ": " << messages[0];
         // Only a wrong answer shows the accepted one in yellow under the question.
         EXPECT_EQ(Drawn(YellowAnswerLine("AlCl3")), !c.right) << c.typed;
-        for (const std::string& text : FieldTexts())
+        const std::vector<std::string> typed = FieldTexts();
+        ASSERT_FALSE(typed.empty()) << c.typed;
+        for (const std::string& text : typed)
             EXPECT_LE(text.size(), 5u) << c.typed;
+        // The fullest the field got: what was typed, cut to five characters.
+        const std::string fullest = *std::max_element(
+            typed.begin(), typed.end(),
+            [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+        EXPECT_EQ(fullest, std::string(c.typed).substr(0, 5)) << c.typed;
         TearDown();
     }
 }
@@ -436,7 +443,9 @@ TEST_F(CompoundsTestRun, OddTeacherFilesRunOrWarnAndNeverHang) {
             EXPECT_EQ(pupil.askedNames[0], c.firstQuestion) << c.what;
             EXPECT_EQ(pupil.askedNames.size(), 1u) << c.what;
             EXPECT_TRUE(Messages().empty()) << c.what;
-            for (const std::string& text : FieldTexts())
+            const std::vector<std::string> typed = FieldTexts();
+            EXPECT_FALSE(typed.empty()) << c.what;
+            for (const std::string& text : typed)
                 EXPECT_EQ(text, "") << c.what;
         } else {
             // Ten questions of the file, each answered with its own accepted answer.
