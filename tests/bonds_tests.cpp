@@ -70,8 +70,8 @@ TEST_F(BondDiagrams, DiagramsUseTheirColours) {
         int page;
         int color;
     } cases[] = {
-        {0, 4}, {0, 2}, {0, 0}, // sodium, chloride, ink
-        {1, 15}, {1, 0},        // carbon's electrons, ink
+        {0, 4},  {0, 2}, {0, 0}, // sodium, chloride, ink
+        {1, 15}, {1, 0},         // carbon's electrons, ink
         {2, 0},
     };
     for (const auto& c : cases) {
@@ -90,12 +90,26 @@ TEST_F(BondDiagrams, ForceArrowsHaveTheirHeadsAndShafts) {
         int on[8][2];
         int off[4][2];
     } cases[] = {
-        {false, 93,
-         {{100, 100}, {105, 95}, {105, 105}, {116, 100}, {115, 108}, {110, 103}, {110, 113},
+        {false,
+         93,
+         {{100, 100},
+          {105, 95},
+          {105, 105},
+          {116, 100},
+          {115, 108},
+          {110, 103},
+          {110, 113},
           {100, 108}},
          {{117, 100}, {106, 94}, {99, 108}, {116, 108}}},
-        {true, 94,
-         {{100, 100}, {95, 105}, {105, 105}, {100, 116}, {109, 116}, {104, 111}, {114, 111},
+        {true,
+         94,
+         {{100, 100},
+          {95, 105},
+          {105, 105},
+          {100, 116},
+          {109, 116},
+          {104, 111},
+          {114, 111},
           {109, 100}},
          {{100, 117}, {94, 106}, {109, 99}, {109, 117}}},
     };
@@ -232,16 +246,15 @@ TEST_F(BondsBrowserRun, KeysPageForwardAndBackAndStopAtTheEnds) {
     Run({"key Right\n", "key Right\n", "key Right\n", "key Left\n", "key Left\n", "key Left\n",
          "type >\n", "type M\n", "type <\n", "key Right\n", "type m\n", "type K\n", "type k\n",
          "type x\n", "key Esc\n"});
-    EXPECT_EQ(browser.pages,
-              (std::vector<int>{1, 2, 3, 3, 2, 1, 1, 2, 3, 2, 3, 3, 2, 1, 1}));
+    EXPECT_EQ(browser.pages, (std::vector<int>{1, 2, 3, 3, 2, 1, 1, 2, 3, 2, 3, 3, 2, 1, 1}));
     // On closing the window's area is grey.
     EXPECT_EQ(CountNotColor(kX, kY, kX + kW, kY + kH, 7), 0);
 }
 
 TEST_F(BondsBrowserRun, OkAndItsHotKeyCloseTheWindow) {
     // OK spans x + 303..394, y + 60..85.
-    for (const char* close : {"type o\n", "type O\n", "key End\n", "click 402 160\n",
-                              "click 493 184\n"}) {
+    for (const char* close :
+         {"type o\n", "type O\n", "key End\n", "click 402 160\n", "click 493 184\n"}) {
         SetUp();
         Run({"key Right\n", close});
         EXPECT_EQ(browser.pages, (std::vector<int>{1, 2})) << close;
@@ -252,8 +265,7 @@ TEST_F(BondsBrowserRun, OkAndItsHotKeyCloseTheWindow) {
 TEST_F(BondsBrowserRun, ButtonsTurnThePagesByTheirClickRectangles) {
     // "<" spans x + 303..394 and ">" x + 395..483, both y + 33..58.
     Run({"click 494 132\n", "click 582 157\n", "click 582 157\n", "click 583 140\n",
-         "click 493 132\n", "click 402 157\n", "click 401 140\n", "click 402 132\n",
-         "key Esc\n"});
+         "click 493 132\n", "click 402 157\n", "click 401 140\n", "click 402 132\n", "key Esc\n"});
     EXPECT_EQ(browser.pages, (std::vector<int>{1, 2, 3, 3, 3, 2, 1, 1, 1}));
 }
 
@@ -262,11 +274,10 @@ TEST_F(BondsBrowserRun, TopicKeysOpenTheirTopicsInTheDictionaryWindow) {
     WithInfoFile();
     const std::vector<std::string> trace =
         Run({"key Right\n", "type w\n", "key Esc\n", "type I\n", "key Esc\n", "key Left\n",
-             "type W\n", "key Esc\n", "key Right\n", "key Right\n", "click 540 170\n",
-             "key Esc\n", "click 450 200\n", "key Esc\n", "key Esc\n"});
+             "type W\n", "key Esc\n", "key Right\n", "key Right\n", "click 540 170\n", "key Esc\n",
+             "click 450 200\n", "key Esc\n", "key Esc\n"});
     // After each topic the browser is back on the same page.
-    EXPECT_EQ(browser.pages,
-              (std::vector<int>{1, 2, 0, 2, 0, 2, 1, 0, 1, 2, 3, 0, 3, 0, 3}));
+    EXPECT_EQ(browser.pages, (std::vector<int>{1, 2, 0, 2, 0, 2, 1, 0, 1, 2, 3, 0, 3, 0, 3}));
     const std::vector<std::string> opened = {"Wiązanie atomowe", "Wiązania", "Wiązanie jonowe",
                                              "Wiązanie metaliczne", "Wiązania"};
     std::vector<std::string> keys;

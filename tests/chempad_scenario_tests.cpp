@@ -522,12 +522,18 @@ TEST(ChempadTeacher, ThePasswordSettingReplacesTheShippedOne) {
 
 // The sample test's questions, as the program writes it when the file is missing.
 const std::pair<const char*, const char*> kSampleQuestions[13] = {
-    {"Azotan srebra", "AgNO3"},        {"Chlorek glinu", "AlCl3"},
-    {"Siarczan glinu i potasu", "AlK(SO4)2"}, {"Siarczan glinu", "Al2(SO4)3"},
-    {"Chlorek baru", "BaCl2"},         {"Chlorek wapnia", "CaCl2"},
-    {"Wodorotlenek wapnia", "Ca(OH)2"}, {"Siarczan wapnia", "CaSO4"},
-    {"Siarczan kadmu", "CdSO4"},       {"Siarczan miedzi(II)", "CuSO4"},
-    {"Siarczan zelaza(II)", "FeSO4"},  {"Bromek potasu", "KBr"},
+    {"Azotan srebra", "AgNO3"},
+    {"Chlorek glinu", "AlCl3"},
+    {"Siarczan glinu i potasu", "AlK(SO4)2"},
+    {"Siarczan glinu", "Al2(SO4)3"},
+    {"Chlorek baru", "BaCl2"},
+    {"Chlorek wapnia", "CaCl2"},
+    {"Wodorotlenek wapnia", "Ca(OH)2"},
+    {"Siarczan wapnia", "CaSO4"},
+    {"Siarczan kadmu", "CdSO4"},
+    {"Siarczan miedzi(II)", "CuSO4"},
+    {"Siarczan zelaza(II)", "FeSO4"},
+    {"Bromek potasu", "KBr"},
     {"Jodek potasu", "KI"},
 };
 
@@ -570,8 +576,8 @@ TEST(ChempadTeacher, ThePasswordSettingShowsTheCompoundsTestHint) {
     RunSetup setup;
     setup.testFile = false;
     setup.env = {{"CHEMPAD_TEACHER_PASSWORD", "azot123"}};
-    RunResult run = RunFromTable(
-        "key Ctrl+P\ntype azot123\nkey Enter\nkey Ctrl+G\nkey z\nkey Enter\n", setup);
+    RunResult run =
+        RunFromTable("key Ctrl+P\ntype azot123\nkey Enter\nkey Ctrl+G\nkey z\nkey Enter\n", setup);
     ASSERT_EQ(run.exitCode, 3) << run.err;
     const std::vector<int> asked = AskedSampleQuestions(run);
     ASSERT_EQ(asked.size(), 1u);

@@ -54,8 +54,8 @@ std::string Quoted(const std::string& line) {
     return line.substr(open + 1, line.size() - open - 2);
 }
 
-const std::string kQuestionAt = "text " + std::to_string(kX + 29) + " " +
-                                std::to_string(kY + 77) + " font=0 dir=0 size=1 color=0 ";
+const std::string kQuestionAt = "text " + std::to_string(kX + 29) + " " + std::to_string(kY + 77) +
+                                " font=0 dir=0 size=1 color=0 ";
 
 int LineOfName(const std::string& shownUtf8) {
     const PString shown = PStringFromUtf8(shownUtf8);
@@ -317,8 +317,7 @@ TEST_F(CompoundsTestRun, TenAnswersGoOnInFileOrderFromARandomStart) {
         SetClockForFirst(first, kSampleQuestions);
         Run([](int index, int line) {
             // Every other answer right.
-            return "type " + (index % 2 == 0 ? AnswerOf(line) : std::string("X")) +
-                   "\nkey Enter\n";
+            return "type " + (index % 2 == 0 ? AnswerOf(line) : std::string("X")) + "\nkey Enter\n";
         });
         ASSERT_EQ(pupil.askedLines.size(), 10u) << first;
         for (int i = 0; i < 10; ++i)
@@ -384,9 +383,9 @@ TEST_F(CompoundsTestRun, AnEmptyOrCancelledAnswerEndsAtOnceWithoutAGrade) {
 TEST_F(CompoundsTestRun, TheAcceptedAnswerCountsItsTrailingBlanks) {
     WriteTestFile("Nasz test\r\n" + Padded("Woda", 44) + "H2O \r\n");
     Run([](int index, int) {
-        return index == 0 ? std::string("type H2O\nkey Enter\n")
-                          : index == 1 ? std::string("type H2O\nkey Space\nkey Enter\n")
-                                       : std::string("key Enter\n");
+        return index == 0   ? std::string("type H2O\nkey Enter\n")
+               : index == 1 ? std::string("type H2O\nkey Space\nkey Enter\n")
+                            : std::string("key Enter\n");
     });
     ASSERT_EQ(pupil.askedLines, (std::vector<int>{1, 1, 1}));
     const std::vector<std::string> messages = Messages();
@@ -401,11 +400,10 @@ TEST_F(CompoundsTestRun, OddTeacherFilesRunOrWarnAndNeverHang) {
     for (int i = 1; i <= 5000; ++i)
         thousands += Padded("Pytanie " + std::to_string(i), 44) + "A" + std::to_string(i) + "\r\n";
     const std::string longHeader = std::string(300, 'T') + "\r\n";
-    const std::string longQuestion = Padded("Dluga", 44) + std::string(44, 'B') +
-                                     std::string(1000, 'C') + "\r\n";
-    const std::string oddBytes =
-        std::string("Bajty\r\n") + std::string("\x01\xFF\x80 \x1A", 5) + std::string(39, ' ') +
-        std::string("K\xC5\x82\0\r\n", 6);
+    const std::string longQuestion =
+        Padded("Dluga", 44) + std::string(44, 'B') + std::string(1000, 'C') + "\r\n";
+    const std::string oddBytes = std::string("Bajty\r\n") + std::string("\x01\xFF\x80 \x1A", 5) +
+                                 std::string(39, ' ') + std::string("K\xC5\x82\0\r\n", 6);
     const struct {
         const char* what;
         std::string bytes;
@@ -450,8 +448,7 @@ TEST_F(CompoundsTestRun, OddTeacherFilesRunOrWarnAndNeverHang) {
         } else {
             // Ten questions of the file, each answered with its own accepted answer.
             EXPECT_EQ(pupil.askedNames.size(), 10u) << c.what;
-            EXPECT_EQ(std::count(pupil.askedLines.begin(), pupil.askedLines.end(), 0), 0)
-                << c.what;
+            EXPECT_EQ(std::count(pupil.askedLines.begin(), pupil.askedLines.end(), 0), 0) << c.what;
         }
         TearDown();
     }

@@ -40,14 +40,16 @@ struct IonRow {
     int arrows[3];
 };
 
-constexpr IonRow kSodiumFirst = {
-    {{0, IonKind::Sodium}, {58, IonKind::Chloride}, {115, IonKind::Sodium},
-     {171, IonKind::Chloride}},
-    {29, 92, 143}};
-constexpr IonRow kChlorideFirst = {
-    {{0, IonKind::Chloride}, {55, IonKind::Sodium}, {111, IonKind::Chloride},
-     {169, IonKind::Sodium}},
-    {33, 83, 146}};
+constexpr IonRow kSodiumFirst = {{{0, IonKind::Sodium},
+                                  {58, IonKind::Chloride},
+                                  {115, IonKind::Sodium},
+                                  {171, IonKind::Chloride}},
+                                 {29, 92, 143}};
+constexpr IonRow kChlorideFirst = {{{0, IonKind::Chloride},
+                                    {55, IonKind::Sodium},
+                                    {111, IonKind::Chloride},
+                                    {169, IonKind::Sodium}},
+                                   {33, 83, 146}};
 
 void DrawIonRow(int a, int b, const IonRow& row, uint8_t draw) {
     for (const IonAt& ion : row.ions)
@@ -75,11 +77,11 @@ struct Electron {
 };
 
 constexpr Electron kElectrons[10] = {
-    {160, 111, true}, {111, 155, true},                     // carbon's own
-    {119, 88, false}, {146, 88, true},                      // top pair
-    {91, 116, true},  {91, 144, false},                     // left pair
-    {119, 173, true}, {146, 173, false},                    // bottom pair
-    {176, 144, true}, {176, 116, false},                    // right pair
+    {160, 111, true}, {111, 155, true},  // carbon's own
+    {119, 88, false}, {146, 88, true},   // top pair
+    {91, 116, true},  {91, 144, false},  // left pair
+    {119, 173, true}, {146, 173, false}, // bottom pair
+    {176, 144, true}, {176, 116, false}, // right pair
 };
 
 struct Point {

@@ -13,8 +13,6 @@
 #include "panekit/screen.h"
 #include "panekit/text.h"
 
-const PString kAllBondsTopicKey = "Wiązania"_mz;
-
 namespace {
 
 constexpr int kWidth = 499;
@@ -25,8 +23,14 @@ constexpr int kWideButtonWidth = 180;
 constexpr int kHotLetterColor = 14;
 
 const PString kInfoFile = "CH-INFO.PTC"_mz;
+// The text on all kinds of bond, behind "  &Inne wiązania".
+const PString kAllBondsTopicKey = "Wiązania"_mz;
 // The topic window's mode titled "Słowniczek".
 constexpr int kDictionaryTopicMode = 6;
+
+// The pages: 1 ionic, 2 covalent, 3 metallic.
+constexpr int kFirstBondPage = 1;
+constexpr int kLastBondPage = 3;
 
 using DiagramDrawing = void (*)(PString& name, int x, int y, uint8_t draw);
 
@@ -184,10 +188,6 @@ bool HandleKey(BondsView& view) {
 }
 
 } // namespace
-
-PString BondTopicKey(int page) {
-    return kPages[page >= kFirstBondPage && page <= kLastBondPage ? page - 1 : 0].topicKey;
-}
 
 void BondButton(int x, int y, int pressed, const PString& caption) {
     DrawButton(x, y, kButtonWidth, kButtonHeight, 0, 0, pressed, PString(), MainPane);

@@ -1,8 +1,6 @@
 // The bonds window: three bond diagrams to page through and buttons that open their texts.
 #pragma once
 
-#include <cstdint>
-
 #include "panekit/pstring.h"
 
 // The window at (x, y) until OK or Esc; Ctrl+X and Ctrl+Q end the program. The area is
@@ -13,10 +11,3 @@ void DrawBondsWindow(int x, int y);
 // A 25-high button with its caption's hot letter in yellow: 88 wide, the wide one 180.
 void BondButton(int x, int y, int pressed, const PString& caption);
 void WideBondButton(int x, int y, int pressed, const PString& caption);
-
-// The pages: 1 ionic, 2 covalent, 3 metallic.
-constexpr int kFirstBondPage = 1;
-constexpr int kLastBondPage = 3;
-// The key of the page's text in "CH-INFO.PTC", and the key of the text on all bonds.
-PString BondTopicKey(int page);
-extern const PString kAllBondsTopicKey;

@@ -1,4 +1,4 @@
-// The compounds test: names of compounds from the teacher's "CH-TEST.PTC", the pupil types formulas.
+// The compounds test: compound names from the teacher's "CH-TEST.PTC", the pupil types formulas.
 #include "chempad/tests/compounds_test.h"
 
 #include "chempad/elements/topic_file.h"
@@ -13,9 +13,9 @@
 #include "panekit/quiz.h"
 #include "panekit/text.h"
 
-const PString kCompoundsTestFile = "CH-TEST.PTC"_mz;
-
 namespace {
+
+const PString kCompoundsTestFile = "CH-TEST.PTC"_mz;
 
 constexpr int kWidth = 499;
 constexpr int kHeight = 233;

@@ -1,11 +1,9 @@
-// The compounds test: names of compounds from the teacher's "CH-TEST.PTC", the pupil types formulas.
+// The compounds test: compound names from the teacher's "CH-TEST.PTC", the pupil types formulas.
 #pragma once
 
-#include "chempad/elements/line_book.h"
-#include "panekit/pstring.h"
+#include <cstdint>
 
-// The file the test reads its header and questions from.
-extern const PString kCompoundsTestFile;
+#include "panekit/pstring.h"
 
 // Ten questions in a 499 x 233 window at (x, y), in file order from a random one, then the
 // grade; an empty answer ends it early. The window stays drawn. A file that cannot be read or
