@@ -2,6 +2,7 @@
 // asked name from the trace and types an answer; the clock picks the first question.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,6 +33,8 @@ namespace {
 
 constexpr int kX = 99, kY = 99;
 constexpr int kSampleQuestions = 13;
+// The user and group "nobody".
+constexpr uid_t kNobody = 65534;
 
 // The script lines typed for the question asked as number `index` (0-based), which is line
 // `line` of the file (0 when the shown name is no line's name).
@@ -471,14 +474,27 @@ TEST_F(CompoundsTestRun, AFileThatCannotBeReadGetsAWarning) {
     EXPECT_TRUE(pupil.askedNames.empty());
     TearDown();
 
-    // No read permission; the superuser reads every file, so there it cannot be shown.
-    if (geteuid() == 0) return;
+    // No read permission. The superuser reads every file, so as root the test runs in a child
+    // process that has given up its rights; the folder lets it write its trace.
     SetUp();
     WriteSample();
     fs::permissions(dir / "CH-TEST.PTC", fs::perms::none);
-    Run([](int, int) { return std::string("key Enter\n"); });
-    EXPECT_TRUE(AnyTextContains(warning));
-    EXPECT_TRUE(pupil.askedNames.empty());
+    fs::permissions(dir, fs::perms::all);
+    const bool asRoot = geteuid() == 0;
+    const pid_t child = asRoot ? fork() : 0;
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (asRoot && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+        Run([](int, int) { return std::string("key Enter\n"); });
+        const bool warned = AnyTextContains(warning) && pupil.askedNames.empty();
+        if (asRoot) _exit(warned ? 0 : 1);
+        EXPECT_TRUE(warned);
+        return;
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the child could not give up its rights";
 }
 
 TEST_F(CompoundsTestRun, TheTestsMenuOpensTheCompoundsTestOrSaysTheFileIsMissing) {
