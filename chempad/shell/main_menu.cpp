@@ -1,4 +1,6 @@
 #include "chempad/elements/topic_window.h"
+#include "chempad/extras/bonds_browser.h"
+#include "chempad/extras/chem_constants.h"
 #include "chempad/extras/polish_input.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/shell_parts.h"
@@ -75,7 +77,7 @@ void MainMenu(int x, int y) {
         MissingFileBox(143, 143, "Brakuje pliku: CH-INFO.PTC"_mz);
         return;
     }
-    // Items 2-4, 6, 7 and 9-11 lead to screens still to be built; they close at once.
+    // Items 2-4, 6, 7 and 9 lead to screens still to be built; they close at once.
     switch (code) {
     case 0:
         ShowChemAbout();
@@ -88,6 +90,13 @@ void MainMenu(int x, int y) {
         break;
     case 8:
         SearchTopics("Szukaj!"_mz);
+        break;
+    case 10:
+        ShowChemConstants(99, 99);
+        break;
+    case 11:
+        HideMouse();
+        BondsBrowser(99, 99);
         break;
     case 12:
         ShutdownScreen();

@@ -6,8 +6,19 @@
 
 namespace dos {
 
+// Only regular files: a folder reads as nothing and a pipe or device could wait forever.
+// O_NONBLOCK keeps the open itself from waiting on a pipe; regular files ignore it.
 bool OpenTextForReading(const char* name, TextFile& file) {
-    file.handle = std::fopen(name, "rb");
+    file.handle = nullptr;
+    int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    file.handle = ::fdopen(fd, "rb");
+    if (!file.handle) ::close(fd);
     return file.handle != nullptr;
 }
 

@@ -10,6 +10,7 @@ struct TextFile {
     std::FILE* handle = nullptr;
 };
 
+// Refuses anything but a regular file.
 bool OpenTextForReading(const char* name, TextFile& file);
 // Creates the file only when it does not exist yet, so nothing is ever replaced.
 bool CreateTextFile(const char* name, TextFile& file);
