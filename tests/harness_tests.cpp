@@ -9,14 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "panekit/platform/backend.h"
-#include "panekit/platform/clock.h"
-#include "panekit/platform/framebuffer.h"
+#include <unistd.h>
+
+#include "panekit/platform/graphics.h"
+#include "panekit/platform/internal/backend.h"
+#include "panekit/platform/internal/clock.h"
+#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/headless/headless_backend.h"
-#include "panekit/platform/png.h"
-#include "panekit/platform/script.h"
+#include "panekit/platform/internal/png.h"
+#include "panekit/platform/internal/script.h"
 #include "panekit/platform/system.h"
-#include "panekit/platform/trace.h"
+#include "panekit/platform/internal/trace.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
@@ -25,8 +28,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// ctest runs every test as a process of its own, side by side: the process id keeps names apart.
 std::string TempPath(const std::string& name) {
-    return (fs::path(testing::TempDir()) / ("harness_" + name)).string();
+    return (fs::path(testing::TempDir()) / ("harness_" + std::to_string(getpid()) + "_" + name))
+        .string();
 }
 
 std::string ReadText(const std::string& path) {

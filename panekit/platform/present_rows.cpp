@@ -1,4 +1,4 @@
-#include "panekit/platform/present_rows.h"
+#include "panekit/platform/internal/present_rows.h"
 
 #include <cstddef>
 #include <cstring>

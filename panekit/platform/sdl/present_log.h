@@ -2,6 +2,11 @@
 // a file; the bench script reads frame rates and key-to-present latency from it.
 #pragma once
 
+// Only the platform, its tests and its font tool see this header (PANEKIT_PLATFORM_INTERNALS).
+#ifndef PANEKIT_PLATFORM_INTERNALS
+#error "an internal header of panekit/platform: use its public headers (graphics.h, system.h, files.h, harness.h, keycodes.h, mazovia.h)"
+#endif
+
 namespace platform::sdl {
 
 // Opens the log named by the setting, if any.

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "panekit/platform/clock.h"
-#include "panekit/platform/framebuffer.h"
 #include "panekit/platform/harness.h"
-#include "panekit/platform/script.h"
+#include "panekit/platform/internal/clock.h"
+#include "panekit/platform/internal/framebuffer.h"
+#include "panekit/platform/internal/script.h"
 #include "panekit/platform/sdl/present_log.h"
 #include "panekit/platform/sdl/sdl_keys.h"
 #include "panekit/platform/sdl/sdl_present.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "panekit/platform/framebuffer.h"
-#include "panekit/platform/present_rows.h"
+#include "panekit/platform/internal/framebuffer.h"
+#include "panekit/platform/internal/present_rows.h"
 
 namespace platform::sdl {
 
