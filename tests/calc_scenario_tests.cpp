@@ -44,8 +44,8 @@ bool AreaIs(const PngImage& shot, int x, int y, int w, int h, uint32_t rgb) {
     return true;
 }
 
-constexpr uint32_t kBlack = 0x000000, kBlue = 0x0000AA, kLightBlue = 0x5555FF,
-                   kRed = 0xAA0000, kGrey = 0xAAAAAA;
+constexpr uint32_t kBlack = 0x000000, kBlue = 0x0000AA, kLightBlue = 0x5555FF, kRed = 0xAA0000,
+                   kGrey = 0xAAAAAA;
 
 // ---- the value finder ----
 
@@ -58,18 +58,30 @@ struct FinderCase {
 
 TEST(MathpadTrigFinder, FourLinesForEachAngle) {
     const FinderCase cases[] = {
-        {"key t\nkey s\n", 399, 2, "30",
+        {"key t\nkey s\n",
+         399,
+         2,
+         "30",
          {"Sin(30)= 0.5000000000   ", "Cos(30)= 0.8660254038   ", "Tan(30)= 0.5773502692   ",
           "Ctg(30)= 1.7320508076   "}},
-        {"key t\nkey s\n", 399, 2, "90",
+        {"key t\nkey s\n",
+         399,
+         2,
+         "90",
          {"Sin(90)= 1.0000000000   ", "Cos(90)= 0.0000000000   ", "Tan(90)= -   ",
           "Ctg(90)= 0.0000000000   "}},
-        {"key Ctrl+F\nkey c\n", 99, 99, "0",
+        {"key Ctrl+F\nkey c\n",
+         99,
+         99,
+         "0",
          {"Sin(0)= 0.0000000000   ", "Cos(0)= 1.0000000000   ", "Tan(0)= 0.0000000000   ",
           "Ctg(0)= -   "}},
         // Three digits at most: the fourth is not taken; letters are not taken at all. A value
         // is cut to 12 characters.
-        {"key Ctrl+F\nkey c\n", 99, 99, "a1x805",
+        {"key Ctrl+F\nkey c\n",
+         99,
+         99,
+         "a1x805",
          {"Sin(180)= 0.0000000000   ", "Cos(180)= -1.000000000   ", "Tan(180)= 0.0000000000   ",
           "Ctg(180)= -   "}},
     };
@@ -297,7 +309,8 @@ TEST(MathpadCalculators, NothingShownWhereThereIsNoResult) {
     RunResult factorial = RunMathpad("key Ctrl+F\nkey !\ntype -5\nkey Enter\n");
     ASSERT_EQ(factorial.exitCode, 3) << factorial.err;
     EXPECT_EQ(LastTextAt(factorial, 161, 184), "");
-    RunResult combinations = RunMathpad("key Ctrl+F\nkey p\ntype 2\nkey Enter\ntype 5\nkey Enter\n");
+    RunResult combinations =
+        RunMathpad("key Ctrl+F\nkey p\ntype 2\nkey Enter\ntype 5\nkey Enter\n");
     ASSERT_EQ(combinations.exitCode, 3) << combinations.err;
     EXPECT_EQ(LastTextAt(combinations, 227, 154), "");
     EXPECT_EQ(LastTextAt(combinations, 227, 178), "");

@@ -88,9 +88,8 @@ class TemperatureDialogTest : public QueuedInputTest {
     // The trace of one run on the queued keys, with the record given.
     std::vector<std::string> Run(const char* keys, ToolRecord& record) {
         QueueInput(keys);
-        return TextLinesOf([&] {
-            RunTemperatureDialog(kX, kY, 9, 0, PString(), PString(), record);
-        });
+        return TextLinesOf(
+            [&] { RunTemperatureDialog(kX, kY, 9, 0, PString(), PString(), record); });
     }
 
     // The last texts drawn on the three rows.
@@ -119,8 +118,8 @@ TEST_F(TemperatureDialogTest, TypedValuesOnEveryRow) {
         {"key k\nkey Esc\nkey Esc\n", "-273.15", "0.00", "-459.67"},
         // Tab selects the Kelvin row; the 5 opens the line and is not entered into it.
         {"key Tab\nkey 5\nkey Enter\nkey Enter\n", "-273.15", "0.00", "-459.67"},
-        {"key Tab\nkey Tab\nkey Tab\nkey -\ntype 10\nkey Enter\nkey Space\n", "10.00",
-         "283.15", "50.00"},
+        {"key Tab\nkey Tab\nkey Tab\nkey -\ntype 10\nkey Enter\nkey Space\n", "10.00", "283.15",
+         "50.00"},
         // Other keys are ignored; the button's hot key closes.
         {"key x\nkey Up\nkey a\n", "0.00", "273.15", "32.00"},
     };

@@ -29,14 +29,14 @@ TEST(TrigTable, ValuesWithFourDecimalsAndTheUndefinedMark) {
         int function, angle;
         const char* text;
     } rows[] = {
-        {kSine, 0, "0.0000"},      {kSine, 1, "0.0175"},      {kSine, 30, "0.5000"},
-        {kSine, 270, "-1.0000"},   {kSine, 180, "0.0000"},    {kSine, 360, "0.0000"},
-        {kCosine, 60, "0.5000"},   {kCosine, 90, "0.0000"},   {kCosine, 180, "-1.0000"},
-        {kTangent, 45, "1.0000"},  {kTangent, 89, "57.2900"}, {kTangent, 90, " -"},
-        {kTangent, 91, "-57.2900"}, {kTangent, 270, " -"},    {kTangent, 360, "0.0000"},
-        {kTangent, 180, "0.0000"}, {kCotangent, 0, " -"},     {kCotangent, 45, "1.0000"},
-        {kCotangent, 90, "0.0000"}, {kCotangent, 180, " -"},  {kCotangent, 270, "0.0000"},
-        {kCotangent, 360, " -"},   {kCotangent, 359, "-57.2900"},
+        {kSine, 0, "0.0000"},       {kSine, 1, "0.0175"},          {kSine, 30, "0.5000"},
+        {kSine, 270, "-1.0000"},    {kSine, 180, "0.0000"},        {kSine, 360, "0.0000"},
+        {kCosine, 60, "0.5000"},    {kCosine, 90, "0.0000"},       {kCosine, 180, "-1.0000"},
+        {kTangent, 45, "1.0000"},   {kTangent, 89, "57.2900"},     {kTangent, 90, " -"},
+        {kTangent, 91, "-57.2900"}, {kTangent, 270, " -"},         {kTangent, 360, "0.0000"},
+        {kTangent, 180, "0.0000"},  {kCotangent, 0, " -"},         {kCotangent, 45, "1.0000"},
+        {kCotangent, 90, "0.0000"}, {kCotangent, 180, " -"},       {kCotangent, 270, "0.0000"},
+        {kCotangent, 360, " -"},    {kCotangent, 359, "-57.2900"},
     };
     for (const auto& r : rows) {
         PString text;
