@@ -197,7 +197,7 @@ void RunDateTimeDialog(const PString& title, const PString& dateLabel, const PSt
         if (!dos::KeyPressed()) continue;
         HideMouse();
         const int key = ReadKeyUpper();
-        if (key == 'O' || key == kKeyEsc || key == kKeyEnter) break;
+        if (IsHotKey(caption, key, buttonPane) || key == kKeyEsc || key == kKeyEnter) break;
         ShowMouse();
     }
     HideMouse();

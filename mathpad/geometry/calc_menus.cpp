@@ -94,15 +94,16 @@ void RunFormulasCommand(const PString (&sidebarCaptions)[8]) {
 }
 
 void RunExercisesCommand(const PString (&sidebarCaptions)[8]) {
+    enum ExercisesEntry : MenuCode { kFormulaTest = 1, kProblemTest = 2 };
     const MenuCode code = ExercisesMenu(66, 188);
     FillBox(66, 188, 344, 99, 0, MainPane);
     // The worked examples open here; the tests want the sidebar drawn first.
-    if (code == 1 || code == 2) DrawSidebar(sidebarCaptions);
-    if (code == 1) {
+    if (code == kFormulaTest || code == kProblemTest) DrawSidebar(sidebarCaptions);
+    if (code == kFormulaTest) {
         ShowFormulaTestHelp(66, 33);
         RunFormulaTest(66, 33);
         FillBox(66, 33, 499, 299, 0, MainPane);
-    } else if (code == 2) {
+    } else if (code == kProblemTest) {
         RunProblemSeries();
         FillBox(66, 9, 499, 299, 0, MainPane);
     }

@@ -17,7 +17,6 @@ namespace {
 constexpr int kLineChars = 57;
 constexpr int kAnswerChars = 14;
 constexpr int kRightGrade = 5, kWrongGrade = 2;
-constexpr MenuCode kEndSeries = 2;
 
 Pane problemPane;
 InputPane answerPane;
@@ -81,5 +80,5 @@ void RunProblemSeries() {
     MenuCode choice;
     do
         choice = RunProblem(RandomBelow(kWordProblemCount + 1));
-    while (choice != kEndSeries && choice != kMenuEscaped);
+    while (choice != kAnswerNo && choice != kMenuEscaped);
 }
