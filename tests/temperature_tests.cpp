@@ -148,6 +148,44 @@ TEST_F(TemperatureDialogTest, OverflowTextComesFromTheRecordAndIsRed) {
     }
 }
 
+TEST_F(TemperatureDialogTest, TheSelectedRowsCaptionIsWhite) {
+    // Captions start 12 pixels right of the place HotCaption is given, one pixel higher.
+    const struct {
+        int x, y;
+        const char* text;
+    } captions[3] = {{kX + 37, kY + 48, "Celsjusza:"},
+                     {kX + 52, kY + 84, "Kelvina:"},
+                     {kX + 22, kY + 120, "Fahrenheita:"}};
+    const struct {
+        const char* keys;
+        int selected;
+    } rows[] = {
+        {"key Esc\n", 0},
+        {"key Tab\nkey Esc\n", 1},
+        {"key Tab\nkey Tab\nkey Esc\n", 2},
+        {"key Tab\nkey Tab\nkey Tab\nkey Esc\n", 0},
+        {"key f\nkey Esc\nkey Esc\n", 2},
+        {"key f\nkey Esc\nkey c\nkey Esc\nkey Esc\n", 0},
+    };
+    for (const auto& r : rows) {
+        ToolRecord record;
+        const auto trace = Run(r.keys, record);
+        for (int i = 0; i < 3; ++i) {
+            const std::string place =
+                "text " + std::to_string(captions[i].x) + " " + std::to_string(captions[i].y);
+            const std::string quoted = std::string("\"") + captions[i].text + "\"";
+            std::string last;
+            for (const std::string& line : trace)
+                if (line.rfind(place, 0) == 0 && line.size() > quoted.size() &&
+                    line.compare(line.size() - quoted.size(), quoted.size(), quoted) == 0)
+                    last = line;
+            const int color = i == r.selected ? 15 : 0;
+            EXPECT_EQ(last, TextLine(captions[i].x, captions[i].y, color, captions[i].text))
+                << r.keys << " row " << i;
+        }
+    }
+}
+
 TEST_F(TemperatureDialogTest, ClosingFillsTheWindowUnlessAskedToLeaveIt) {
     ToolRecord record;
     QueueInput("key Esc\n");
