@@ -714,3 +714,41 @@ TEST(ChempadShippedTexts, SearchOpensDictionaryLawAndMenuTopics) {
 }
 
 } // namespace
+
+namespace {
+
+// The temperature converter with chempad's title, button, overflow text and red input line.
+TEST(ChempadTemperature, CtrlTAndTheMenuOpenTheConverter) {
+    const struct {
+        const char* opening;
+        int x, y;
+    } cases[] = {{"key Ctrl+T\n", 198, 99}, {"key F10\nkey t\n", 99, 99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opening);
+        RunResult run = RunFromTable(std::string(c.opening) +
+                                     "key c\ntype -273.16\nkey Enter\n"
+                                     "key k\ntype 1\nshot field.png\nkey Esc\n");
+        ASSERT_EQ(run.exitCode, 3) << run.err;
+        const TraceRecord* title = FindText("Temperatura", run);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->x, c.x + 9);
+        EXPECT_EQ(title->y, c.y + 11);
+        EXPECT_NE(FindText("Anuluj", run), nullptr);
+        for (int row = 0; row < 3; ++row) {
+            int red = 0;
+            for (const TraceRecord& r : run.trace)
+                red += r.kind == "text" && r.x == c.x + 128 && r.y == c.y + 50 + 36 * row &&
+                       r.text == "Zakres!!" && r.color == 4;
+            EXPECT_EQ(red, 1) << "row " << row;
+        }
+        const std::string field = ShotNamed(run, "field.png");
+        ASSERT_FALSE(field.empty());
+        const PngImage shot = ReadShot(field);
+        EXPECT_EQ(PixelRgb(c.x + 128 + 80, c.y + 83 + 6, shot), 0xAA0000u);
+        // Frame colour 0 around the grey window.
+        EXPECT_EQ(PixelRgb(c.x, c.y + 100, shot), 0x000000u);
+        EXPECT_EQ(PixelRgb(c.x + 5, c.y + 100, shot), 0xAAAAAAu);
+    }
+}
+
+} // namespace
