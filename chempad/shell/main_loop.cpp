@@ -3,6 +3,8 @@
 #include "chempad/elements/topic_window.h"
 #include "chempad/extras/polish_date.h"
 #include "chempad/shell/chem_shell.h"
+#include "chempad/shell/extra_menu.h"
+#include "chempad/shell/help.h"
 #include "chempad/shell/shell_parts.h"
 #include "chempad/shell/texts.h"
 #include "chempad/tests/tests_menu.h"
@@ -31,6 +33,18 @@ void ShowDateAndTime() {
 
 void OpenMainMenu() {
     MainMenu(99, 132);
+}
+
+void OpenInformation() {
+    ShowInformation(113, 99);
+}
+
+void OpenHelp() {
+    ShowHelp(99, 99);
+}
+
+void OpenExtraMenu() {
+    ExtraMenu(99, 99);
 }
 
 void OpenTestsMenu() {
@@ -70,16 +84,16 @@ struct KeyRow {
 constexpr KeyRow kKeyTable[] = {
     {27, 0, 1, AskToLeave},
     {6, 1, 0, SearchFromTable},
-    {9, 0, 1, nullptr},  // the program's information screen
+    {9, 0, 1, OpenInformation},
     {19, 0, 1, ShowDateAndTime},
     {68, 0, 1, OpenMainMenu},
-    {59, 0, 1, nullptr}, // help
-    {8, 0, 1, nullptr},  // help
-    {67, 1, 0, nullptr}, // element index
-    {66, 1, 0, nullptr}, // extra menu
+    {59, 0, 1, OpenHelp},
+    {8, 0, 1, OpenHelp},
+    {67, 1, 0, ShowElementIndex},
+    {66, 1, 0, OpenExtraMenu},
     {7, 0, 1, OpenTestsMenu},
-    {22, 1, 0, nullptr}, // dictionary
-    {4, 1, 0, nullptr},  // definitions
+    {22, 1, 0, ShowDictionary},
+    {4, 1, 0, ShowDefinitions},
     {23, 0, 1, nullptr}, // bonds
     {3, 0, 1, ShowSystemInfo},
     {10, 0, 1, ShowProgramInformation},
