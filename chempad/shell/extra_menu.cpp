@@ -51,15 +51,13 @@ void WarnNotWritten() {
 }
 
 void WriteMissingMenu() {
-    Warn(TwoLines("Nie mogę znaleźć pliku: Ch-Menu.MEN"_mz,
-                  "Nagram automatycznie przykładowe menu !"_mz));
+    Warn("Nie mogę znaleźć pliku: Ch-Menu.MEN       Nagram automatycznie przykładowe menu !"_mz);
     if (!WriteSampleMenu(kMenuFile, 0, Book)) WarnNotWritten();
 }
 
 // The teacher's short file is kept under a name of its own before the sample takes its place.
 void ReplaceShortMenu() {
-    Warn(TwoLines("Menu powinno mieć minimum trzy pozycje."_mz,
-                  "Nagram automatycznie przykładowe menu !"_mz));
+    Warn("Menu powinno mieć minimum trzy pozycje.    Nagram automatycznie przykładowe menu !"_mz);
     const PString backup = BackUpMenuFile(kMenuFile);
     if (backup.Empty()) {
         Warn(TwoLines("Nie mogę zrobić kopii pliku: Ch-Menu.MEN"_mz, "Menu zostaje bez zmian."_mz));

@@ -32,7 +32,7 @@ struct SparkleLetter {
     int dx;
 };
 constexpr SparkleLetter kSparkleLetters[kSteps - 1] = {
-    {1, 0}, {2, 18}, {3, 39}, {4, 55}, {5, 87}, {6, 97}, {8, 130}, {9, 147}, {10, 168}, {11, 177},
+    {1, 0}, {2, 21}, {3, 44}, {4, 63}, {5, 97}, {6, 109}, {8, 145}, {9, 167}, {10, 179}, {11, 202},
 };
 
 struct BoxLine {
