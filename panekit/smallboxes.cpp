@@ -164,7 +164,7 @@ void AskFarewell(int x, int y, int frameColor, int closeColor, const PString& ti
     DrawBallTree(x + 39, y + 46, pane);
     SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, pane);
     DrawText(x + 77, y + 53, SubPString(text, 1, 22), pane);
-    if (AskOkNo(x + 77, x + 166, y + 77, okCaption, noCaption, pane) == 1) ShutdownScreen();
+    if (AskOkNo(x + 77, x + 166, y + 77, okCaption, noCaption, pane) == kAnswerOk) ShutdownScreen();
     if (closeColor != -1) FillPane(closeColor, pane);
 }
 

@@ -50,9 +50,19 @@ class InputLineTest : public ScreenTest {
     PString RunDialog(const std::string& script, const Dialog& d = Dialog{}) {
         QueueInput(script.c_str());
         PString out("untouched");
-        InputDialog(out, kX, kY, kOkX, kCancelX, kHelpX, kButtonsY, d.maxLen, d.backColor,
-                    d.textColor, d.mode, d.withButtons, d.withHelp, d.upperCase, d.cancelCaption,
-                    d.helpCaption, d.initialText, inputPane);
+        InputDialog(out, kX, kY, kOkX, kCancelX, kButtonsY,
+                    {.maxLen = d.maxLen,
+                     .backColor = d.backColor,
+                     .textColor = d.textColor,
+                     .mode = static_cast<InputMode>(d.mode),
+                     .withButtons = d.withButtons == 1,
+                     .withHelp = d.withHelp == 1,
+                     .helpX = kHelpX,
+                     .upperCase = d.upperCase == 1,
+                     .cancelCaption = d.cancelCaption,
+                     .helpCaption = d.helpCaption,
+                     .initialText = d.initialText},
+                    inputPane);
         return out;
     }
 

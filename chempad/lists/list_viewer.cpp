@@ -15,9 +15,9 @@ constexpr int kWindowH = 106;
 constexpr int kRowCount = 3;
 constexpr int kRowPitch = 17;
 constexpr int kCloseBoxPressMs = 33;
-// ReadKeyUpper gives the arrows as bare scan codes (so do the capitals H and P).
-constexpr int kCodeUp = 72;
-constexpr int kCodeDown = 80;
+// The arrows of the default font.
+constexpr char kArrowUp = '\x18';
+constexpr char kArrowDown = '\x19';
 // Room the title keeps for its position counter.
 constexpr int kCounterChars = 16;
 
@@ -30,8 +30,8 @@ struct ListCursor {
 
 PString DefaultStatus() {
     PString status;
-    status.Append('\x18');
-    status.Append('\x19');
+    status.Append(kArrowUp);
+    status.Append(kArrowDown);
     status.Append(" - Move   Esc - Exit   Enter - Accept");
     return status;
 }
@@ -133,6 +133,14 @@ void PlaceList(int x, int y, int width, int closeFill, LineBook& book) {
     book.closeFill = static_cast<int16_t>(closeFill);
 }
 
+PString PolishListStatus() {
+    PString status;
+    status.Append(kArrowDown);
+    status.Append(kArrowUp);
+    status.Append(" -Poruszanie  Esc -Wyjście"_mz);
+    return status;
+}
+
 PString ThreeDigits(const PString& text) {
     PString out;
     for (int i = text.length; i < 3; ++i)
@@ -221,10 +229,11 @@ MenuCode RunList(uint8_t unfold, const PString& givenTitle, const PString& given
         case kKeyCtrlQ:
             result = 0;
             break;
-        case kCodeDown:
-        case kCodeUp:
+        // Bare scan codes, which the capitals H and P share.
+        case kScanDown:
+        case kScanUp:
             HideMouse();
-            if (book.lastKey == kCodeDown)
+            if (book.lastKey == kScanDown)
                 StepDown(cursor, book);
             else
                 StepUp(cursor, book);

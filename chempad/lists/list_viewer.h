@@ -19,5 +19,7 @@ void PlaceList(int x, int y, int width, int closeFill, LineBook& book);
 MenuCode RunList(uint8_t unfold, const PString& title, const PString& status, LineBook& book);
 // The three rows from entry top, row `row` highlighted.
 void ShowListRows(int row, int top, LineBook& book);
+// The status line of chempad's own lists: the arrows, then " -Poruszanie  Esc -Wyjście".
+PString PolishListStatus();
 // "7" becomes "007", "42" "042"; longer texts stay as they are.
 PString ThreeDigits(const PString& text);

@@ -10,21 +10,13 @@ constexpr uint8_t kUnfold = 1;
 constexpr int kNarrowChars = 29;
 constexpr int kWideChars = 33;
 
-PString ListStatus() {
-    PString status;
-    status.Append('\x19');
-    status.Append('\x18');
-    status.Append(" -Poruszanie  Esc -Wyjście"_mz);
-    return status;
-}
-
 PString RunReferenceList(int x, int y, int width, const PString& title, const PString* entries,
                          int count) {
     for (int i = 0; i < count; ++i)
         SetListItem(i, entries[i], Book);
     SetListColors(0, 8, 15, 15, 1, Book);
     PlaceList(x, y, width, -1, Book);
-    RunList(kUnfold, title, ListStatus(), Book);
+    RunList(kUnfold, title, PolishListStatus(), Book);
     return Book.chosenText;
 }
 
@@ -36,8 +28,7 @@ PString ElementIndexList(int x, int y) {
 }
 
 PString DefinitionsList(int x, int y) {
-    return RunReferenceList(x, y, kWideChars, "Definicje"_mz, kDefinitionEntries,
-                            kDefinitionCount);
+    return RunReferenceList(x, y, kWideChars, "Definicje"_mz, kDefinitionEntries, kDefinitionCount);
 }
 
 PString DictionaryList(int x, int y) {

@@ -70,14 +70,6 @@ void ReplaceShortMenu() {
     Inform("Stare menu zachowano w pliku "_mz + backup);
 }
 
-PString MenuStatus() {
-    PString status;
-    status.Append('\x19');
-    status.Append('\x18');
-    status.Append(" -Poruszanie  Esc -Wyjście"_mz);
-    return status;
-}
-
 Real6 AsReal(int n) {
     return RoundReal6(n);
 }
@@ -113,6 +105,6 @@ void ExtraMenu(int x, int y) {
     SetListColors(0, 1, 15, 15, 8, Book);
     PlaceList(x, y + 55, kEntryChars, -1, Book);
     // Leaving the list asks for nothing, so no topic is looked up and none is reported missing.
-    if (RunList(kUnfold, "Menu dodatkowe"_mz, MenuStatus(), Book) == kMenuEscaped) return;
+    if (RunList(kUnfold, "Menu dodatkowe"_mz, PolishListStatus(), Book) == kMenuEscaped) return;
     ShowTopic(kTopicX, kTopicY, 1, kInfoFile, Book.chosenText, Book);
 }

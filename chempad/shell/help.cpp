@@ -18,7 +18,6 @@ constexpr int kWindowH = 246;
 // Only the button and the tab row take clicks.
 constexpr int kMouseAreaH = 85;
 constexpr int kTabCount = 5;
-constexpr int kKeyCtrlX = 24;
 
 const PString kOkCaption = "&OK"_mz;
 
@@ -30,11 +29,8 @@ struct HelpTab {
 };
 
 constexpr HelpTab kTabs[kTabCount] = {
-    {"&Tablica"_mz, 12, 10},
-    {"&Klawiszologia"_mz, 94, 16},
-    {"T&emperatura"_mz, 224, 14},
-    {"Te&st"_mz, 338, 7},
-    {"&Inne"_mz, 396, 7},
+    {"&Tablica"_mz, 12, 10}, {"&Klawiszologia"_mz, 94, 16}, {"T&emperatura"_mz, 224, 14},
+    {"Te&st"_mz, 338, 7},    {"&Inne"_mz, 396, 7},
 };
 
 void TabCaption(const HelpTab& tab, int x, int y) {

@@ -3,8 +3,8 @@
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/help.h"
 #include "panekit/paint.h"
-#include "panekit/platform/graphics.h"
 #include "panekit/pictures.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/text.h"
 
 namespace {
@@ -91,14 +91,15 @@ struct HelpPage {
     int count;
 };
 
-template <int N>
-constexpr HelpPage Page(const PString& heading, const PageText (&texts)[N]) {
+template <int N> constexpr HelpPage Page(const PString& heading, const PageText (&texts)[N]) {
     return {heading, texts, N};
 }
 
 const HelpPage kPages[5] = {
-    Page("Tablica"_mz, kTablePage),     Page("Klawiszologia"_mz, kKeysPage),
-    Page("Temperatura"_mz, kTemperaturePage), Page("Testy"_mz, kTestsPage),
+    Page("Tablica"_mz, kTablePage),
+    Page("Klawiszologia"_mz, kKeysPage),
+    Page("Temperatura"_mz, kTemperaturePage),
+    Page("Testy"_mz, kTestsPage),
     Page("Inne"_mz, kOtherPage),
 };
 

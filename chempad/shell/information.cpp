@@ -18,7 +18,6 @@ constexpr int kWindowW = 399;
 constexpr int kWindowH = 255;
 constexpr int kStepMs = 111;
 constexpr int kSteps = 11;
-constexpr int kKeyCtrlX = 24;
 
 const PString kOkCaption = "&OK"_mz;
 
@@ -41,11 +40,11 @@ struct BoxLine {
 };
 
 constexpr BoxLine kLines[10] = {
-    {44, 66, ChemText::AboutBoxLine1},   {44, 99, ChemText::AboutBoxLine2},
-    {68, 114, ChemText::AboutBoxLine3},  {22, 144, ChemText::AboutBoxLine4},
-    {22, 155, ChemText::AboutBoxLine5},  {22, 166, ChemText::AboutBoxLine6},
-    {22, 188, ChemText::AboutBoxLine7},  {99, 199, ChemText::AboutBoxLine8},
-    {22, 211, ChemText::AboutBoxLine9},  {55, 222, ChemText::AboutBoxLine10},
+    {44, 66, ChemText::AboutBoxLine1},  {44, 99, ChemText::AboutBoxLine2},
+    {68, 114, ChemText::AboutBoxLine3}, {22, 144, ChemText::AboutBoxLine4},
+    {22, 155, ChemText::AboutBoxLine5}, {22, 166, ChemText::AboutBoxLine6},
+    {22, 188, ChemText::AboutBoxLine7}, {99, 199, ChemText::AboutBoxLine8},
+    {22, 211, ChemText::AboutBoxLine9}, {55, 222, ChemText::AboutBoxLine10},
 };
 
 void DrawHeading(int x, int y, const PString& heading) {

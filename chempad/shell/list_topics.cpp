@@ -25,6 +25,5 @@ void ShowDictionary() {
 }
 
 void ShowDefinitions() {
-    ShowTopic(kTopicX, kTopicY, kDefinitionsMode, kInfoFile, DefinitionsList(kListX, kListY),
-              Book);
+    ShowTopic(kTopicX, kTopicY, kDefinitionsMode, kInfoFile, DefinitionsList(kListX, kListY), Book);
 }

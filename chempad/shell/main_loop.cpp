@@ -19,8 +19,6 @@ namespace {
 
 const PString kInfoFile = "CH-INFO.PTC"_mz;
 
-constexpr uint8_t kKeyCtrlX = 24;
-
 void SearchFromTable() {
     PString title = UnscrambledChemText(ChemText::ShortName);
     title.Append(" - Szukaj!"_mz);
@@ -82,24 +80,24 @@ struct KeyRow {
 
 // clang-format off
 constexpr KeyRow kKeyTable[] = {
-    {27, 0, 1, AskToLeave},
-    {6, 1, 0, SearchFromTable},
-    {9, 0, 1, OpenInformation},
-    {19, 0, 1, ShowDateAndTime},
-    {68, 0, 1, OpenMainMenu},
-    {59, 0, 1, OpenHelp},
-    {8, 0, 1, OpenHelp},
-    {67, 1, 0, ShowElementIndex},
-    {66, 1, 0, OpenExtraMenu},
-    {7, 0, 1, OpenTestsMenu},
-    {22, 1, 0, ShowDictionary},
-    {4, 1, 0, ShowDefinitions},
-    {23, 0, 1, nullptr}, // bonds
-    {3, 0, 1, ShowSystemInfo},
-    {10, 0, 1, ShowProgramInformation},
-    {16, 0, 1, AskForPassword},
-    {1, 0, 1, ShowChemAbout},
-    {20, 0, 1, nullptr}, // temperature
+    {kKeyEsc, 0, 1, AskToLeave},
+    {kKeyCtrlF, 1, 0, SearchFromTable},
+    {kKeyCtrlI, 0, 1, OpenInformation}, // also Tab
+    {kKeyCtrlS, 0, 1, ShowDateAndTime},
+    {kScanF10, 0, 1, OpenMainMenu},
+    {kScanF1, 0, 1, OpenHelp},
+    {kKeyCtrlH, 0, 1, OpenHelp}, // also Backspace
+    {kScanF9, 1, 0, ShowElementIndex},
+    {kScanF8, 1, 0, OpenExtraMenu},
+    {kKeyCtrlG, 0, 1, OpenTestsMenu},
+    {kKeyCtrlV, 1, 0, ShowDictionary},
+    {kKeyCtrlD, 1, 0, ShowDefinitions},
+    {kKeyCtrlW, 0, 1, nullptr},  // bonds
+    {kKeyCtrlC, 0, 1, ShowSystemInfo},
+    {kKeyCtrlJ, 0, 1, ShowProgramInformation},
+    {kKeyCtrlP, 0, 1, AskForPassword},
+    {kKeyCtrlA, 0, 1, ShowChemAbout},
+    {kKeyCtrlT, 0, 1, nullptr},  // temperature
     {kKeyCtrlX, 0, 0, nullptr},
     {kKeyCtrlQ, 0, 0, nullptr},
 };

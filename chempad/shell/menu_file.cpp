@@ -7,8 +7,8 @@ namespace {
 constexpr int kLastBackupNumber = 99;
 
 const PString kSampleItems[8] = {
-    "Amper"_mz, "Amperomierz"_mz, "Niuton"_mz,  "Tlen"_mz,
-    "Wat"_mz,   "Watomierz"_mz,   "Wolt"_mz,    "Woltomierz"_mz,
+    "Amper"_mz, "Amperomierz"_mz, "Niuton"_mz, "Tlen"_mz,
+    "Wat"_mz,   "Watomierz"_mz,   "Wolt"_mz,   "Woltomierz"_mz,
 };
 
 struct CName {
