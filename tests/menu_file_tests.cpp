@@ -166,11 +166,12 @@ TEST_F(MenuFileTest, OnlyRegularFilesOpenAndAPipeDoesNotBlock) {
         SCOPED_TRACE(path.string());
         dos::TextFile file;
         EXPECT_FALSE(dos::OpenTextForReading(path.c_str(), file));
-        EXPECT_FALSE(dos::IsRegularFile(path.c_str()));
         EXPECT_EQ(CountLines(PString(path.string()), book), -1);
     }
     WriteBytes(menu, "a\r\n");
-    EXPECT_TRUE(dos::IsRegularFile(menu.c_str()));
+    dos::TextFile file;
+    ASSERT_TRUE(dos::OpenTextForReading(menu.c_str(), file));
+    dos::CloseTextFile(file);
 }
 
 TEST_F(MenuFileTest, ATemporaryFileGivenUpLeavesNothingBehind) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -42,20 +43,20 @@ bool FlushAndClose(TextFile& file) {
     return ok;
 }
 
-// A hard link refuses an existing name, which rename would replace.
+// A hard link refuses an existing name, which rename would replace. Folders that hold no hard
+// links (FAT on a memory stick) get the rename after a look for the name instead.
 bool MoveInPlace(const char* from, const char* to, bool replace) {
     if (replace) return ::rename(from, to) == 0;
-    if (::link(from, to) != 0) return false;
-    ::unlink(from);
-    return true;
+    if (::link(from, to) == 0) {
+        ::unlink(from);
+        return true;
+    }
+    const bool noHardLinks = errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS;
+    struct stat st;
+    return noHardLinks && ::lstat(to, &st) != 0 && errno == ENOENT && ::rename(from, to) == 0;
 }
 
 } // namespace
-
-bool IsRegularFile(const char* name) {
-    struct stat st;
-    return name && name[0] && stat(name, &st) == 0 && S_ISREG(st.st_mode);
-}
 
 bool OpenTextForReading(const char* name, TextFile& file) {
     file.handle = nullptr;

@@ -40,7 +40,6 @@ bool CreateTempFile(const char* name, TempFile& temp, TextFile& file);
 bool CommitTempFile(bool ok, bool replace, TempFile& temp, TextFile& file);
 // Copies a regular file to a name that does not exist yet, whole or not at all.
 bool CopyToNewFile(const char* from, const char* to);
-bool IsRegularFile(const char* name);
 
 // The whole file into buffer; the number of bytes read, or -1 when it cannot be opened or is
 // larger than the buffer.
