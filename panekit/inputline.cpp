@@ -2,7 +2,6 @@
 #include "panekit/inputline.h"
 
 #include "panekit/buttons.h"
-#include "panekit/flavor.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
 #include "panekit/mouse.h"
@@ -18,6 +17,8 @@ constexpr int kHelpRingColor = 4;
 
 enum class Ending { None, Ok, OkByTab, Cancel, Help, Stop };
 
+InputLineRules rules;
+
 bool IsDigit(int c) {
     return c >= '0' && c <= '9';
 }
@@ -26,9 +27,9 @@ bool IsLetter(int c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool InClass(int mode, int c, bool mathpad) {
+bool InClass(int mode, int c) {
     if (c < 32 || c > 125) return false;
-    if (mode >= kInputBracketed && mode <= kInputHidden && !mathpad)
+    if (mode >= kInputBracketed && mode <= kInputHidden && rules.highModesTakeNames)
         return IsLetter(c) || c == ' ' || c == '/';
     switch (mode) {
     case kInputNumber:
@@ -78,6 +79,10 @@ void TakeText(PString& out, const PString& typed, bool upperCase) {
 
 } // namespace
 
+void SetInputLineRules(const InputLineRules& newRules) {
+    rules = newRules;
+}
+
 void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
                  const InputDialogOptions& options, InputPane& inputPane) {
     Pane& pane = inputPane.pane;
@@ -88,12 +93,12 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
     const PString& cancelCaption = options.cancelCaption;
     const PString& helpCaption = options.helpCaption;
     int maxLen = options.maxLen;
-    const bool mathpad = CurrentKitFlavor() == KitFlavor::Mathpad;
+    const bool flagsAtEnd = rules.okPressedDrawsWell;
     // A text holds at most 255 characters.
     if (maxLen < 0) maxLen = 0;
     if (maxLen > 255) maxLen = 255;
 
-    if (mathpad) {
+    if (!flagsAtEnd) {
         inputPane.okPressed = inputPane.cancelPressed = inputPane.helpPressed = 0;
     } else if (inputPane.okPressed == 1) {
         DrawWell(x - 4, y - 4, 8 * maxLen + 18, 20, 0, 0, 0, 0, 15, pane);
@@ -105,8 +110,8 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
     const PString helpLetter =
         helpCaption.Empty() ? PString("?") : SubPString(help, HotKeyPos(help, pane) + 1, 1);
 
-    // Only mathpad hides what is typed: the screen gets asterisks, the secret stays here.
-    const bool hidden = mathpad && mode == kInputHidden;
+    // Hidden entry: the screen gets asterisks, the secret stays here.
+    const bool hidden = !rules.highModesTakeNames && mode == kInputHidden;
     PString shown = SubPString(options.initialText, 1, maxLen);
     PString secret = shown;
     if (hidden)
@@ -164,7 +169,7 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
             } else {
                 shown.Truncate(shown.length - 1);
             }
-        } else if (InClass(mode, k, mathpad) && shown.length < maxLen) {
+        } else if (InClass(mode, k) && shown.length < maxLen) {
             shown.Append(static_cast<char>(hidden ? '*' : k));
             secret.Append(static_cast<char>(k));
         }
@@ -179,20 +184,20 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
     case Ending::OkByTab:
         if (withButtons) OkButton(okX, buttonsY, bw, 0, 1, okCaption, pane);
         TakeText(out, typed, options.upperCase);
-        if (mathpad && ending == Ending::Ok) inputPane.okPressed = 1;
-        if (!mathpad) inputPane.cancelPressed = inputPane.helpPressed = 0;
+        if (!flagsAtEnd && ending == Ending::Ok) inputPane.okPressed = 1;
+        if (flagsAtEnd) inputPane.cancelPressed = inputPane.helpPressed = 0;
         break;
     case Ending::Cancel:
         if (withButtons) CancelButton(cancelX, buttonsY, bw, 0, 1, cancel, pane);
         out = PString();
         inputPane.cancelPressed = 1;
-        if (!mathpad) inputPane.helpPressed = 0;
+        if (flagsAtEnd) inputPane.helpPressed = 0;
         break;
     case Ending::Help:
         LetterButton(helpX, buttonsY, bw, kHelpRingColor, 0, 1, helpLetter, help, pane);
         TakeText(out, typed, options.upperCase);
         inputPane.helpPressed = 1;
-        if (!mathpad) inputPane.cancelPressed = 0;
+        if (flagsAtEnd) inputPane.cancelPressed = 0;
         break;
     case Ending::None:
     case Ending::Stop:

@@ -6,8 +6,8 @@
 #include "panekit/pane.h"
 #include "panekit/pstring.h"
 
-// A pane followed by the dialog's result flags. In chempad okPressed is an option read at the
-// start instead: 1 draws a white well around the field first.
+// A pane followed by the dialog's result flags. With InputLineRules::okPressedDrawsWell,
+// okPressed is an option read at the start instead: 1 draws a white well around the field.
 struct InputPane {
     Pane pane;
     uint8_t okPressed = 0;
@@ -16,8 +16,8 @@ struct InputPane {
 };
 
 // The character classes of the input line; codes below 32 and above 125 never count. Modes
-// below 0 and above 11 take what kInputAny takes. In chempad 9, 10 and 11 all take letters,
-// blank and "/".
+// below 0 and above 11 take what kInputAny takes. With InputLineRules::highModesTakeNames,
+// 9, 10 and 11 all take letters, blank and "/".
 enum InputMode : int {
     kInputAny = 0,           // codes 32-125
     kInputNumber = 1,        // digits, "-" and "."
@@ -50,6 +50,20 @@ struct InputDialogOptions {
     PString helpCaption{};
     PString initialText{};
 };
+
+// How the input line behaves for the program that uses it; the program hands its rules over
+// once at start (the defaults stand until then).
+struct InputLineRules {
+    // false: the three flags are cleared at the start and OK (not Tab) sets okPressed.
+    // true: okPressed is an option (see InputPane) and stays as it is; OK and Tab clear
+    // cancelPressed and helpPressed, cancel and help set their own flag and clear the other.
+    bool okPressedDrawsWell = false;
+    // kInputBracketed, kInputClock and kInputHidden all take letters, blank and "/", and
+    // nothing is hidden.
+    bool highModesTakeNames = false;
+};
+
+void SetInputLineRules(const InputLineRules& rules);
 
 // Edits one line at the field (x, y), 8 * maxLen + 8 pixels wide and 12 high, with OK at
 // (okX, buttonsY) and cancel at (cancelX, buttonsY); typing appends characters of the mode's
