@@ -8,9 +8,8 @@
 #include <cstring>
 
 #include "panekit/platform/harness.h"
-#include "panekit/platform/internal/clock.h"
+#include "panekit/platform/internal/frame_pacing.h"
 #include "panekit/platform/internal/framebuffer.h"
-#include "panekit/platform/internal/script.h"
 #include "panekit/platform/sdl/present_log.h"
 #include "panekit/platform/sdl/sdl_keys.h"
 #include "panekit/platform/sdl/sdl_present.h"
@@ -19,22 +18,14 @@ namespace platform {
 
 namespace {
 
-constexpr uint64_t kFrameMs = 16;      // at most about 60 presents a second
-constexpr int kScriptPollMs = 5;       // a script's events in a window are looked at this often
-constexpr int kRestingWaitMs = 1000;   // longest idle sleep when nothing on screen can change
 constexpr uint32_t kClickHoldMs = 100; // a click shorter than a poll interval is still seen
-// A loop that read the clock this recently follows it: a pass may poll more than once (mouse,
-// then keys) between two readings a tenth of a second apart.
-constexpr int64_t kClockWatchMs = 100 + kFrameMs;
 
 struct Window {
     SDL_Window* window = nullptr;
-    bool framePending = false;
-    uint64_t lastPresentMs = 0;
+    FramePacing pacing;
     int pressedButtons = 0; // went down since the last mouse read
     int heldButtons = 0;    // down now, as the events tell
-    int64_t clockWakeMs = -1; // when the last idle sleep ends for the clock's next tenth
-    bool eventSeen = false;   // a pump took an event in since the last idle
+    bool eventSeen = false; // a pump took an event in since the last idle
     uint32_t pressedAtMs = 0;
     bool quitRequested = false;
     bool quitSent = false;
@@ -87,54 +78,25 @@ int FittingScale() {
     return scale < 1 ? 1 : scale;
 }
 
+int64_t Now() {
+    return static_cast<int64_t>(NowMs());
+}
+
 // A write that left every pixel as it was sends no frame.
 void Present() {
     if (sdl::PresentChanges()) sdl::LogPresent();
-    win.framePending = false;
-    win.lastPresentMs = NowMs();
+    NotePresented(Now(), win.pacing);
 }
 
 void PresentIfDue() {
-    if (TakeVisibleChanged()) win.framePending = true;
-    if (win.framePending && NowMs() - win.lastPresentMs >= kFrameMs) Present();
-}
-
-// How long a wait may block before a pending frame is due.
-int MsUntilFrameDue(int longest_ms) {
-    if (!win.framePending) return longest_ms;
-    uint64_t since = NowMs() - win.lastPresentMs;
-    int due = since >= kFrameMs ? 0 : static_cast<int>(kFrameMs - since);
-    return due < longest_ms ? due : longest_ms;
-}
-
-// A poll that found nothing sleeps until the next event, unless what the program draws could
-// change sooner: a script's next event, a loop acting on a held button, or a drawing that
-// follows the clock (the program read it on its last pass). Such drawing is looked at every
-// tenth of a second: the caret and the clocks change on tenths and seconds, and a window has no
-// virtual clock whose every millisecond a test could see.
-int IdleWaitMs() {
-    if (!ScriptUsedUp()) return kScriptPollMs;
-    if (win.heldButtons != 0) return static_cast<int>(kFrameMs);
-    if (MsSinceClockRead() > kClockWatchMs) return kRestingWaitMs;
-    int wait = MsUntilNextTenth();
-    win.clockWakeMs = static_cast<int64_t>(NowMs()) + wait;
-    return wait;
-}
-
-// Woken for the clock, a pass may poll once more (mouse, then keys) before it reads the clock
-// again: that poll must not sleep through the next tenth.
-bool PassStillToReadClock() {
-    if (win.clockWakeMs < 0) return false;
-    int64_t sinceWake = static_cast<int64_t>(NowMs()) - win.clockWakeMs;
-    win.clockWakeMs = -1;
-    return sinceWake >= 0 && MsSinceClockRead() > sinceWake;
+    if (FrameDue(Now(), win.pacing)) Present();
 }
 
 void ToggleFullscreen() {
     bool full = SDL_GetWindowFlags(win.window) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(win.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     sdl::InvalidatePresenter();
-    win.framePending = true;
+    PresentWanted(win.pacing);
 }
 
 int ButtonBit(uint8_t button) {
@@ -148,7 +110,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         sdl::InvalidatePresenter();
-        win.framePending = true;
+        PresentWanted(win.pacing);
         break;
     case SDL_WINDOWEVENT_CLOSE:
         win.quitRequested = true;
@@ -212,7 +174,8 @@ bool EnvironmentSet(const char* name) {
 bool VisibleDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver) return false;
-    if (EnvironmentSet("SDL_VIDEODRIVER") && std::strcmp(std::getenv("SDL_VIDEODRIVER"), driver) == 0)
+    if (EnvironmentSet("SDL_VIDEODRIVER") &&
+        std::strcmp(std::getenv("SDL_VIDEODRIVER"), driver) == 0)
         return true;
     return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
@@ -296,8 +259,9 @@ void Idle() {
         win.eventSeen = false;
         return;
     }
-    if (win.keys.count > 0 || PassStillToReadClock()) return;
-    SDL_WaitEventTimeout(nullptr, MsUntilFrameDue(IdleWaitMs()));
+    if (win.keys.count > 0 || PassStillToReadClock(Now(), win.pacing)) return;
+    int wait = IdleWaitMs(win.heldButtons != 0, Now(), win.pacing);
+    SDL_WaitEventTimeout(nullptr, MsUntilFrameDue(wait, Now(), win.pacing));
     PumpEvents();
     PresentIfDue();
 }
@@ -314,7 +278,7 @@ void Sleep(int ms) {
         uint64_t now = NowMs();
         if (now >= end) return;
         int left = static_cast<int>(end - now);
-        SDL_WaitEventTimeout(nullptr, MsUntilFrameDue(left));
+        SDL_WaitEventTimeout(nullptr, MsUntilFrameDue(left, Now(), win.pacing));
     }
 }
 
