@@ -8,6 +8,26 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "panekit/platform/internal/file_events.h"
+
+namespace platform {
+
+namespace {
+
+void (*fileWritten)() = nullptr;
+
+} // namespace
+
+void SetFileWrittenHandler(void (*handler)()) {
+    fileWritten = handler;
+}
+
+void NoteFileWritten() {
+    if (fileWritten) fileWritten();
+}
+
+} // namespace platform
+
 namespace dos {
 
 namespace {
@@ -40,6 +60,7 @@ bool FlushAndClose(TextFile& file) {
     bool ok = std::fflush(file.handle) == 0 && ::fsync(::fileno(file.handle)) == 0;
     ok = std::fclose(file.handle) == 0 && ok;
     file.handle = nullptr;
+    file.written = false;
     return ok;
 }
 
@@ -60,6 +81,7 @@ bool MoveInPlace(const char* from, const char* to, bool replace) {
 
 bool OpenTextForReading(const char* name, TextFile& file) {
     file.handle = nullptr;
+    file.written = false;
     int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st;
@@ -74,6 +96,7 @@ bool OpenTextForReading(const char* name, TextFile& file) {
 }
 
 bool CreateTextFile(const char* name, TextFile& file) {
+    file.written = false;
     int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0) {
         file.handle = nullptr;
@@ -85,6 +108,7 @@ bool CreateTextFile(const char* name, TextFile& file) {
 }
 
 bool OpenTextForAppending(const char* name, TextFile& file) {
+    file.written = false;
     file.handle = std::fopen(name, "ab");
     return file.handle != nullptr;
 }
@@ -105,6 +129,7 @@ int ReadTextLine(TextFile& file, char* out, int capacity) {
 
 bool WriteTextLine(TextFile& file, std::string_view bytes) {
     if (!file.handle) return false;
+    file.written = true;
     return std::fwrite(bytes.data(), 1, bytes.size(), file.handle) == bytes.size() &&
            std::fputs("\r\n", file.handle) >= 0;
 }
@@ -112,10 +137,13 @@ bool WriteTextLine(TextFile& file, std::string_view bytes) {
 void CloseTextFile(TextFile& file) {
     if (file.handle) std::fclose(file.handle);
     file.handle = nullptr;
+    if (file.written) platform::NoteFileWritten();
+    file.written = false;
 }
 
 bool CreateTempFile(const char* name, TempFile& temp, TextFile& file) {
     file.handle = nullptr;
+    file.written = false;
     if (std::snprintf(temp.finalName, sizeof temp.finalName, "%s", name) >=
             static_cast<int>(sizeof temp.finalName) ||
         std::snprintf(temp.tempName, sizeof temp.tempName, "%s.XXXXXX", name) >=
@@ -142,6 +170,7 @@ bool CommitTempFile(bool ok, bool replace, TempFile& temp, TextFile& file) {
         return false;
     }
     SyncFolderOf(temp.finalName);
+    platform::NoteFileWritten();
     return true;
 }
 

@@ -8,6 +8,7 @@ namespace dos {
 
 struct TextFile {
     std::FILE* handle = nullptr;
+    bool written = false; // a line went in since it was opened
 };
 
 // The names of a file being written beside the one it will become.

@@ -139,7 +139,12 @@ void StartPlatform(int argc, char** argv, const char* program_name, const char* 
     options = HarnessOptions{};
     ParseOptions(argc, argv, program_name, version);
 
+#if defined(__EMSCRIPTEN__)
+    // In a browser the screen is the page's canvas.
+    SetActiveBackend(options.headless ? HeadlessBackend() : WebBackend());
+#else
     SetActiveBackend(options.headless ? HeadlessBackend() : SdlBackend());
+#endif
     if (options.clockGiven) {
         StartClock({options.year, options.month, options.day, options.hour, options.minute,
                     options.second, options.hundredths});

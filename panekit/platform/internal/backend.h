@@ -36,6 +36,7 @@ struct Backend {
 
 const Backend& HeadlessBackend();
 const Backend& SdlBackend();
+const Backend& WebBackend();
 
 // The backend in use, set by StartPlatform.
 const Backend& ActiveBackend();

@@ -1,0 +1,46 @@
+# The two programs as web pages in the build folder: NAME.html with page.js, and NAME.js,
+# NAME.wasm (and NAME.data, the files preloaded into its run folder) built by emscripten.
+set(PANEKIT_WEB_SOURCES ${CMAKE_CURRENT_LIST_DIR})
+
+configure_file(${PANEKIT_WEB_SOURCES}/page.js ${PROJECT_BINARY_DIR}/page.js COPYONLY)
+configure_file(${PANEKIT_WEB_SOURCES}/test_driver.js ${PROJECT_BINARY_DIR}/test_driver.js COPYONLY)
+
+# STORAGE: the name of the browser storage that keeps the files the program writes (none: the
+# program writes none); FIXED: files of the run folder that the page ships and never keeps;
+# TEACHER: the files a teacher may load from disk; PRELOAD: source@target pairs for the run
+# folder (/run).
+function(panekit_web_page program title)
+  cmake_parse_arguments(PAGE "" "STORAGE" "FIXED;TEACHER;PRELOAD" ${ARGN})
+  set_target_properties(${program} PROPERTIES SUFFIX .js)
+  # Asyncify lets a wait return to the browser and resume; the unwound stack of the deepest
+  # modal loop fits well within its buffer.
+  target_link_options(${program} PRIVATE
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+    -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+    -sFORCE_FILESYSTEM=1 -lidbfs.js
+    "SHELL:--pre-js ${PANEKIT_WEB_SOURCES}/page_files.js")
+  foreach(pair ${PAGE_PRELOAD})
+    target_link_options(${program} PRIVATE "SHELL:--preload-file ${pair}")
+  endforeach()
+  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${PANEKIT_WEB_SOURCES}/page_files.js)
+
+  set(PAGE_PROGRAM ${program})
+  set(PAGE_TITLE ${title})
+  list(TRANSFORM PAGE_FIXED PREPEND "\"")
+  list(TRANSFORM PAGE_FIXED APPEND "\"")
+  list(JOIN PAGE_FIXED ", " PAGE_FIXED_LIST)
+  list(TRANSFORM PAGE_TEACHER PREPEND "\"")
+  list(TRANSFORM PAGE_TEACHER APPEND "\"")
+  list(JOIN PAGE_TEACHER ", " PAGE_TEACHER_LIST)
+  configure_file(${PANEKIT_WEB_SOURCES}/page.html ${PROJECT_BINARY_DIR}/${program}.html @ONLY)
+endfunction()
+
+panekit_web_page(mathpad "MathPad")
+set(CHEMPAD_RUN ${PROJECT_BINARY_DIR}/chempad-run)
+panekit_web_page(chempad "ChemPad"
+  STORAGE chempad
+  FIXED CH-INFO.PTC
+  TEACHER CH-TEST.PTC Ch-Menu.MEN
+  PRELOAD ${CHEMPAD_RUN}/DATA@/run/DATA
+          ${CHEMPAD_RUN}/CH-INFO.PTC@/run/CH-INFO.PTC
+          ${CHEMPAD_RUN}/Ch-Menu.MEN@/run/Ch-Menu.MEN)
