@@ -1,0 +1,316 @@
+#!/usr/bin/env python3
+"""The web pages in headless Chromium against the headless backend, pixel for pixel.
+
+Each case plays one script of the harness twice: natively (--headless --script, --end-shot)
+and on the built page, where test_driver.js turns it into DOM events and sends the canvas
+back to this script's own server on 127.0.0.1. A case passes when the canvas equals the end
+shot; a caret that blinks in real time is allowed one blink to reach the shot's phase.
+
+  browser_test.py BUILD_WEB NATIVE_BUILD             the test
+  browser_test.py --measure BUILD_WEB NATIVE_BUILD   page sizes, start times, idle CPU
+"""
+import http.server
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import zlib
+
+CLOCK = "2026-12-21 10:00:00"
+# name, program, profile (cases of one profile share the browser's storage and the native run
+# folder, in this order), script
+CASES = [
+    ("mathpad-sidebar", "mathpad", "m1", ""),
+    ("mathpad-calculator", "mathpad", "m2",
+     "key o\nkey Enter\nkey Enter\ntype 3\nkey Enter\ntype 4\nkey Enter\n"),
+    # The first start writes the sample test; the second finds it kept (no warning box).
+    ("chempad-table", "chempad", "c1", "key Space\nkey Enter\n"),
+    ("chempad-oxygen", "chempad", "c1", "key Space\nclick 553 110\n"),
+]
+PAGE_TIMEOUT_S = 90
+IDLE_PROBE_S = 5
+
+
+class Results:
+    def __init__(self):
+        self.lock = threading.Condition()
+        self.posts = {}
+
+    def put(self, case, what, body):
+        with self.lock:
+            self.posts.setdefault(case, {})[what] = body
+            self.lock.notify_all()
+
+    def wait_done(self, case, timeout):
+        end = time.monotonic() + timeout
+        with self.lock:
+            while "done" not in self.posts.get(case, {}):
+                left = end - time.monotonic()
+                if left <= 0:
+                    return None
+                self.lock.wait(left)
+            return self.posts[case]
+
+
+def make_server(web_dir, script_dir, results):
+    class Handler(http.server.SimpleHTTPRequestHandler):
+        def __init__(self, *args, **kwargs):
+            super().__init__(*args, directory=web_dir, **kwargs)
+
+        def translate_path(self, path):
+            if path.startswith("/scripts/"):
+                name = os.path.basename(path.split("?")[0])
+                return os.path.join(script_dir, name)
+            return super().translate_path(path)
+
+        def do_POST(self):
+            parts = self.path.split("/")
+            length = int(self.headers.get("Content-Length", 0))
+            body = self.rfile.read(length)
+            if len(parts) == 4 and parts[1] == "result":
+                results.put(parts[2], parts[3], body)
+                self.send_response(204)
+            else:
+                self.send_response(404)
+            self.end_headers()
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def find_chromium():
+    for name in (os.environ.get("CHROMIUM"), "chromium", "chromium-browser", "google-chrome"):
+        if name and shutil.which(name):
+            return shutil.which(name)
+    return None
+
+
+def start_browser(chromium, profile, url):
+    args = [chromium, "--headless", "--disable-gpu", "--no-first-run",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync",
+            "--disable-quic", "--user-data-dir=" + profile, "--window-size=800,600", url]
+    # Chromium refuses to start as root with its sandbox; the project's users are not root.
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        args.insert(1, "--no-sandbox")
+    return subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
+
+
+def stop_browser(browser):
+    try:
+        os.killpg(browser.pid, signal.SIGTERM)
+        browser.wait(timeout=10)
+    except (ProcessLookupError, subprocess.TimeoutExpired):
+        os.killpg(browser.pid, signal.SIGKILL)
+        browser.wait()
+
+
+def read_png_rgb(path):
+    """Our own screenshots: 8-bit palette, filter 0 on every row."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, palette, width, height = 8, b"", b"", 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        chunk = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height = struct.unpack(">II", chunk[:8])
+            assert chunk[8:10] == b"\x08\x03", "an 8-bit palette PNG"
+        elif kind == b"PLTE":
+            palette = chunk
+        elif kind == b"IDAT":
+            idat += chunk
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    rgb = bytearray()
+    for y in range(height):
+        row = raw[y * (width + 1):(y + 1) * (width + 1)]
+        assert row[0] == 0, "filter type 0"
+        for index in row[1:]:
+            rgb += palette[3 * index:3 * index + 3]
+    return width, height, bytes(rgb)
+
+
+def write_png_rgba(path, width, height, rgba):
+    raw = b"".join(b"\x00" + rgba[y * width * 4:(y + 1) * width * 4] for y in range(height))
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+
+
+def differing_pixels(rgb, rgba):
+    if len(rgba) != len(rgb) // 3 * 4:
+        return len(rgb) // 3
+    return sum(1 for i in range(len(rgb) // 3)
+               if rgb[3 * i:3 * i + 3] != rgba[4 * i:4 * i + 3])
+
+
+def run_native(native, program, run_dir, script, shot):
+    binary = os.path.join(native, program)
+    result = subprocess.run([binary, "--headless", "--clock", CLOCK, "--script", script,
+                             "--end-shot", shot], cwd=run_dir, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE, timeout=60)
+    if result.returncode != 3 or not os.path.exists(shot):
+        raise RuntimeError("%s --headless ended with %d: %s" %
+                           (program, result.returncode, result.stderr.decode(errors="replace")))
+
+
+def page_url(port, program, script_name):
+    return ("http://127.0.0.1:%d/%s.html?clock=%s&script=%s" %
+            (port, program, CLOCK.replace(" ", "%20"), script_name))
+
+
+def run_case(case, chromium, port, results, native, work, out_dir):
+    name, program, profile, script = case
+    script_path = os.path.join(work, "scripts", name + ".txt")
+    with open(script_path, "w") as f:
+        f.write(script)
+    run_dir = os.path.join(work, "run-" + profile)
+    if not os.path.exists(run_dir):
+        os.makedirs(run_dir)
+        if program == "chempad":
+            source = os.path.join(native, "chempad-run")
+            for entry in ("DATA", "CH-INFO.PTC", "Ch-Menu.MEN"):
+                copy = shutil.copytree if entry == "DATA" else shutil.copy
+                copy(os.path.join(source, entry), os.path.join(run_dir, entry))
+    shot = os.path.join(out_dir, name + "-headless.png")
+    run_native(native, program, run_dir, script_path, shot)
+    width, height, expected = read_png_rgb(shot)
+
+    browser = start_browser(chromium, os.path.join(work, "profile-" + profile),
+                            page_url(port, program, name))
+    try:
+        posts = results.wait_done(name, PAGE_TIMEOUT_S)
+    finally:
+        stop_browser(browser)
+    if posts is None:
+        return False, "the page sent no result within %d s" % PAGE_TIMEOUT_S
+    frames = [posts[k] for k in sorted((k for k in posts if k.startswith("frame-")),
+                                       key=lambda k: int(k.split("-")[1]))]
+    start_ms = posts.get("start-ms", b"?").decode()
+    counts = [differing_pixels(expected, frame) for frame in frames]
+    for index, count in enumerate(counts):
+        if count == 0:
+            return True, "canvas equal to the headless shot (picture %d of %d), first rest after %s ms" % (
+                index + 1, len(frames), start_ms)
+    for index, frame in enumerate(frames):
+        write_png_rgba(os.path.join(out_dir, "%s-browser-%d.png" % (name, index)), width, height, frame)
+    return False, "canvas differs from the headless shot in %s pixels (pictures in %s)" % (
+        min(counts) if counts else "all", out_dir)
+
+
+def cpu_ticks(pid):
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return int(fields[11]) + int(fields[12])
+    except OSError:
+        return 0
+
+
+def renderer_pids(root):
+    """Chromium's renderer processes under the browser started as root."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/cmdline" % entry, "rb") as f:
+                cmdline = f.read()
+            with open("/proc/%s/stat" % entry) as f:
+                session = int(f.read().rsplit(")", 1)[1].split()[3])
+        except OSError:
+            continue
+        if session == root and b"--type=renderer" in cmdline:
+            found.append(int(entry))
+    return found
+
+
+def measure(chromium, port, results, web, work):
+    hz = os.sysconf("SC_CLK_TCK")
+    for program, files in (("mathpad", ("mathpad.html", "page.js", "mathpad.js", "mathpad.wasm")),
+                           ("chempad", ("chempad.html", "page.js", "chempad.js", "chempad.wasm",
+                                        "chempad.data"))):
+        size = sum(os.path.getsize(os.path.join(web, f)) for f in files)
+        name = "measure-" + program
+        with open(os.path.join(work, "scripts", name + ".txt"), "w") as f:
+            f.write("key Space\n" if program == "chempad" else "")
+        begin = time.monotonic()
+        browser = start_browser(chromium, os.path.join(work, "profile-" + name),
+                                page_url(port, program, name))
+        try:
+            posts = results.wait_done(name, PAGE_TIMEOUT_S)
+            if posts is None:
+                print("%s: no answer from the page" % program)
+                continue
+            time.sleep(1)
+            pids = renderer_pids(browser.pid)
+            before = sum(cpu_ticks(p) for p in pids)
+            time.sleep(IDLE_PROBE_S)
+            after = sum(cpu_ticks(p) for p in pids)
+        finally:
+            stop_browser(browser)
+        print("%s: %.0f KB in %d files; first screen waits for input %s ms after the page's "
+              "script starts (%.1f s from browser start); renderer CPU while idle: %.2f%% of a "
+              "core over %d s (%d renderer process(es))" % (
+                  program, size / 1024, len(files), posts["start-ms"].decode(),
+                  time.monotonic() - begin, 100.0 * (after - before) / hz / IDLE_PROBE_S,
+                  IDLE_PROBE_S, len(pids)))
+
+
+def main():
+    args = sys.argv[1:]
+    measuring = args[:1] == ["--measure"]
+    if measuring:
+        args = args[1:]
+    if len(args) != 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    web, native = (os.path.abspath(a) for a in args)
+    chromium = find_chromium()
+    if not chromium:
+        print("browser test: no chromium on PATH (or in $CHROMIUM)", file=sys.stderr)
+        return 1
+    work = tempfile.mkdtemp(prefix="browser-test-%d-" % os.getpid())
+    out_dir = os.path.join(web, "browser-test")
+    os.makedirs(os.path.join(work, "scripts"))
+    os.makedirs(out_dir, exist_ok=True)
+    results = Results()
+    server = make_server(web, os.path.join(work, "scripts"), results)
+    port = server.server_address[1]
+    try:
+        if measuring:
+            measure(chromium, port, results, web, work)
+            return 0
+        passed = failed = 0
+        for case in CASES:
+            try:
+                ok, detail = run_case(case, chromium, port, results, native, work, out_dir)
+            except (RuntimeError, OSError, subprocess.TimeoutExpired) as error:
+                ok, detail = False, str(error)
+            print("%s %s: %s" % ("PASS" if ok else "FAIL", case[0], detail), flush=True)
+            passed += ok
+            failed += not ok
+        print("browser test: %d passed, %d failed" % (passed, failed))
+        return 0 if failed == 0 else 1
+    finally:
+        server.shutdown()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
