@@ -201,12 +201,13 @@ def run_case(case, chromium, port, results, native, work, out_dir):
         return False, "the page sent no result within %d s" % PAGE_TIMEOUT_S
     frames = [posts[k] for k in sorted((k for k in posts if k.startswith("frame-")),
                                        key=lambda k: int(k.split("-")[1]))]
-    start_ms = posts.get("start-ms", b"?").decode()
+    ready_ms, rest_ms = posts.get("start-ms", b"? ?").decode().split()
     counts = [differing_pixels(expected, frame) for frame in frames]
     for index, count in enumerate(counts):
         if count == 0:
-            return True, "canvas equal to the headless shot (picture %d of %d), first rest after %s ms" % (
-                index + 1, len(frames), start_ms)
+            return True, ("canvas equal to the headless shot (picture %d of %d); "
+                          "program started %s ms, first screen %s ms after the page opened" % (
+                              index + 1, len(frames), ready_ms, rest_ms))
     for index, frame in enumerate(frames):
         write_png_rgba(os.path.join(out_dir, "%s-browser-%d.png" % (name, index)), width, height, frame)
     return False, "canvas differs from the headless shot in %s pixels (pictures in %s)" % (
@@ -257,6 +258,7 @@ def measure(chromium, port, results, web, work):
             if posts is None:
                 print("%s: no answer from the page" % program)
                 continue
+            begin_to_done = time.monotonic() - begin
             time.sleep(1)
             pids = renderer_pids(browser.pid)
             before = sum(cpu_ticks(p) for p in pids)
@@ -264,12 +266,12 @@ def measure(chromium, port, results, web, work):
             after = sum(cpu_ticks(p) for p in pids)
         finally:
             stop_browser(browser)
-        print("%s: %.0f KB in %d files; first screen waits for input %s ms after the page's "
-              "script starts (%.1f s from browser start); renderer CPU while idle: %.2f%% of a "
-              "core over %d s (%d renderer process(es))" % (
-                  program, size / 1024, len(files), posts["start-ms"].decode(),
-                  time.monotonic() - begin, 100.0 * (after - before) / hz / IDLE_PROBE_S,
-                  IDLE_PROBE_S, len(pids)))
+        ready_ms, rest_ms = posts["start-ms"].decode().split()
+        print("%s: %.0f KB in %d files; program started %s ms and its first screen waited for "
+              "input %s ms after the page opened (browser start to result %.1f s); renderer "
+              "CPU while idle: %.2f%% of a core over %d s (%d renderer processes)" % (
+                  program, size / 1024, len(files), ready_ms, rest_ms, begin_to_done,
+                  100.0 * (after - before) / hz / IDLE_PROBE_S, IDLE_PROBE_S, len(pids)))
 
 
 def main():

@@ -14,8 +14,9 @@
   P.restCount = 0;     // how many such waits began
   P.presentCount = 0;
   P.finished = false;
-  P.startedAt = performance.now();
-  P.firstRestAt = 0;
+  // Milliseconds since the page was opened (performance.now's origin).
+  P.readyAt = 0;     // the program is loaded, its files are in place, main starts
+  P.firstRestAt = 0; // its first screen waits for input
 
   P.showNote = function (text) {
     note.textContent = text;
@@ -122,6 +123,7 @@
       P.showNote(text);
     },
     onRuntimeInitialized: function () {
+      P.readyAt = performance.now();
       P.showNote("");
       canvas.focus();
     },

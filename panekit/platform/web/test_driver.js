@@ -110,7 +110,6 @@
   async function run() {
     const text = await (await fetch("scripts/" + name + ".txt")).text();
     await restAfter(0);
-    const startMs = P.firstRestAt - P.startedAt;
     for (const raw of text.split("\n")) {
       const line = raw.replace(/#.*/, "").trim();
       if (!line) continue;
@@ -118,7 +117,7 @@
       if (await play(line)) await restAfter(count);
     }
     // Every different picture over one blink of the caret, the first as the program rests.
-    await send("start-ms", String(Math.round(startMs)));
+    await send("start-ms", Math.round(P.readyAt) + " " + Math.round(P.firstRestAt));
     let shown = -1;
     const end = performance.now() + kBlinkWatchMs;
     let index = 0;
