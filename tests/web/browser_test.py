@@ -31,6 +31,8 @@ CASES = [
     # The first start writes the sample test; the second finds it kept (no warning box).
     ("chempad-table", "chempad", "c1", "key Space\nkey Enter\n"),
     ("chempad-oxygen", "chempad", "c1", "key Space\nclick 553 110\n"),
+    # Polish letters typed directly (as on a Polish layout) in the search's input line.
+    ("chempad-polish-search", "chempad", "c1", "key Space\nkey Ctrl+F\ntype Łódź ąę\n"),
 ]
 PAGE_TIMEOUT_S = 90
 IDLE_PROBE_S = 5

@@ -7,6 +7,7 @@
   const canvas = document.getElementById("screen");
   const name = document.currentScript.dataset.script;
   const kRestTimeoutMs = 5000; // the headless run drops an event not taken within 5 s too
+  const kStartTimeoutMs = 60000; // loading and the program's opening animation
   const kBlinkWatchMs = 1200;  // a caret blinks once a second: every picture of one period
 
   const kNamedKeys = {
@@ -25,8 +26,8 @@
   }
 
   // Resolves once the program began a rest after `count` (or the time ran out).
-  async function restAfter(count) {
-    const end = performance.now() + kRestTimeoutMs;
+  async function restAfter(count, timeoutMs = kRestTimeoutMs) {
+    const end = performance.now() + timeoutMs;
     while (!(P.resting && P.restCount > count) && !P.finished && performance.now() < end)
       await sleep(5);
   }
@@ -109,7 +110,7 @@
 
   async function run() {
     const text = await (await fetch("scripts/" + name + ".txt")).text();
-    await restAfter(0);
+    await restAfter(0, kStartTimeoutMs);
     for (const raw of text.split("\n")) {
       const line = raw.replace(/#.*/, "").trim();
       if (!line) continue;
