@@ -714,3 +714,76 @@ TEST(ChempadShippedTexts, SearchOpensDictionaryLawAndMenuTopics) {
 }
 
 } // namespace
+
+namespace {
+
+// ---- molar masses in the search ----
+
+// The cursor rests inside both the search box and the window, which hold it.
+RunResult Search(const std::string& text, const std::string& after = "key Esc\n") {
+    return RunFromTable("move 300 200\nwait 50\nshot before.png\nkey Ctrl+F\ntype " + text +
+                        "\nkey Enter\nwait 50\nshot window.png\n" + after +
+                        "wait 50\nshot after.png\n");
+}
+
+TEST(ChempadMolarMass, AFormulaShowsItsMolarMassAndTheTableComesBack) {
+    RunResult run = Search("H2SO4");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const int title = IndexOfText(run, "Masa molowa");
+    ASSERT_GE(title, 0);
+    EXPECT_EQ(run.trace[title].color, 15) << "the title bar's text, as the topic window's";
+    const int heading = IndexOfText(run, "H2SO4", title);
+    ASSERT_GE(heading, 0);
+    EXPECT_EQ(run.trace[heading].x, 99 + 22);
+    EXPECT_EQ(run.trace[heading].y, 99 + 72);
+    EXPECT_EQ(run.trace[heading].size, 4);
+    const int mass = IndexOfText(run, "Masa molowa: 98,08 g/mol", heading);
+    ASSERT_GE(mass, 0);
+    EXPECT_EQ(run.trace[mass].y, 99 + 111);
+    for (const char* row : {"H           2         1,00794            2,01588",
+                            "S           1          32,065             32,065",
+                            "O           4         15,9994            63,9976"})
+        EXPECT_GE(IndexOfText(run, row, mass), 0) << row;
+    EXPECT_FALSE(AnyTextStartsWith(run, "Nie mogę znaleźć"));
+    EXPECT_EQ(CountText("Szybka informacja", run), 0);
+
+    PngImage window = ReadShot(ShotNamed(run, "window.png"));
+    EXPECT_EQ(PixelRgb(99 + 100, 99 + 10, window), 0x555555u) << "dark grey title bar";
+    EXPECT_EQ(PixelRgb(99 + 300, 99 + 200, window), 0xFFFFFFu) << "white text area";
+    PngImage before = ReadShot(ShotNamed(run, "before.png"));
+    PngImage after = ReadShot(ShotNamed(run, "after.png"));
+    ASSERT_EQ(before.pixels.size(), after.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < before.pixels.size(); ++i)
+        differing += before.pixels[i] != after.pixels[i];
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(ChempadMolarMass, ATextThatIsNoFormulaGetsTheWarningAsBefore) {
+    for (const char* text : {"Xy2", "H2O)", "H0", "CuSO4*"}) {
+        RunResult run = Search(text, "key Enter\n");
+        ASSERT_EQ(run.exitCode, 3) << text << run.err;
+        EXPECT_GE(IndexOfText(run, std::string("Nie mogę znaleźć: ") + text), 0) << text;
+        EXPECT_EQ(CountText("Masa molowa", run), 0) << text;
+    }
+}
+
+TEST(ChempadMolarMass, AKeyOpensItsTopicEvenWhenItReadsAsAFormula) {
+    // "Tlen" is no formula; "He" is helium and also begins the heading "Hel".
+    for (const char* key : {"Tlen", "He"}) {
+        RunResult run = Search(key);
+        ASSERT_EQ(run.exitCode, 3) << key << run.err;
+        EXPECT_GE(IndexOfText(run, "Szybka informacja"), 0) << key;
+        EXPECT_EQ(CountText("Masa molowa", run), 0) << key;
+        EXPECT_FALSE(AnyTextStartsWith(run, "Nie mogę znaleźć")) << key;
+    }
+}
+
+TEST(ChempadMolarMass, AHydrateWithManyElementsScrollsLikeATopic) {
+    RunResult run = Search("CuSO4*5H2O", "key Esc\n");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_GE(IndexOfText(run, "Masa molowa: 249,69 g/mol"), 0);
+    EXPECT_GE(IndexOfText(run, "H          10         1,00794           10,07940"), 0);
+}
+
+} // namespace
