@@ -21,6 +21,11 @@ int ReadTextLine(TextFile& file, char* out, int capacity);
 bool WriteTextLine(TextFile& file, std::string_view bytes);
 void CloseTextFile(TextFile& file);
 
+// Appends bytes to a regular file in one write, creating it (mode 0644) when missing; into an
+// empty file `whenEmpty` goes first, in the same write. A short write is taken back when
+// nothing was appended after it. False when the open, the write or the close fails.
+bool AppendWhole(const char* name, std::string_view whenEmpty, std::string_view bytes);
+
 // The whole file into buffer; the number of bytes read, or -1 when it cannot be opened or is
 // larger than the buffer.
 long ReadWholeFile(const char* name, void* buffer, long capacity);
