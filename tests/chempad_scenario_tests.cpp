@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include <unistd.h>
 
@@ -784,6 +785,75 @@ TEST(ChempadMolarMass, AHydrateWithManyElementsScrollsLikeATopic) {
     ASSERT_EQ(run.exitCode, 3) << run.err;
     EXPECT_GE(IndexOfText(run, "Masa molowa: 249,69 g/mol"), 0);
     EXPECT_GE(IndexOfText(run, "H          10         1,00794           10,07940"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// ---- the results log ----
+
+std::set<std::string> RunDirEntries(const RunResult& run) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(run.dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST(ChempadResultsLog, WithoutTheSettingATestWritesNoFile) {
+    RunResult run = RunFromTable(SymbolsTestKeys(10) + "key Enter\n");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    ASSERT_GE(IndexOfText(run, "Finisz!"), 0);
+    // What went in, and the harness's own files.
+    EXPECT_EQ(RunDirEntries(run),
+              (std::set<std::string>{"DATA", "CH-INFO.PTC", "CH-TEST.PTC", "script.txt",
+                                     "trace.txt", "end.png", "stdout.txt", "stderr.txt"}));
+}
+
+TEST(ChempadResultsLog, BothTestsAppendTheirLinesUnderOneHeader) {
+    RunSetup setup;
+    setup.testFile = false;
+    setup.env = {{"TUTOR_RESULTS_FILE", "wyniki.csv"}};
+    std::string keys = SymbolsTestKeys(10) + "key Enter\nkey Ctrl+G\nkey z\n";
+    for (int i = 0; i < 10; ++i)
+        keys += "type Xy\nkey Enter\n";
+    RunResult run = RunFromTable(keys + "key Enter\n", setup);
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_EQ(CountText("Finisz!", run), 2);
+    const std::string text = ReadWhole(fs::path(run.dir) / "wyniki.csv");
+    const std::string header = "data i godzina,program,test,pytania,poprawne odpowiedzi,punkty,"
+                               "ocena,ocena słownie,tryb nauczyciela\r\n";
+    ASSERT_EQ(text.rfind(header, 0), 0u) << text;
+    // The compounds test's topic is the sample's header as the result box shows it.
+    const std::string lines[] = {
+        ",chempad,Symbole pierwiastków,10,0,0,2,Niedostateczny (2)!!,nie\r\n",
+        ",chempad,Związki,10,0,0,2,Niedostateczny (2)!!,nie\r\n"};
+    size_t at = header.size();
+    for (const std::string& line : lines) {
+        ASSERT_LT(at + 19, text.size()) << text;
+        EXPECT_EQ(text.substr(at, 11), "2024-03-13 ") << text;
+        EXPECT_EQ(text.substr(at + 19, line.size()), line) << text;
+        at += 19 + line.size();
+    }
+    EXPECT_EQ(at, text.size()) << text;
+}
+
+TEST(ChempadResultsLog, AFileThatCannotBeWrittenWarnsOnceAndTheTestsGoOn) {
+    RunSetup setup;
+    // A folder: it opens for no writing.
+    setup.env = {{"TUTOR_RESULTS_FILE", "DATA"}};
+    RunResult run =
+        RunFromTable(SymbolsTestKeys(10) + "key Enter\nkey Enter\n" + SymbolsTestKeys(10) +
+                         "key Enter\n",
+                     setup);
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_EQ(CountText("Finisz!", run), 2) << "the second test ran to its end";
+    const int finish = IndexOfText(run, "Finisz!");
+    const int warning = IndexOfText(run, "Uwaga!", finish);
+    ASSERT_GT(warning, finish) << "the warning follows the first result box";
+    EXPECT_EQ(CountText("Uwaga!", run), 1);
+    EXPECT_GE(IndexOfText(run, "DATA", warning), 0) << "it names the file";
+    EXPECT_LT(warning, IndexOfText(run, "Finisz!", finish + 1));
 }
 
 } // namespace
