@@ -780,11 +780,30 @@ TEST(ChempadMolarMass, AKeyOpensItsTopicEvenWhenItReadsAsAFormula) {
     }
 }
 
-TEST(ChempadMolarMass, AHydrateWithManyElementsScrollsLikeATopic) {
-    RunResult run = Search("CuSO4*5H2O", "key Esc\n");
+TEST(ChempadMolarMass, HydratesTakeTheStarOrTheMiddleDot) {
+    for (const char* formula : {"CuSO4*5H2O", "CuSO4·5H2O"}) {
+        RunResult run = Search(formula);
+        ASSERT_EQ(run.exitCode, 3) << formula << run.err;
+        EXPECT_GE(IndexOfText(run, formula), 0) << formula << ": the heading";
+        EXPECT_GE(IndexOfText(run, "Masa molowa: 249,69 g/mol"), 0) << formula;
+        EXPECT_GE(IndexOfText(run, "H          10         1,00794           10,07940"), 0)
+            << formula;
+    }
+}
+
+TEST(ChempadMolarMass, MoreRowsThanTheWindowHoldsScrollLikeATopic) {
+    // Twenty elements: 23 rows.
+    RunResult run = Search("HHeLiBeBCNOFNeNaMgAlSiPSClArKCa", "key Down\nkey Esc\n");
     ASSERT_EQ(run.exitCode, 3) << run.err;
-    EXPECT_GE(IndexOfText(run, "Masa molowa: 249,69 g/mol"), 0);
-    EXPECT_GE(IndexOfText(run, "H          10         1,00794           10,07940"), 0);
+    const int mass = IndexOfText(run, "Masa molowa: 432,95 g/mol");
+    ASSERT_GE(mass, 0);
+    EXPECT_EQ(IndexOfText(run, "Ca          1          40,078             40,078", mass), -1)
+        << "row 23 is below the window";
+    // One step down: the rule moves into the first row.
+    const int rule = IndexOfText(run, std::string(48, '-'), mass + 30);
+    ASSERT_GE(rule, 0);
+    EXPECT_EQ(run.trace[rule].y, 99 + 111);
+    EXPECT_EQ(run.trace[rule].color, 0);
 }
 
 } // namespace
