@@ -153,8 +153,7 @@ void RunTemperatureDialog(int x, int y, int frameColor, int closeColor, const PS
         HideMouse();
         const int key = ReadKeyUpper();
         record.lastKey = static_cast<uint8_t>(key);
-        if (IsHotKey(button, key, pane) || key == kKeyEsc || key == kKeyEnter ||
-            key == kKeySpace) {
+        if (IsHotKey(button, key, pane) || key == kKeyEsc || key == kKeyEnter || key == kKeySpace) {
             CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 1, button, pane);
             if (closeColor != -1) FillPane(closeColor, pane);
             return;
@@ -167,8 +166,8 @@ void RunTemperatureDialog(int x, int y, int frameColor, int closeColor, const PS
         if (hotScale == 0 && !OpensInput(key)) continue;
 
         PString typed;
-        InputDialog(typed, x + 128, y + 47 + kRowStep * (selected - 1), x + kInputOkX,
-                    x + kButtonX, y + kButtonY,
+        InputDialog(typed, x + 128, y + 47 + kRowStep * (selected - 1), x + kInputOkX, x + kButtonX,
+                    y + kButtonY,
                     {.maxLen = kMaxValueChars,
                      .backColor = record.inputBackColor,
                      .textColor = 15,

@@ -7,8 +7,8 @@
 #include "panekit/numtext.h"
 
 void RunAverage(int x, int y, int frameColor, int closeColor, const PString& title,
-                const PString& numberLabel, const PString& nextLabel,
-                const PString& cancelCaption, CalcRecord& record) {
+                const PString& numberLabel, const PString& nextLabel, const PString& cancelCaption,
+                CalcRecord& record) {
     Pane& pane = record.pane;
     const PString heading = OrDefault(title, "Average");
     PlacePane(x, y, 310, 149, frameColor, pane);

@@ -3,6 +3,8 @@
 #include "panekit/frames.h"
 #include "panekit/text.h"
 
+CalcRecord CalcWindow;
+
 void CalcGroup(int x, int y, int w, int h, const PString& caption, Pane& pane) {
     PlaceGroup(x, y, w, h, pane);
     DrawGroup(pane);

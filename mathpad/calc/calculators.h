@@ -12,8 +12,8 @@ void RunQuadratic(int x, int y, int frameColor, int closeColor, const PString& r
                   const PString& cancelCaption, CalcRecord& record);
 // "Average", "Number", "Next".
 void RunAverage(int x, int y, int frameColor, int closeColor, const PString& title,
-                const PString& numberLabel, const PString& nextLabel,
-                const PString& cancelCaption, CalcRecord& record);
+                const PString& numberLabel, const PString& nextLabel, const PString& cancelCaption,
+                CalcRecord& record);
 void RunFactorial(int x, int y, int frameColor, int closeColor, const PString& cancelCaption,
                   CalcRecord& record);
 // "Number", "Result".

@@ -2,8 +2,6 @@
 
 #include "panekit/inputline.h"
 
-CalcRecord CalcWindow;
-
 bool ReadNumberText(PString& out, const NumberField& field, const PString& cancelCaption,
                     CalcRecord& record) {
     // Ctrl+Q leaves out as it was: empty, so it ends the calculator like a cancel.

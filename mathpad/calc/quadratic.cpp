@@ -51,8 +51,8 @@ void RunQuadratic(int x, int y, int frameColor, int closeColor, const PString& r
         Real6 coefficients[3];
         for (int i = 0; i < 3; ++i) {
             PString typed;
-            const NumberField field = CalcField(x, x + kInputFields[i].x, y + kInputFields[i].y,
-                                                kInputChars, y + 116);
+            const NumberField field =
+                CalcField(x, x + kInputFields[i].x, y + kInputFields[i].y, kInputChars, y + 116);
             if (!ReadNumberText(typed, field, cancelCaption, record)) {
                 if (closeColor != -1) FillPane(closeColor, pane);
                 return;

@@ -20,10 +20,14 @@ struct AngleCell {
 
 // The radian measure of 180 and 360 has no fraction; its text is written beside the cell.
 const AngleCell kCells[8] = {
-    {82, PString("Pi"), PString("12"), PString("15")},  {126, PString("Pi"), PString("6"), PString("30")},
-    {170, PString("Pi"), PString("4"), PString("45")},  {215, PString("Pi"), PString("3"), PString("60")},
-    {258, PString("Pi"), PString("2"), PString("90 ")},  {298, PString("Pi"), PString(), PString("180")},
-    {344, PString("3"), PString("2"), PString("270")}, {388, PString("2Pi"), PString(), PString("360")},
+    {82, PString("Pi"), PString("12"), PString("15")},
+    {126, PString("Pi"), PString("6"), PString("30")},
+    {170, PString("Pi"), PString("4"), PString("45")},
+    {215, PString("Pi"), PString("3"), PString("60")},
+    {258, PString("Pi"), PString("2"), PString("90 ")},
+    {298, PString("Pi"), PString(), PString("180")},
+    {344, PString("3"), PString("2"), PString("270")},
+    {388, PString("2Pi"), PString(), PString("360")},
 };
 
 struct PlacedText {
@@ -110,8 +114,8 @@ void DrawRootText(int x, int y, int length, const PString& radicand, Pane& pane)
     DrawText(x + 16, y, radicand, pane);
 }
 
-void DrawRootFraction(int x, int y, int length, const PString& radicand,
-                      const PString& denominator, Pane& pane) {
+void DrawRootFraction(int x, int y, int length, const PString& radicand, const PString& denominator,
+                      Pane& pane) {
     DrawRootSign(x, y, length, pane);
     DrawText(x + 16, y, radicand, pane);
     DrawFraction(x, y + 2, length + 22, PString(), PString(), PString(), PString(), pane);

@@ -11,8 +11,8 @@ void ShowSpecialAngles(int x, int y, int frameColor, int closeColor, const PStri
                        CalcRecord& record);
 
 // The square root of radicand over a denominator, and the square root alone.
-void DrawRootFraction(int x, int y, int length, const PString& radicand,
-                      const PString& denominator, Pane& pane);
+void DrawRootFraction(int x, int y, int length, const PString& radicand, const PString& denominator,
+                      Pane& pane);
 void DrawRootText(int x, int y, int length, const PString& radicand, Pane& pane);
 // One angle label: the radian fraction (none when radDenominator is empty), a diagonal and
 // the degrees with the degree sign.

@@ -1,10 +1,10 @@
 #include "mathpad/trig/trig_table.h"
 
+#include "mathpad/shell/shell.h"
 #include "mathpad/trig/trig_finder.h"
 #include "mathpad/trig/trig_values.h"
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
-#include "mathpad/shell/shell.h"
 #include "panekit/keys.h"
 #include "panekit/mouse.h"
 #include "panekit/paint.h"

@@ -1,4 +1,5 @@
-// The tables menu, its command, and the scrolling table of one function for every whole degree 0-360.
+// The tables menu, its command, and the scrolling table of one function for every whole degree
+// 0-360.
 #pragma once
 
 #include "mathpad/calc/calc_record.h"
