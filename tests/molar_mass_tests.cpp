@@ -53,11 +53,20 @@ TEST(MolarMass, KnownCompoundsWithKalziumsWeights) {
 
 TEST(MolarMass, TextsThatAreNoFormula) {
     const char* texts[] = {
-        "",          "Xy2",        "Tlen",      "h2o",        "H2O)",       "(H2O",
-        "((H2O)",    "()",         "H0",        "H02",        "Ca(OH)0",    "CuSO4*0H2O",
-        "CuSO4*",    "*H2O",       "CuSO4**H2O", "5H2O",      "H2O ",       " H2O",
-        "H-O",       "Hxx",        "Unnn",      "H100000",    "H99999H",    "(H10)10000",
-        "(H2)50000", "H50000*2H25000", "CuSO4*(H2O", "H2O*5(H2O",
+        "",           "Xy2",
+        "Tlen",       "h2o",
+        "H2O)",       "(H2O",
+        "((H2O)",     "()",
+        "H0",         "H02",
+        "Ca(OH)0",    "CuSO4*0H2O",
+        "CuSO4*",     "*H2O",
+        "CuSO4**H2O", "5H2O",
+        "H2O ",       " H2O",
+        "H-O",        "Hxx",
+        "Unnn",       "H100000",
+        "H99999H",    "(H10)10000",
+        "(H2)50000",  "H50000*2H25000",
+        "CuSO4*(H2O", "H2O*5(H2O",
     };
     for (const char* text : texts) {
         FormulaMass mass;
@@ -109,8 +118,12 @@ TEST(MolarMass, WeightTextRoundsTheExactDecimalHalfUp) {
         int decimals;
         const char* text;
     } rows[] = {
-        {24968500000, 2, "249,69"}, {24968499999, 2, "249,68"}, {100794000, 5, "1,00794"},
-        {2430500000, 4, "24,3050"}, {14500000000, 0, "145"},    {5, 8, "0,00000005"},
+        {24968500000, 2, "249,69"},
+        {24968499999, 2, "249,68"},
+        {100794000, 5, "1,00794"},
+        {2430500000, 4, "24,3050"},
+        {14500000000, 0, "145"},
+        {5, 8, "0,00000005"},
         {0, 2, "0,00"},
     };
     for (const auto& row : rows)
@@ -122,6 +135,15 @@ TEST(MolarMass, EveryElementHasAPositiveWeightAndItsNumber) {
         EXPECT_EQ(kAtomicWeights[n - 1].number, n);
         EXPECT_GT(kAtomicWeights[n - 1].scaled, 0) << n;
     }
+    // Both spellings of every symbol name their own element and no other.
+    for (int n = 1; n <= kElementCount; ++n)
+        for (const PString& symbol :
+             {ElementByNumber(n).symbol, PString(kAtomicWeights[n - 1].symbol)}) {
+            FormulaMass mass;
+            ASSERT_TRUE(ReadFormula(symbol, mass)) << n;
+            EXPECT_EQ(mass.elements[0].number, n) << symbol.View();
+            EXPECT_EQ(mass.scaled, kAtomicWeights[n - 1].scaled) << n;
+        }
     EXPECT_STREQ(kAtomicWeights[52].symbol, "I");
     EXPECT_STREQ(kAtomicWeights[102].symbol, "Lr");
 }

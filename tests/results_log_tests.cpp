@@ -72,8 +72,8 @@ TEST(ResultsLine, FieldsInOrderAsUtf8Csv) {
          "2024-03-05 09:07:03,chempad,\"Związki, tlenki \"\"i\"\" sole\",10,6,30,3,"
          "Dostateczny (3)!!!,nie\r\n"},
         // The result box shows 32 characters of a topic; trailing blanks say nothing.
-        {Outcome("chempad", "Związki                                                Co to jest:", 10,
-                 0, 0),
+        {Outcome("chempad",
+                 "Związki                                                Co to jest:", 10, 0, 0),
          "2024-03-05 09:07:03,chempad,Związki,10,0,0,2,Niedostateczny (2)!!,nie\r\n"},
         {Outcome("chempad", "Sole kwasów tlenowych i beztlenowych", 10, 0, 0),
          "2024-03-05 09:07:03,chempad,Sole kwasów tlenowych i beztleno,10,0,0,2,"

@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
         const std::string atom = xml.substr(at, end - at);
         std::string number;
         // Elements past the table's last one are skipped (the newest have no mass yet).
-        if (!ElementText(atom, "dictRef=\"bo:atomicNumber\"", number)) return Fail("an atom without its number");
+        if (!ElementText(atom, "dictRef=\"bo:atomicNumber\"", number))
+            return Fail("an atom without its number");
         const int n = std::atoi(number.c_str());
         if (n < 1 || n > kElementCount) continue;
         std::string error;

@@ -43,8 +43,7 @@ bool IsDigit(char c) {
 // The element a symbol names, the table's own or today's; 0 for none.
 int ElementOfSymbol(const PString& symbol) {
     for (int n = 1; n <= kElementCount; ++n)
-        if (ElementByNumber(n).symbol == symbol ||
-            symbol.View() == kAtomicWeights[n - 1].symbol)
+        if (ElementByNumber(n).symbol == symbol || symbol.View() == kAtomicWeights[n - 1].symbol)
             return n;
     return 0;
 }
@@ -150,7 +149,8 @@ bool ReadFormula(const PString& text, FormulaMass& out) {
         while (e < out.elementCount && out.elements[e].number != term.number)
             ++e;
         if (e == out.elementCount) {
-            out.elements[e] = {term.number, SubPString(text, term.symbolAt + 1, term.symbolLength), 0};
+            out.elements[e] = {term.number, SubPString(text, term.symbolAt + 1, term.symbolLength),
+                               0};
             ++out.elementCount;
         }
         out.elements[e].count += term.count;
