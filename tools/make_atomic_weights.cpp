@@ -73,9 +73,8 @@ bool ScaledDecimal(const std::string& text, int64_t& scaled, int& decimals) {
     return !text.empty() && text != ".";
 }
 
-bool ReadAtom(const std::string& atom, Weight& out, std::string& error) {
-    std::string number, mass;
-    ElementText(atom, "dictRef=\"bo:atomicNumber\"", number);
+bool ReadAtom(const std::string& atom, const std::string& number, Weight& out, std::string& error) {
+    std::string mass;
     if (!AttributeValue(atom, "dictRef=\"bo:symbol\"", out.symbol) ||
         !ElementText(atom, "dictRef=\"bo:mass\"", mass)) {
         error = "element " + number + " without symbol or mass";
@@ -126,7 +125,7 @@ int main(int argc, char** argv) {
         const int n = std::atoi(number.c_str());
         if (n < 1 || n > kElementCount) continue;
         std::string error;
-        if (!ReadAtom(atom, weights[n - 1], error)) return Fail(error);
+        if (!ReadAtom(atom, number, weights[n - 1], error)) return Fail(error);
     }
     for (int n = 1; n <= kElementCount; ++n)
         if (weights[n - 1].number != n || weights[n - 1].scaled <= 0)
