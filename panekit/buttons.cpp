@@ -189,7 +189,7 @@ int AskOkNo(int okX, int noX, int y, const PString& okCaption, const PString& no
     };
     // A click or a hot letter moves the focus to the chosen button before it flashes.
     auto choose = [&](int result) {
-        if (result == 1) {
+        if (result == kAnswerOk) {
             draw_no(0, 0);
             draw_ok(1, 1);
         } else {
@@ -202,40 +202,40 @@ int AskOkNo(int okX, int noX, int y, const PString& okCaption, const PString& no
     draw_ok(1, 0);
     draw_no(0, 0);
     ShowMouse();
-    int focus = 1;
+    int focus = kAnswerOk;
     int result = -1;
     while (result < 0) {
         if (MousePresent) {
             PollMouse(CursorX, CursorY, MouseX, MouseY);
             if (LeftClickOn(okX, y, w)) {
-                result = choose(1);
+                result = choose(kAnswerOk);
                 break;
             }
             if (LeftClickOn(noX, y, w)) {
-                result = choose(2);
+                result = choose(kAnswerNo);
                 break;
             }
         }
         if (!dos::KeyPressed()) continue;
         int k = ReadKeyUpper();
         if (k == kKeyEnter || k == kKeySpace) {
-            if (focus == 1)
+            if (focus == kAnswerOk)
                 draw_ok(1, 1);
             else
                 draw_no(1, 1);
             result = focus;
         } else if (IsHotKey(ok, k, pane)) {
-            result = choose(1);
+            result = choose(kAnswerOk);
         } else if (IsHotKey(no, k, pane) || k == kKeyEsc) {
-            result = choose(2);
+            result = choose(kAnswerNo);
         } else if (k == kKeyTab) {
-            focus = focus == 1 ? 2 : 1;
+            focus = focus == kAnswerOk ? kAnswerNo : kAnswerOk;
             HideMouse();
-            draw_ok(focus == 1, 0);
-            draw_no(focus == 2, 0);
+            draw_ok(focus == kAnswerOk, 0);
+            draw_no(focus == kAnswerNo, 0);
             ShowMouse();
         } else if (k == kKeyCtrlQ) {
-            result = 0;
+            result = kAnswerStopped;
         }
     }
     HideMouse();

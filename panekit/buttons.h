@@ -43,7 +43,14 @@ void DrawRingLetter(int x, int y, int color, uint8_t letter);
 // One OK button until it is clicked or Esc, Enter, Space, Ctrl+Q or its hot letter; returns 1.
 // An empty caption becomes "&OK!".
 int WaitOk(int x, int y, const PString& caption, Pane& pane);
-// OK and No side by side: 1 for OK, 2 for No, 0 for Ctrl+Q. Empty captions become "&OK!", "&No".
+// What AskOkNo returns.
+enum OkNoAnswer : int {
+    kAnswerStopped = 0, // Ctrl+Q
+    kAnswerOk = 1,
+    kAnswerNo = 2,
+};
+
+// OK and No side by side until one is chosen. Empty captions become "&OK!", "&No".
 int AskOkNo(int okX, int noX, int y, const PString& okCaption, const PString& noCaption,
             Pane& pane);
 

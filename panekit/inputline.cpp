@@ -2,7 +2,6 @@
 #include "panekit/inputline.h"
 
 #include "panekit/buttons.h"
-#include "panekit/flavor.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
 #include "panekit/mouse.h"
@@ -18,6 +17,8 @@ constexpr int kHelpRingColor = 4;
 
 enum class Ending { None, Ok, OkByTab, Cancel, Help, Stop };
 
+InputLineRules rules;
+
 bool IsDigit(int c) {
     return c >= '0' && c <= '9';
 }
@@ -26,30 +27,30 @@ bool IsLetter(int c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// Modes above 11 have no class of their own and take what mode 0 takes.
-bool InClass(int mode, int c, bool mathpad) {
+bool InClass(int mode, int c) {
     if (c < 32 || c > 125) return false;
-    if (mode >= 9 && mode <= 11 && !mathpad) return IsLetter(c) || c == ' ' || c == '/';
+    if (mode >= kInputBracketed && mode <= kInputHidden && rules.highModesTakeNames)
+        return IsLetter(c) || c == ' ' || c == '/';
     switch (mode) {
-    case 1:
+    case kInputNumber:
         return IsDigit(c) || c == '-' || c == '.';
-    case 2:
+    case kInputBinary:
         return c == '0' || c == '1';
-    case 3:
+    case kInputHex:
         return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-    case 4:
+    case kInputDigits:
         return IsDigit(c);
-    case 5:
+    case kInputLetters:
         return IsLetter(c);
-    case 6:
+    case kInputInteger:
         return IsDigit(c) || c == '-';
-    case 7:
+    case kInputUnsigned:
         return IsDigit(c) || c == '.';
-    case 8:
+    case kInputLettersAndDot:
         return IsLetter(c) || c == '.';
-    case 9:
+    case kInputBracketed:
         return IsDigit(c) || c == '-' || c == '(' || c == ')';
-    case 10:
+    case kInputClock:
         return IsDigit(c) || c == ':';
     default:
         return true;
@@ -69,8 +70,8 @@ bool ClickOn(int bx, int bw, int buttonsY) {
     return LeftClickIn(bx - 4, buttonsY, bx + bw - 4, buttonsY + kButtonHeight);
 }
 
-void TakeText(PString& out, const PString& typed, int upperCase) {
-    if (upperCase == 1)
+void TakeText(PString& out, const PString& typed, bool upperCase) {
+    if (upperCase)
         UpperText(out, typed);
     else
         out = typed;
@@ -78,17 +79,26 @@ void TakeText(PString& out, const PString& typed, int upperCase) {
 
 } // namespace
 
-void InputDialog(PString& out, int x, int y, int okX, int cancelX, int helpX, int buttonsY,
-                 int maxLen, int backColor, int textColor, int mode, int withButtons, int withHelp,
-                 int upperCase, const PString& cancelCaption, const PString& helpCaption,
-                 const PString& initialText, InputPane& inputPane) {
+void SetInputLineRules(const InputLineRules& newRules) {
+    rules = newRules;
+}
+
+void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
+                 const InputDialogOptions& options, InputPane& inputPane) {
     Pane& pane = inputPane.pane;
-    const bool mathpad = CurrentKitFlavor() == KitFlavor::Mathpad;
+    const int helpX = options.helpX;
+    const int backColor = options.backColor, textColor = options.textColor;
+    const int mode = options.mode;
+    const bool withButtons = options.withButtons;
+    const PString& cancelCaption = options.cancelCaption;
+    const PString& helpCaption = options.helpCaption;
+    int maxLen = options.maxLen;
+    const bool flagsAtEnd = rules.okPressedDrawsWell;
     // A text holds at most 255 characters.
     if (maxLen < 0) maxLen = 0;
     if (maxLen > 255) maxLen = 255;
 
-    if (mathpad) {
+    if (!flagsAtEnd) {
         inputPane.okPressed = inputPane.cancelPressed = inputPane.helpPressed = 0;
     } else if (inputPane.okPressed == 1) {
         DrawWell(x - 4, y - 4, 8 * maxLen + 18, 20, 0, 0, 0, 0, 15, pane);
@@ -100,9 +110,9 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int helpX, in
     const PString helpLetter =
         helpCaption.Empty() ? PString("?") : SubPString(help, HotKeyPos(help, pane) + 1, 1);
 
-    // Only mathpad hides what is typed: the screen gets asterisks, the secret stays here.
-    const bool hidden = mathpad && mode == 11;
-    PString shown = SubPString(initialText, 1, maxLen);
+    // Hidden entry: the screen gets asterisks, the secret stays here.
+    const bool hidden = !rules.highModesTakeNames && mode == kInputHidden;
+    PString shown = SubPString(options.initialText, 1, maxLen);
     PString secret = shown;
     if (hidden)
         for (int i = 0; i < shown.length; ++i)
@@ -112,10 +122,10 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int helpX, in
     int bw = 56;
     if (cancel.length > 3) bw = 8 * cancel.length + 32;
     if (help.length > cancel.length) bw = 8 * help.length + 32;
-    const bool helpShown = withButtons == 1 && withHelp == 1;
+    const bool helpShown = withButtons && options.withHelp;
     // Code 0 never comes from ReadKeyCode, so it stands for "no Alt code".
     int okAlt = 0, cancelAlt = 0, helpAlt = 0;
-    if (withButtons == 1) {
+    if (withButtons) {
         OkButton(okX, buttonsY, bw, 0, 0, okCaption, pane);
         CancelButton(cancelX, buttonsY, bw, 0, 0, cancel, pane);
         if (helpShown)
@@ -129,7 +139,7 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int helpX, in
     Ending ending = Ending::None;
     while (ending == Ending::None) {
         BlinkCaret(x + 2, y, backColor, textColor, 8 * shown.length, pane);
-        if (withButtons == 1 && MousePresent) {
+        if (withButtons && MousePresent) {
             PollMouse(CursorX, CursorY, MouseX, MouseY);
             if (ClickOn(okX, bw, buttonsY))
                 ending = Ending::Ok;
@@ -159,7 +169,7 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int helpX, in
             } else {
                 shown.Truncate(shown.length - 1);
             }
-        } else if (InClass(mode, k, mathpad) && shown.length < maxLen) {
+        } else if (InClass(mode, k) && shown.length < maxLen) {
             shown.Append(static_cast<char>(hidden ? '*' : k));
             secret.Append(static_cast<char>(k));
         }
@@ -172,22 +182,22 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int helpX, in
     switch (ending) {
     case Ending::Ok:
     case Ending::OkByTab:
-        if (withButtons == 1) OkButton(okX, buttonsY, bw, 0, 1, okCaption, pane);
-        TakeText(out, typed, upperCase);
-        if (mathpad && ending == Ending::Ok) inputPane.okPressed = 1;
-        if (!mathpad) inputPane.cancelPressed = inputPane.helpPressed = 0;
+        if (withButtons) OkButton(okX, buttonsY, bw, 0, 1, okCaption, pane);
+        TakeText(out, typed, options.upperCase);
+        if (!flagsAtEnd && ending == Ending::Ok) inputPane.okPressed = 1;
+        if (flagsAtEnd) inputPane.cancelPressed = inputPane.helpPressed = 0;
         break;
     case Ending::Cancel:
-        if (withButtons == 1) CancelButton(cancelX, buttonsY, bw, 0, 1, cancel, pane);
+        if (withButtons) CancelButton(cancelX, buttonsY, bw, 0, 1, cancel, pane);
         out = PString();
         inputPane.cancelPressed = 1;
-        if (!mathpad) inputPane.helpPressed = 0;
+        if (flagsAtEnd) inputPane.helpPressed = 0;
         break;
     case Ending::Help:
         LetterButton(helpX, buttonsY, bw, kHelpRingColor, 0, 1, helpLetter, help, pane);
-        TakeText(out, typed, upperCase);
+        TakeText(out, typed, options.upperCase);
         inputPane.helpPressed = 1;
-        if (!mathpad) inputPane.cancelPressed = 0;
+        if (flagsAtEnd) inputPane.cancelPressed = 0;
         break;
     case Ending::None:
     case Ending::Stop:

@@ -6,8 +6,8 @@
 #include "panekit/pane.h"
 #include "panekit/pstring.h"
 
-// A pane followed by the dialog's result flags. In chempad okPressed is an option read at the
-// start instead: 1 draws a white well around the field first.
+// A pane followed by the dialog's result flags. With InputLineRules::okPressedDrawsWell,
+// okPressed is an option read at the start instead: 1 draws a white well around the field.
 struct InputPane {
     Pane pane;
     uint8_t okPressed = 0;
@@ -15,13 +15,61 @@ struct InputPane {
     uint8_t helpPressed = 0;
 };
 
-// Edits one line at the field (x, y), 8 * maxLen + 8 pixels wide and 12 high; typing appends
-// characters of the mode's class and Backspace takes the last one back. out receives the text
-// (upper-cased when upperCase = 1), or an empty text on cancel; Ctrl+Q leaves out untouched.
-// Empty captions give "&Cancel" and "&Help".
-void InputDialog(PString& out, int x, int y, int okX, int cancelX, int helpX, int buttonsY,
-                 int maxLen, int backColor, int textColor, int mode, int withButtons, int withHelp,
-                 int upperCase, const PString& cancelCaption, const PString& helpCaption,
-                 const PString& initialText, InputPane& inputPane);
+// The character classes of the input line; codes below 32 and above 125 never count. Modes
+// below 0 and above 11 take what kInputAny takes. With InputLineRules::highModesTakeNames,
+// 9, 10 and 11 all take letters, blank and "/".
+enum InputMode : int {
+    kInputAny = 0,           // codes 32-125
+    kInputNumber = 1,        // digits, "-" and "."
+    kInputBinary = 2,        // "0" and "1"
+    kInputHex = 3,           // digits, A-F and a-f
+    kInputDigits = 4,        // digits
+    kInputLetters = 5,       // A-Z and a-z
+    kInputInteger = 6,       // digits and "-"
+    kInputUnsigned = 7,      // digits and "."
+    kInputLettersAndDot = 8, // letters and "."
+    kInputBracketed = 9,     // digits, "-", "(" and ")"
+    kInputClock = 10,        // digits and ":"
+    kInputHidden = 11,       // codes 32-125, shown as "*"
+};
+
+// What one run of the input line shows and takes; the defaults are the common number field
+// (red, white digits) with "&OK" and the cancel button and no help button.
+struct InputDialogOptions {
+    int maxLen = 10;
+    int backColor = 4;
+    int textColor = 15;
+    InputMode mode = kInputNumber;
+    bool withButtons = true;
+    bool withHelp = false;
+    int helpX = 0;
+    // a-z of the accepted text become A-Z; the field keeps showing what was typed.
+    bool upperCase = false;
+    // Empty captions give "&Cancel" and "&Help".
+    PString cancelCaption{};
+    PString helpCaption{};
+    PString initialText{};
+};
+
+// How the input line behaves for the program that uses it; the program hands its rules over
+// once at start (the defaults stand until then).
+struct InputLineRules {
+    // false: the three flags are cleared at the start and OK (not Tab) sets okPressed.
+    // true: okPressed is an option (see InputPane) and stays as it is; OK and Tab clear
+    // cancelPressed and helpPressed, cancel and help set their own flag and clear the other.
+    bool okPressedDrawsWell = false;
+    // kInputBracketed, kInputClock and kInputHidden all take letters, blank and "/", and
+    // nothing is hidden.
+    bool highModesTakeNames = false;
+};
+
+void SetInputLineRules(const InputLineRules& rules);
+
+// Edits one line at the field (x, y), 8 * maxLen + 8 pixels wide and 12 high, with OK at
+// (okX, buttonsY) and cancel at (cancelX, buttonsY); typing appends characters of the mode's
+// class and Backspace takes the last one back. out receives the text, or an empty text on
+// cancel; Ctrl+Q leaves out untouched.
+void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
+                 const InputDialogOptions& options, InputPane& inputPane);
 
 uint8_t InputCancelled(InputPane& inputPane);

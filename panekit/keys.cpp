@@ -5,10 +5,6 @@
 
 namespace {
 
-// Scan codes (set 1) of the letter keys A..Z.
-constexpr uint8_t kLetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-
 void WaitForKey() {
     while (!dos::KeyPressed()) {
     }
@@ -20,7 +16,7 @@ int ReadKeyCode() {
     WaitForKey();
     uint8_t ch = dos::ReadKey();
     if (ch != 0) return ch;
-    return 300 + dos::ReadKey();
+    return ExtendedKey(dos::ReadKey());
 }
 
 int ReadKeyUpper() {
@@ -55,7 +51,7 @@ int AltKeyOf(const PString& caption, Pane& pane) {
     if (p < 1 || p >= caption.length) return 0;
     uint8_t letter = UpCaseChar(caption.At(p + 1));
     if (letter < 'A' || letter > 'Z') return 0;
-    return 300 + kLetterScan[letter - 'A'];
+    return AltKey(static_cast<char>(letter));
 }
 
 void SetLockKeys(int insert, int caps, int num, int scroll, Pane& pane) {

@@ -1,31 +1,10 @@
-// Key codes, upper-casing and the hot letters marked with "&" in captions.
+// Reading keys, upper-casing and the hot letters marked with "&" in captions.
 #pragma once
 
 #include <cstdint>
 
 #include "panekit/pane.h"
-
-// Key codes of ReadKeyCode: characters 1-255, extended keys 300 + scan code.
-enum KeyCode : int {
-    kKeyBackspace = 8,
-    kKeyTab = 9,
-    kKeyEnter = 13,
-    kKeyCtrlQ = 17,
-    kKeyEsc = 27,
-    kKeySpace = 32,
-    kKeyF1 = 359,
-    kKeyF10 = 368,
-    kKeyHome = 371,
-    kKeyUp = 372,
-    kKeyPageUp = 373,
-    kKeyLeft = 375,
-    kKeyRight = 377,
-    kKeyEnd = 379,
-    kKeyDown = 380,
-    kKeyPageDown = 381,
-    kKeyInsert = 382,
-    kKeyDelete = 383,
-};
+#include "panekit/platform/keycodes.h"
 
 int ReadKeyCode();
 int ReadKeyUpper();

@@ -168,8 +168,9 @@ MenuCode PickMenu(int withClock, int style, int x, int y, int widthChars, int he
         HideMouse();
         cursorShown = false;
         const int code = ReadKeyCode();
-        const int d = code >= 300 ? code : UpCaseChar(static_cast<uint8_t>(code));
-        menu.lastKey = static_cast<uint8_t>(code >= 300 ? code - 300 : d);
+        const bool extended = code >= kExtendedKeyBase;
+        const int d = extended ? code : UpCaseChar(static_cast<uint8_t>(code));
+        menu.lastKey = static_cast<uint8_t>(extended ? code - kExtendedKeyBase : d);
         if (d == kKeyEsc) {
             result = kMenuEscaped;
         } else if (d == kKeyDown || d == kKeyUp) {

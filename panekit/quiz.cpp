@@ -2,71 +2,23 @@
 #include "panekit/quiz.h"
 
 #include "panekit/buttons.h"
-#include "panekit/flavor.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/mouse.h"
 #include "panekit/pane.h"
 #include "panekit/paint.h"
 #include "panekit/platform/graphics.h"
+#include "panekit/program_texts.h"
 #include "panekit/text.h"
 
 namespace {
 
 using paint::Disc;
 
-// mathpad uses the first 16.
-constexpr PString kPraise[17] = {
-    "Bardzo dobrze !!!!"_mz,
-    "Dobrze !!!!"_mz,
-    "Wspaniale !!!!"_mz,
-    "Ta odpowiedź jest genialna !!!!"_mz,
-    "Świetnie !!!!"_mz,
-    "Doskonale !!!!"_mz,
-    "Jesteś bardzo inteligentny !!!!"_mz,
-    "Masz dzisiaj dobry dzień !!!!"_mz,
-    "Chyba dam ci maksymalną ocenę !!!!"_mz,
-    "Jestem z ciebie dumny !!!!"_mz,
-    "Wyrazy uznania !!!!"_mz,
-    "Tak trzymaj !!!!"_mz,
-    "Robisz postępy !!!!"_mz,
-    "Odpowiedź jest doskonała !!!!"_mz,
-    "Jesteś niesamowity !!!"_mz,
-    "Oczywiście !!!"_mz,
-    "Chyba polubisz chemię !!!"_mz,
-};
-
-// chempad's list; mathpad uses the first 16 with its own fourth.
-constexpr PString kReproach[17] = {
-    "Bardzo źle !!!!"_mz,
-    "Ale bredzisz !!!"_mz,
-    "Nie przeginaj !!!!"_mz,
-    "Chemikiem to ty nie będziesz !!!!"_mz,
-    "Odpręź się !!!!"_mz,
-    "Zrób parę przysiadów !!!!"_mz,
-    "Źle !!! zrób sobie kawę !!!!"_mz,
-    "Odpowiedź beznadziejna !!!!"_mz,
-    "Czy ty zwariowałeś !!!!"_mz,
-    "Bez komentarza !!!!"_mz,
-    "Zrób sobie przerwę !!!!"_mz,
-    "Tak tak z żaby to piękty ptak !!!!"_mz,
-    "Źle !!!"_mz,
-    "Odpowiedź beznadziejna !!!"_mz,
-    "Jesteś szalony !!!"_mz,
-    "Beznadziejnie !!!"_mz,
-    "Chyba nie polubisz chemię !!!"_mz,
-};
-
-constexpr PString kMathpadReproach4 = "Jak możesz tego nie wiedzieć !!!!"_mz;
-
 constexpr int kTopicLineChars = 39;
 
 // The result boxes open on a window record of their own: their callers pass none.
 Pane resultPane;
-
-bool IsChempad() {
-    return CurrentKitFlavor() == KitFlavor::Chempad;
-}
 
 void OpenResultBox(int x, int y, int w) {
     OpenPane(1, x, y, w, 136, 8, 15, 1, PString("Finisz!"), resultPane);
@@ -89,14 +41,15 @@ void DrawResultTexts(int x, int y, int grade, const PString& topic) {
 } // namespace
 
 int FeedbackMessageCount() {
-    return IsChempad() ? 17 : 16;
+    return static_cast<int>(CurrentProgramTexts().praise.size());
 }
 
 PString FeedbackMessage(bool correct, int number) {
-    if (number < 1 || number > FeedbackMessageCount()) return PString();
-    if (correct) return kPraise[number - 1];
-    if (number == 4 && !IsChempad()) return kMathpadReproach4;
-    return kReproach[number - 1];
+    const ProgramTexts& texts = CurrentProgramTexts();
+    const std::span<const PString> list = correct ? texts.praise : texts.reproach;
+    if (number < 1 || number > FeedbackMessageCount() || number > static_cast<int>(list.size()))
+        return PString();
+    return list[number - 1];
 }
 
 PString PickFeedbackMessage(bool correct) {
@@ -156,10 +109,8 @@ int GradeColor(int grade) {
 void ShowTestResult(int x, int y, int grade, const PString& topic) {
     OpenResultBox(x, y, 355);
     DrawResultTexts(x, y, grade, topic);
-    if (IsChempad())
-        DrawRule(x + 5, y + 99, 345, resultPane);
-    else
-        DrawRule(x + 7, y + 99, 335, resultPane);
+    const ProgramTexts& texts = CurrentProgramTexts();
+    DrawRule(x + texts.resultRuleInset, y + 99, texts.resultRuleWidth, resultPane);
     WaitOk(x + 118, y + 103, PString("&Koniec"), resultPane);
 }
 

@@ -5,7 +5,7 @@
 
 #include "panekit/pstring.h"
 
-// Messages per list: 16 in mathpad, 17 in chempad.
+// Messages per list, as the program handed them over (ProgramTexts).
 int FeedbackMessageCount();
 // Message number 1..FeedbackMessageCount() of the praise (correct) or the reproach list;
 // an empty text outside that range.
@@ -37,5 +37,6 @@ int GradeColor(int grade);
 // "Finisz!" with the topic and the grade, until its "&Koniec" button is chosen. The box stays
 // on screen.
 void ShowTestResult(int x, int y, int grade, const PString& topic);
-// mathpad's problem result: 1 for the next problem, 2 for the end (also Esc), 0 for Ctrl+Q.
+// A problem's result, as AskOkNo answers: OK for the next problem, No for the end (also
+// Esc), stopped for Ctrl+Q.
 uint8_t ShowProblemResult(int x, int y, int grade, const PString& topic);

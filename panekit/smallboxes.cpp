@@ -2,15 +2,15 @@
 #include "panekit/smallboxes.h"
 
 #include "panekit/buttons.h"
-#include "panekit/flavor.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/keys.h"
 #include "panekit/mouse.h"
-#include "panekit/pictures.h"
 #include "panekit/paint.h"
+#include "panekit/pictures.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/system.h"
+#include "panekit/program_texts.h"
 #include "panekit/screen.h"
 #include "panekit/text.h"
 
@@ -32,8 +32,6 @@ enum AboutText {
     kVersion,
     kVersionPrefix,
     kVersionSuffix,
-    kLineBMath,
-    kLineBChem
 };
 
 constexpr PString kAboutTexts[] = {
@@ -42,13 +40,10 @@ constexpr PString kAboutTexts[] = {
     Scrambled(PString("1.00")),
     Scrambled(PString("Version no. ")),
     Scrambled(PString("PL")),
-    Scrambled(PString("MathPad - geometry tutor")),
-    Scrambled(PString("ChemPad - chemistry helper")),
 };
 static_assert(kAboutTexts[kTitle].length == 5 && kAboutTexts[kCaption].length == 4 &&
               kAboutTexts[kVersion].length == 4 && kAboutTexts[kVersionPrefix].length == 12 &&
-              kAboutTexts[kVersionSuffix].length == 2 && kAboutTexts[kLineBMath].length == 24 &&
-              kAboutTexts[kLineBChem].length == 26);
+              kAboutTexts[kVersionSuffix].length == 2);
 
 PString AboutTextOf(AboutText which) {
     PString out;
@@ -95,7 +90,6 @@ void ShowAboutBox(int x, int y, int frameColor, int closeColor, const PString& t
                   const PString& heading, const PString& lineB, const PString& versionPart,
                   const PString& lineC, const PString& lineD, Pane& pane) {
     const PString caption = AboutTextOf(kCaption);
-    const AboutText lineBText = CurrentKitFlavor() == KitFlavor::Chempad ? kLineBChem : kLineBMath;
 
     PlacePane(x, y, 309, 172, frameColor, pane);
     ConfineMouse(x, y, 296, 172);
@@ -113,7 +107,8 @@ void ShowAboutBox(int x, int y, int frameColor, int closeColor, const PString& t
     version.Append(' ');
     version.Append(AboutTextOf(kVersionSuffix));
     TypeText(x + 73, y + 83, 0, version, pane);
-    TypeText(x + 66, y + 96, 0, SubPString(OrDefault(lineB, lineBText), 1, 26), pane);
+    TypeText(x + 66, y + 96, 0,
+             SubPString(lineB.Empty() ? CurrentProgramTexts().aboutLineB : lineB, 1, 26), pane);
     TypeText(x + 66, y + 108, 0, SubPString(lineC, 1, 26), pane);
     TypeText(x + 66, y + 118, 0, SubPString(lineD, 1, 26), pane);
 
@@ -164,7 +159,7 @@ void AskFarewell(int x, int y, int frameColor, int closeColor, const PString& ti
     DrawBallTree(x + 39, y + 46, pane);
     SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, pane);
     DrawText(x + 77, y + 53, SubPString(text, 1, 22), pane);
-    if (AskOkNo(x + 77, x + 166, y + 77, okCaption, noCaption, pane) == 1) ShutdownScreen();
+    if (AskOkNo(x + 77, x + 166, y + 77, okCaption, noCaption, pane) == kAnswerOk) ShutdownScreen();
     if (closeColor != -1) FillPane(closeColor, pane);
 }
 

@@ -21,7 +21,6 @@ const PString FloppyTypeNames[5] = {
 namespace {
 
 constexpr uint8_t kCaptionKey = 0x5B;
-constexpr int kAltO = 324;
 
 consteval PString Scrambled(PString plain) {
     for (int i = 0; i < plain.length; ++i)
@@ -239,7 +238,7 @@ void RunSystemInfo(int x, int y, int frameColor, int closeColor, Pane& pane) {
         }
         if (!dos::KeyPressed()) continue;
         int key = ReadKeyCode();
-        if (key == kKeyEsc || key == kKeyEnter || key == kAltO || key == kKeyCtrlQ) break;
+        if (key == kKeyEsc || key == kKeyEnter || key == AltKey('O') || key == kKeyCtrlQ) break;
         int drive = DriveOfKey(key);
         if (drive == 0) continue;
         HideMouse();

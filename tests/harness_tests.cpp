@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "panekit/platform/backend.h"
 #include "panekit/platform/clock.h"
 #include "panekit/platform/framebuffer.h"
@@ -25,8 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// ctest runs every test as a process of its own, side by side: the process id keeps names apart.
 std::string TempPath(const std::string& name) {
-    return (fs::path(testing::TempDir()) / ("harness_" + name)).string();
+    return (fs::path(testing::TempDir()) / ("harness_" + std::to_string(getpid()) + "_" + name))
+        .string();
 }
 
 std::string ReadText(const std::string& path) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "panekit/flavor.h"
 #include "panekit/frames.h"
 #include "panekit/inputline.h"
 #include "panekit/mouse.h"
@@ -20,6 +19,8 @@ namespace {
 constexpr int kX = 100, kY = 100;
 constexpr int kOkX = 100, kCancelX = 200, kHelpX = 300, kButtonsY = 140;
 constexpr int kScreenColor = 5;
+// The rules chempad hands over; the tests of the defaults use InputLineRules{}.
+constexpr InputLineRules kWellAndNames{.okPressedDrawsWell = true, .highModesTakeNames = true};
 
 struct Dialog {
     int mode = 0;
@@ -38,21 +39,31 @@ class InputLineTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        SetKitFlavor(KitFlavor::Mathpad);
+        SetInputLineRules(InputLineRules{});
         // A colour the dialog never uses, so its edges show.
         FillScreen(kScreenColor);
         inputPane = InputPane{};
     }
 
-    void TearDown() override { SetKitFlavor(KitFlavor::Mathpad); }
+    void TearDown() override { SetInputLineRules(InputLineRules{}); }
 
     // Runs the dialog on the script; out starts as "untouched" so that Ctrl+Q can be seen.
     PString RunDialog(const std::string& script, const Dialog& d = Dialog{}) {
         QueueInput(script.c_str());
         PString out("untouched");
-        InputDialog(out, kX, kY, kOkX, kCancelX, kHelpX, kButtonsY, d.maxLen, d.backColor,
-                    d.textColor, d.mode, d.withButtons, d.withHelp, d.upperCase, d.cancelCaption,
-                    d.helpCaption, d.initialText, inputPane);
+        InputDialog(out, kX, kY, kOkX, kCancelX, kButtonsY,
+                    {.maxLen = d.maxLen,
+                     .backColor = d.backColor,
+                     .textColor = d.textColor,
+                     .mode = static_cast<InputMode>(d.mode),
+                     .withButtons = d.withButtons == 1,
+                     .withHelp = d.withHelp == 1,
+                     .helpX = kHelpX,
+                     .upperCase = d.upperCase == 1,
+                     .cancelCaption = d.cancelCaption,
+                     .helpCaption = d.helpCaption,
+                     .initialText = d.initialText},
+                    inputPane);
         return out;
     }
 
@@ -72,32 +83,32 @@ std::string Text(const PString& s) {
 
 TEST_F(InputLineTest, EachModeKeepsOnlyItsCharacterClass) {
     const struct {
-        KitFlavor flavor;
+        InputLineRules rules;
         int mode;
         const char* typed;
         const char* expected;
     } cases[] = {
-        {KitFlavor::Mathpad, 0, "a}~b", "a}b"},
-        {KitFlavor::Mathpad, -3, "a}~b", "a}b"},
-        {KitFlavor::Mathpad, 0, "zą|", "z|"}, // Polish letters are never accepted
-        {KitFlavor::Mathpad, 1, "-12.5,ab", "-12.5"},
-        {KitFlavor::Mathpad, 2, "01210", "0110"},
-        {KitFlavor::Mathpad, 3, "09afAFgG", "09afAF"},
-        {KitFlavor::Mathpad, 4, "-42x", "42"},
-        {KitFlavor::Mathpad, 5, "aZ1.", "aZ"},
-        {KitFlavor::Mathpad, 6, "-3.1", "-31"},
-        {KitFlavor::Mathpad, 7, "-3.1", "3.1"},
-        {KitFlavor::Mathpad, 8, "a.1B", "a.B"},
-        {KitFlavor::Mathpad, 9, "-(1)a:/", "-(1)"},
-        {KitFlavor::Mathpad, 10, "12:30a-", "12:30"},
-        {KitFlavor::Mathpad, 11, "a1 }", "a1 }"},
-        {KitFlavor::Chempad, 9, "Na Cl/2-", "Na Cl/"},
-        {KitFlavor::Chempad, 10, "H2O/x", "HO/x"},
-        {KitFlavor::Chempad, 11, "ab/ 1*", "ab/ "},
-        {KitFlavor::Chempad, 1, "-1.5a", "-1.5"},
+        {{}, 0, "a}~b", "a}b"},
+        {{}, -3, "a}~b", "a}b"},
+        {{}, 0, "zą|", "z|"}, // Polish letters are never accepted
+        {{}, 1, "-12.5,ab", "-12.5"},
+        {{}, 2, "01210", "0110"},
+        {{}, 3, "09afAFgG", "09afAF"},
+        {{}, 4, "-42x", "42"},
+        {{}, 5, "aZ1.", "aZ"},
+        {{}, 6, "-3.1", "-31"},
+        {{}, 7, "-3.1", "3.1"},
+        {{}, 8, "a.1B", "a.B"},
+        {{}, 9, "-(1)a:/", "-(1)"},
+        {{}, 10, "12:30a-", "12:30"},
+        {{}, 11, "a1 }", "a1 }"},
+        {kWellAndNames, 9, "Na Cl/2-", "Na Cl/"},
+        {kWellAndNames, 10, "H2O/x", "HO/x"},
+        {kWellAndNames, 11, "ab/ 1*", "ab/ "},
+        {kWellAndNames, 1, "-1.5a", "-1.5"},
     };
     for (const auto& c : cases) {
-        SetKitFlavor(c.flavor);
+        SetInputLineRules(c.rules);
         const PString out = RunDialog(std::string("type ") + c.typed + "\nkey Enter\n",
                                       Dialog{.mode = c.mode, .maxLen = 20});
         EXPECT_EQ(Text(out), c.expected) << "mode " << c.mode << " typed " << c.typed;
@@ -292,7 +303,7 @@ TEST_F(InputLineTest, CtrlQStopsWithoutTouchingOutOrTheFlags) {
     EXPECT_EQ(inputPane.okPressed, 0);
     EXPECT_EQ(inputPane.cancelPressed, 0);
 
-    SetKitFlavor(KitFlavor::Chempad);
+    SetInputLineRules(kWellAndNames);
     inputPane.cancelPressed = 1;
     EXPECT_EQ(Text(RunDialog("key Ctrl+Q\n")), "untouched");
     EXPECT_EQ(inputPane.cancelPressed, 1);
@@ -301,7 +312,7 @@ TEST_F(InputLineTest, CtrlQStopsWithoutTouchingOutOrTheFlags) {
 // In chempad okPressed is an option (a white well first) and the other two flags change only
 // when the dialog ends by an action.
 TEST_F(InputLineTest, ChempadReadsOkPressedAsTheWellOption) {
-    SetKitFlavor(KitFlavor::Chempad);
+    SetInputLineRules(kWellAndNames);
     inputPane.okPressed = 0;
     inputPane.cancelPressed = inputPane.helpPressed = 1;
     EXPECT_EQ(Text(RunDialog("type ab\nkey Enter\n")), "ab");

@@ -3,26 +3,57 @@
 
 #include "tests/support/trace_capture.h"
 
+#include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
-
-#include "panekit/flavor.h"
+#include "mathpad/shell/kit_texts.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/script.h"
 #include "panekit/platform/system.h"
 #include "panekit/platform/trace.h"
+#include "panekit/program_texts.h"
 #include "panekit/quiz.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
 
 namespace {
 
-class QuizTest : public QueuedInputTest {};
+// Every test starts and ends with the texts mathpad hands over.
+class QuizTest : public QueuedInputTest {
+  protected:
+    void SetUp() override {
+        QueuedInputTest::SetUp();
+        SetProgramTexts(MathpadKitTexts());
+    }
+    void TearDown() override {
+        SetProgramTexts(MathpadKitTexts());
+        QueuedInputTest::TearDown();
+    }
+};
+
+// Another program's lists: 17 messages each, "p1".."p17" and "r1".."r17".
+struct SeventeenMessages {
+    std::array<PString, 17> praise, reproach;
+    SeventeenMessages() {
+        char text[4];
+        for (int i = 0; i < 17; ++i) {
+            std::snprintf(text, sizeof text, "p%d", i + 1);
+            praise[i] = PString(text);
+            std::snprintf(text, sizeof text, "r%d", i + 1);
+            reproach[i] = PString(text);
+        }
+    }
+    ProgramTexts Texts() const {
+        return {
+            .praise = praise, .reproach = reproach, .resultRuleInset = 5, .resultRuleWidth = 345};
+    }
+};
 
 // ---- Messages ----
 
-TEST_F(QuizTest, TablesPerProgram) {
+TEST_F(QuizTest, MessagesComeFromTheProgramsLists) {
     EXPECT_EQ(FeedbackMessageCount(), 16);
     EXPECT_EQ(FeedbackMessage(true, 16), "Oczywiście !!!"_mz);
     EXPECT_EQ(FeedbackMessage(false, 4), "Jak możesz tego nie wiedzieć !!!!"_mz);
@@ -31,12 +62,12 @@ TEST_F(QuizTest, TablesPerProgram) {
     EXPECT_TRUE(FeedbackMessage(true, 17).Empty());
     EXPECT_TRUE(FeedbackMessage(false, 0).Empty());
 
-    SetKitFlavor(KitFlavor::Chempad);
+    const SeventeenMessages other;
+    SetProgramTexts(other.Texts());
     EXPECT_EQ(FeedbackMessageCount(), 17);
-    EXPECT_EQ(FeedbackMessage(false, 4), "Chemikiem to ty nie będziesz !!!!"_mz);
-    EXPECT_EQ(FeedbackMessage(true, 17), "Chyba polubisz chemię !!!"_mz);
-    EXPECT_EQ(FeedbackMessage(false, 17), "Chyba nie polubisz chemię !!!"_mz);
-    EXPECT_EQ(FeedbackMessage(true, 1), "Bardzo dobrze !!!!"_mz);
+    EXPECT_EQ(FeedbackMessage(false, 4), "r4"_mz);
+    EXPECT_EQ(FeedbackMessage(true, 17), "p17"_mz);
+    EXPECT_TRUE(FeedbackMessage(true, 18).Empty());
 }
 
 // Counts per message number over many picks; the clock moves between picks, since the draw
@@ -57,13 +88,13 @@ std::vector<int> PickCounts(bool correct, int draws) {
 }
 
 TEST_F(QuizTest, FirstMessageComesTwiceAsOften) {
+    const SeventeenMessages other;
     struct Row {
-        KitFlavor flavor;
+        ProgramTexts texts;
         bool correct;
-    } rows[] = {
-        {KitFlavor::Mathpad, true}, {KitFlavor::Mathpad, false}, {KitFlavor::Chempad, true}};
+    } rows[] = {{MathpadKitTexts(), true}, {MathpadKitTexts(), false}, {other.Texts(), true}};
     for (const auto& row : rows) {
-        SetKitFlavor(row.flavor);
+        SetProgramTexts(row.texts);
         const int n = FeedbackMessageCount();
         const int draws = 300 * (n + 1);
         std::vector<int> counts = PickCounts(row.correct, draws);
@@ -172,14 +203,15 @@ TEST_F(QuizTest, TestResultShowsTopicAndGrade) {
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 99, kBoxY + 74, 1, "Bardzo dobry (5)!!!!!")));
 }
 
-TEST_F(QuizTest, ResultRuleDiffersPerProgram) {
+TEST_F(QuizTest, ResultRuleFollowsTheProgramsTexts) {
+    const SeventeenMessages other;
     struct Row {
-        KitFlavor flavor;
+        ProgramTexts texts;
         int firstX, lastX;
-    } rows[] = {{KitFlavor::Mathpad, kBoxX + 7, kBoxX + 342},
-                {KitFlavor::Chempad, kBoxX + 5, kBoxX + 350}};
+    } rows[] = {{MathpadKitTexts(), kBoxX + 7, kBoxX + 342},
+                {other.Texts(), kBoxX + 5, kBoxX + 350}};
     for (const auto& row : rows) {
-        SetKitFlavor(row.flavor);
+        SetProgramTexts(row.texts);
         FillScreen(0);
         QueueInput("key Esc\n");
         ShowTestResult(kBoxX, kBoxY, 3, "Symbole"_mz);

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-
-#include "panekit/flavor.h"
+#include "mathpad/shell/kit_texts.h"
 #include "panekit/mouse.h"
 #include "panekit/pane.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/script.h"
 #include "panekit/platform/system.h"
 #include "panekit/platform/trace.h"
+#include "panekit/program_texts.h"
 #include "panekit/smallboxes.h"
 #include "panekit/sysinfo.h"
 #include "tests/support/headless_session.h"
@@ -296,7 +296,8 @@ TEST_F(ToolsTest, AboutBoxDefaultsAndCuts) {
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 66, kAboutY + 108, 0, "third line")));
     EXPECT_EQ(bgi::getpixel(kEmblemX, kEmblemY), 7) << "closed with colour 7";
 
-    SetKitFlavor(KitFlavor::Chempad);
+    // Another program's default second line, cut to 26 characters like the others.
+    SetProgramTexts({.aboutLineB = PString(std::string(30, 'b'))});
     QueueInput("key Esc\n");
     texts = TextLinesOf([&] {
         ShowAboutBox(kAboutX, kAboutY, 1, -1, PString(std::string(30, 't')),
@@ -308,8 +309,8 @@ TEST_F(ToolsTest, AboutBoxDefaultsAndCuts) {
                                  std::to_string(kAboutY + 33) +
                                  " font=0 dir=0 size=4 color=1 \"Chemistry\""));
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 73, kAboutY + 83, 0, "Version no. 2.5bet PL")));
-    EXPECT_TRUE(
-        Drawn(texts, TextLine(kAboutX + 66, kAboutY + 96, 0, "ChemPad - chemistry helper")));
+    EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 66, kAboutY + 96, 0, std::string(26, 'b'))));
+    SetProgramTexts(MathpadKitTexts());
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 66, kAboutY + 118, 0, std::string(26, 'd'))));
 }
 

@@ -28,9 +28,6 @@ constexpr int kThumbLast = 110;
 // More lines than this (the end mark's line number) need the scroll bar.
 constexpr int kLinesWithoutBar = 13;
 constexpr int kFlashMs = 99;
-constexpr int kKeyCtrlX = 24;
-constexpr int kCodeUp = 72;
-constexpr int kCodeDown = 80;
 
 const PString kOkCaption = "O&K"_mz;
 const PString kPictureCaption = "&Obraz"_mz;
@@ -255,9 +252,9 @@ void RunTopicViewer(uint8_t withPicture, int x, int y, const PString& title, con
             ShowPicture(x, y, title, key, scroll, book);
         } else if (code == kKeyEsc || code == kKeyEnter || IsHotKey(kOkCaption, code, book.pane)) {
             closed = true;
-        } else if (HasScrollBar(book) && (code == kCodeDown || code == kCodeUp)) {
+        } else if (HasScrollBar(book) && (code == kScanDown || code == kScanUp)) {
             HideMouse();
-            if (code == kCodeDown)
+            if (code == kScanDown)
                 StepDown(scroll, book);
             else
                 StepUp(scroll, book);

@@ -27,15 +27,15 @@ struct PolishKey {
 };
 
 constexpr PolishKey kPolishKeys[9] = {
-    {330, 134, 1, 143},  // ą Ą
-    {346, 141, 3, 149},  // ć Ć
-    {318, 145, 5, 144},  // ę Ę
-    {338, 146, 12, 156}, // ł Ł
-    {349, 164, 14, 165}, // ń Ń
-    {324, 162, 15, 163}, // ó Ó
-    {331, 158, 19, 152}, // ś Ś
-    {345, 166, 24, 160}, // ź Ź
-    {344, 167, 26, 161}, // ż Ż
+    {AltKey('A'), 134, kKeyCtrlA, 143}, // ą Ą
+    {AltKey('C'), 141, kKeyCtrlC, 149}, // ć Ć
+    {AltKey('E'), 145, kKeyCtrlE, 144}, // ę Ę
+    {AltKey('L'), 146, kKeyCtrlL, 156}, // ł Ł
+    {AltKey('N'), 164, kKeyCtrlN, 165}, // ń Ń
+    {AltKey('O'), 162, kKeyCtrlO, 163}, // ó Ó
+    {AltKey('S'), 158, kKeyCtrlS, 152}, // ś Ś
+    {AltKey('X'), 166, kKeyCtrlX, 160}, // ź Ź
+    {AltKey('Z'), 167, kKeyCtrlZ, 161}, // ż Ż
 };
 
 enum class Ending { None, Ok, Cancel };
@@ -47,7 +47,9 @@ int StoredByte(int key) {
         if (key == p.altCode || key == p.small) return p.small;
         if (key == p.ctrlCode || key == p.capital) return p.capital;
     }
-    if ((key >= 1 && key <= 7) || (key >= 9 && key <= 125)) return key;
+    // Every control character but Backspace, and the printable codes up to '}'.
+    if ((key >= kKeyCtrlA && key < kKeyBackspace) || (key > kKeyBackspace && key <= '}'))
+        return key;
     return -1;
 }
 

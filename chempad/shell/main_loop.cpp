@@ -17,8 +17,6 @@ namespace {
 
 const PString kInfoFile = "CH-INFO.PTC"_mz;
 
-constexpr uint8_t kKeyCtrlX = 24;
-
 void SearchFromTable() {
     PString title = UnscrambledChemText(ChemText::ShortName);
     title.Append(" - Szukaj!"_mz);
@@ -68,24 +66,24 @@ struct KeyRow {
 
 // clang-format off
 constexpr KeyRow kKeyTable[] = {
-    {27, 0, 1, AskToLeave},
-    {6, 1, 0, SearchFromTable},
-    {9, 0, 1, nullptr},  // the program's information screen
-    {19, 0, 1, ShowDateAndTime},
-    {68, 0, 1, OpenMainMenu},
-    {59, 0, 1, nullptr}, // help
-    {8, 0, 1, nullptr},  // help
-    {67, 1, 0, nullptr}, // element index
-    {66, 1, 0, nullptr}, // extra menu
-    {7, 0, 1, OpenTestsMenu},
-    {22, 1, 0, nullptr}, // dictionary
-    {4, 1, 0, nullptr},  // definitions
-    {23, 0, 1, nullptr}, // bonds
-    {3, 0, 1, ShowSystemInfo},
-    {10, 0, 1, ShowProgramInformation},
-    {16, 0, 1, AskForPassword},
-    {1, 0, 1, ShowChemAbout},
-    {20, 0, 1, nullptr}, // temperature
+    {kKeyEsc, 0, 1, AskToLeave},
+    {kKeyCtrlF, 1, 0, SearchFromTable},
+    {kKeyCtrlI, 0, 1, nullptr},  // the program's information screen (also Tab)
+    {kKeyCtrlS, 0, 1, ShowDateAndTime},
+    {kScanF10, 0, 1, OpenMainMenu},
+    {kScanF1, 0, 1, nullptr},    // help
+    {kKeyCtrlH, 0, 1, nullptr},  // help (also Backspace)
+    {kScanF9, 1, 0, nullptr},    // element index
+    {kScanF8, 1, 0, nullptr},    // extra menu
+    {kKeyCtrlG, 0, 1, OpenTestsMenu},
+    {kKeyCtrlV, 1, 0, nullptr},  // dictionary
+    {kKeyCtrlD, 1, 0, nullptr},  // definitions
+    {kKeyCtrlW, 0, 1, nullptr},  // bonds
+    {kKeyCtrlC, 0, 1, ShowSystemInfo},
+    {kKeyCtrlJ, 0, 1, ShowProgramInformation},
+    {kKeyCtrlP, 0, 1, AskForPassword},
+    {kKeyCtrlA, 0, 1, ShowChemAbout},
+    {kKeyCtrlT, 0, 1, nullptr},  // temperature
     {kKeyCtrlX, 0, 0, nullptr},
     {kKeyCtrlQ, 0, 0, nullptr},
 };

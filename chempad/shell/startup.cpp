@@ -2,9 +2,9 @@
 
 #include "chempad/elements/table_screen.h"
 #include "chempad/shell/chem_shell.h"
+#include "chempad/shell/kit_texts.h"
 #include "chempad/shell/shell_parts.h"
 #include "chempad/shell/texts.h"
-#include "panekit/flavor.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/files.h"
 #include "panekit/platform/graphics.h"
@@ -77,7 +77,8 @@ void RequireMouse(int x, int y) {
 } // namespace
 
 void StartChemistry() {
-    SetKitFlavor(KitFlavor::Chempad);
+    SetProgramTexts(ChempadKitTexts());
+    SetInputLineRules(ChempadInputLineRules());
     TeacherMode = 0;
     ShowWaitText(ScrambledChemText(ChemText::Title));
     Banner = ScrambledChemText(ChemText::Banner);

@@ -56,6 +56,7 @@ constexpr StoredText kStored[] = {
     Every("1.0"_mz),
     Every("Układ okresowy, testy,"_mz),
     Every("słowniczek i definicje"_mz),
+    Every("ChemPad - chemistry helper"_mz),
     Every("Informacja"_mz),
     Every("Kliknij pierwiastek, grupę lub okres, aby  "
           "poczytać o nim. Prawy przycisk myszy lub   "
@@ -78,6 +79,7 @@ static_assert(StoredOf(ChemText::AboutHeading).length <= 9);
 static_assert(StoredOf(ChemText::AboutLineB).length <= 26);
 static_assert(StoredOf(ChemText::AboutLineC).length <= 26);
 static_assert(StoredOf(ChemText::AboutLineD).length <= 26);
+static_assert(StoredOf(ChemText::AboutDefaultLineB).length == 26);
 // The title bar holds 74 characters after the close box; the information box three lines of 42.
 static_assert(StoredOf(ChemText::Banner).length <= 74);
 static_assert(StoredOf(ChemText::InfoText).length <= 126);

@@ -21,6 +21,8 @@ enum class ChemText {
     AboutVersion,
     AboutLineC,
     AboutLineD,
+    // The about box's second line when a caller passes none.
+    AboutDefaultLineB,
     InfoTitle,
     InfoText,
     TeacherPassword,

@@ -76,9 +76,9 @@ void RunCalculator(int x, int y, int frameColor, int inputCount, int id, const P
             texts[k] = PString{};
             // Only the first field names its Cancel button; the others show the kit's default.
             const PString cancelCaption = k == 0 ? "&Anuluj"_mz : PString{};
-            InputDialog(texts[k], x + kFields[k].editX, y + kFields[k].editY, x + 99, x + 199, 0,
-                        y + h - 30, kMaxInputChars, 4, 15, 1, 1, 0, 0, cancelCaption, PString{},
-                        PString{}, CalcInput);
+            InputDialog(texts[k], x + kFields[k].editX, y + kFields[k].editY, x + 99, x + 199,
+                        y + h - 30, {.maxLen = kMaxInputChars, .cancelCaption = cancelCaption},
+                        CalcInput);
             if (InputCancelled(CalcInput)) {
                 FillPane(0, CalcPane);
                 return;

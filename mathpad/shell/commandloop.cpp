@@ -31,22 +31,22 @@ void ShowAbout() {
 void CommandLoop() {
     for (;;) {
         switch (SidebarMenu(kSidebarCaptions)) {
-        case 255:
+        case kSidebarLeave:
             AskToLeave();
             break;
-        case 1:
+        case kSidebarAbout:
             ShowAbout();
             break;
-        case 6:
+        case kSidebarFormulas:
             RunFormulasCommand(kSidebarCaptions);
             break;
-        case 7:
+        case kSidebarExercises:
             RunExercisesCommand(kSidebarCaptions);
             break;
-        case 252:
+        case kSidebarSystemInfo:
             RunSystemInfo(144, 42, 9, 0, DialogPane);
             break;
-        case 249:
+        case kSidebarPassword:
             TeacherMode = AskTeacherPassword(99, 44);
             break;
         default:

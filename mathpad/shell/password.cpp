@@ -11,8 +11,6 @@
 
 namespace {
 
-// Hidden entry: any code 32-125, shown as asterisks.
-constexpr int kHiddenMode = 11;
 constexpr int kPasswordMaxLen = 29;
 
 InputPane PasswordInput;
@@ -37,8 +35,13 @@ uint8_t AskTeacherPassword(int x, int y) {
     DrawRule(x + 7, y + 71, 256, MainPane);
 
     PString typed;
-    InputDialog(typed, x + 12, y + 47, x + 61, x + 155, 0, y + 75, kPasswordMaxLen, 15, 0,
-                kHiddenMode, 1, 0, 0, "&Anuluj"_mz, PString(), PString(), PasswordInput);
+    InputDialog(typed, x + 12, y + 47, x + 61, x + 155, y + 75,
+                {.maxLen = kPasswordMaxLen,
+                 .backColor = 15,
+                 .textColor = 0,
+                 .mode = kInputHidden,
+                 .cancelCaption = "&Anuluj"_mz},
+                PasswordInput);
     // A cancelled entry is empty and must never count, whatever the setting holds.
     uint8_t right = !typed.Empty() && typed == TeacherPassword() ? 1 : 0;
     FillPane(0, MainPane);

@@ -5,7 +5,24 @@
 
 #include "panekit/pane.h"
 
-using MenuCode = uint8_t;
+// What the sidebar menu returns: an item's code or the code of a control key.
+enum SidebarCode : uint8_t {
+    kSidebarNothing = 0, // Ctrl+J
+    kSidebarAbout = 1,
+    kSidebarConstants = 2,
+    kSidebarTrigonometry = 3,
+    kSidebarGeometry = 4,
+    kSidebarSinTable = 5,
+    kSidebarFormulas = 6,
+    kSidebarExercises = 7,
+    kSidebarNoItem = 243,           // a key no item and no control key takes
+    kSidebarPassword = 249,         // Ctrl+P
+    kSidebarExtraCalculators = 251, // Ctrl+F
+    kSidebarSystemInfo = 252,       // Ctrl+I, Tab
+    kSidebarDateTime = 253,         // Ctrl+T, Ctrl+D
+    kSidebarAverage = 254,          // Ctrl+A
+    kSidebarLeave = 255,            // Esc, "&Wyjście"
+};
 
 // Set by the teacher password; read only by the tests.
 extern uint8_t TeacherMode;
@@ -18,5 +35,5 @@ extern Pane DialogPane;
 void ShowSplash();
 void DrawSidebar(const PString (&captions)[8]);
 void SidebarButton(int x, int y, int pressed, const PString& caption);
-MenuCode SidebarMenu(const PString (&captions)[8]);
+SidebarCode SidebarMenu(const PString (&captions)[8]);
 [[noreturn]] void CommandLoop();

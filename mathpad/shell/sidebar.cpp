@@ -14,27 +14,38 @@ namespace {
 struct SidebarItem {
     int right; // last x that takes a click
     int top, bottom;
-    MenuCode code;
+    SidebarCode code;
 };
 
 // The lower three buttons take clicks a little beyond their right edge.
 constexpr SidebarItem kItems[8] = {
-    {152, 6, 33, 1},    {152, 35, 62, 2},   {152, 64, 91, 3},   {152, 93, 120, 4},
-    {152, 122, 149, 5}, {169, 151, 178, 6}, {169, 180, 207, 7}, {169, 209, 236, 255},
+    {152, 6, 33, kSidebarAbout},         {152, 35, 62, kSidebarConstants},
+    {152, 64, 91, kSidebarTrigonometry}, {152, 93, 120, kSidebarGeometry},
+    {152, 122, 149, kSidebarSinTable},   {169, 151, 178, kSidebarFormulas},
+    {169, 180, 207, kSidebarExercises},  {169, 209, 236, kSidebarLeave},
 };
 constexpr int kItemLeft = 7;
 
-MenuCode ControlKeyCode(int key, MenuCode code) {
+// The keys come from ReadKeyUpper, so Tab counts as Ctrl+I.
+SidebarCode ControlKeyCode(int key, SidebarCode code) {
     switch (key) {
-    case 27: return 255;
-    case 10: return 0;
-    case 1: return 254;
-    case 20:
-    case 4: return 253;
-    case 9: return 252;
-    case 6: return 251;
-    case 16: return 249;
-    case 17: ShutdownScreen();
+    case kKeyEsc:
+        return kSidebarLeave;
+    case kKeyCtrlJ:
+        return kSidebarNothing;
+    case kKeyCtrlA:
+        return kSidebarAverage;
+    case kKeyCtrlT:
+    case kKeyCtrlD:
+        return kSidebarDateTime;
+    case kKeyCtrlI:
+        return kSidebarSystemInfo;
+    case kKeyCtrlF:
+        return kSidebarExtraCalculators;
+    case kKeyCtrlP:
+        return kSidebarPassword;
+    case kKeyCtrlQ:
+        ShutdownScreen();
     default: return code;
     }
 }
@@ -59,7 +70,7 @@ void SidebarButton(int x, int y, int pressed, const PString& caption) {
     HotCaption(x, y + 11, 0, 14, caption, MainPane);
 }
 
-MenuCode SidebarMenu(const PString (&captions)[8]) {
+SidebarCode SidebarMenu(const PString (&captions)[8]) {
     DrawSidebar(captions);
     ShowMouse();
     while (!dos::KeyPressed()) {
@@ -78,7 +89,7 @@ MenuCode SidebarMenu(const PString (&captions)[8]) {
     }
     HideMouse();
     int key = ReadKeyUpper();
-    MenuCode code = 243;
+    SidebarCode code = kSidebarNoItem;
     for (int i = 0; i < 8; ++i)
         if (IsHotKey(captions[i], key, MainPane)) code = kItems[i].code;
     return ControlKeyCode(key, code);

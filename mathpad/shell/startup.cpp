@@ -5,6 +5,7 @@
 #include "panekit/platform/system.h"
 #include "panekit/screen.h"
 #include "panekit/text.h"
+#include "mathpad/shell/kit_texts.h"
 #include "mathpad/shell/shell.h"
 #include "mathpad/shell/texts.h"
 
@@ -18,6 +19,7 @@ constexpr const char* kGraphicsDriverDir = "";
 } // namespace
 
 void StartMathpad() {
+    SetProgramTexts(MathpadKitTexts());
     TeacherMode = 0;
     StartGraphics(kGraphicsDriverDir, MainPane);
     ShowSplash();

@@ -27,6 +27,7 @@ constexpr PString kStored[] = {
     Scrambled("Geometria i trygonometria"_mz), // about: second line
     Scrambled("1.0"_mz),                       // about: version
     Scrambled("dla szkół średnich"_mz),        // about: last line
+    Scrambled("MathPad - geometry tutor"_mz),  // about: default second line, 24
     Scrambled("pitagor"_mz),                   // the shipped teacher password, 7
 };
 

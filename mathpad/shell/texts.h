@@ -17,6 +17,8 @@ enum class ScrambledText {
     AboutLineB,
     AboutVersion,
     AboutLineD,
+    // The about box's second line when a caller passes none.
+    AboutDefaultLineB,
     TeacherPassword,
 };
 

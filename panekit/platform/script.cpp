@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "panekit/platform/backend.h"
+#include "panekit/platform/keycodes.h"
 #include "panekit/platform/mazovia.h"
 #include "panekit/platform/png.h"
 #include "panekit/platform/trace.h"
@@ -32,16 +33,20 @@ struct NamedKey {
 };
 
 const NamedKey kNamedKeys[] = {
-    {"Enter", 13, 0}, {"Esc", 27, 0},  {"Tab", 9, 0},   {"Backspace", 8, 0}, {"Space", 32, 0},
-    {"F1", 0, 59},    {"F2", 0, 60},   {"F3", 0, 61},   {"F4", 0, 62},       {"F5", 0, 63},
-    {"F6", 0, 64},    {"F7", 0, 65},   {"F8", 0, 66},   {"F9", 0, 67},       {"F10", 0, 68},
-    {"Up", 0, 72},    {"Down", 0, 80}, {"Left", 0, 75}, {"Right", 0, 77},    {"Home", 0, 71},
-    {"End", 0, 79},   {"PgUp", 0, 73}, {"PgDn", 0, 81}, {"Ins", 0, 82},      {"Del", 0, 83},
+    {"Enter", kKeyEnter, 0},    {"Esc", kKeyEsc, 0},
+    {"Tab", kKeyTab, 0},        {"Backspace", kKeyBackspace, 0},
+    {"Space", kKeySpace, 0},    {"F1", 0, kScanF1},
+    {"F2", 0, kScanF2},         {"F3", 0, kScanF3},
+    {"F4", 0, kScanF4},         {"F5", 0, kScanF5},
+    {"F6", 0, kScanF6},         {"F7", 0, kScanF7},
+    {"F8", 0, kScanF8},         {"F9", 0, kScanF9},
+    {"F10", 0, kScanF10},       {"Up", 0, kScanUp},
+    {"Down", 0, kScanDown},     {"Left", 0, kScanLeft},
+    {"Right", 0, kScanRight},   {"Home", 0, kScanHome},
+    {"End", 0, kScanEnd},       {"PgUp", 0, kScanPageUp},
+    {"PgDn", 0, kScanPageDown}, {"Ins", 0, kScanInsert},
+    {"Del", 0, kScanDelete},
 };
-
-// Scan codes (set 1) of the letter keys A..Z.
-const unsigned char kLetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                       49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
 std::deque<ScriptEvent> queue;
 int64_t headSince = 0;
@@ -126,8 +131,8 @@ bool ParseKeyName(std::string_view name, unsigned char& ch, unsigned char& scan)
         if (letter >= 'a' && letter <= 'z') letter -= 32;
         if (letter < 'A' || letter > 'Z') return false;
         bool ctrl = p[0] == 'C';
-        ch = ctrl ? static_cast<unsigned char>(letter - 'A' + 1) : 0;
-        scan = ctrl ? 0 : kLetterScan[letter - 'A'];
+        ch = ctrl ? static_cast<unsigned char>(CtrlKey(letter)) : 0;
+        scan = ctrl ? 0 : LetterScan(letter);
         return true;
     }
     return false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "panekit/flavor.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/script.h"
@@ -28,7 +27,6 @@ void QueuedInputTest::SetUp() {
 void QueuedInputTest::TearDown() {
     EXPECT_TRUE(platform::ScriptUsedUp()) << "a queued key was not read";
     ClearInput();
-    SetKitFlavor(KitFlavor::Mathpad);
 }
 
 void FillScreen(int color) {

@@ -5,17 +5,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "panekit/platform/keycodes.h"
 #include "panekit/platform/mazovia.h"
 
 namespace platform::sdl {
 
 namespace {
-
-// PC scan codes (set 1) of the letter keys A to Z, by the key's position.
-constexpr uint8_t kLetterScan[26] = {
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, // A-M
-    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44, // N-Z
-};
 
 struct NamedKey {
     int32_t keycode;
@@ -24,23 +19,41 @@ struct NamedKey {
 
 // Keys that give a stroke of their own whatever the modifiers.
 constexpr NamedKey kNamedKeys[] = {
-    {SDLK_RETURN, {13, 0}}, {SDLK_KP_ENTER, {13, 0}}, {SDLK_ESCAPE, {27, 0}},
-    {SDLK_TAB, {9, 0}},     {SDLK_BACKSPACE, {8, 0}}, {SDLK_F1, {0, 59}},
-    {SDLK_F2, {0, 60}},     {SDLK_F3, {0, 61}},       {SDLK_F4, {0, 62}},
-    {SDLK_F5, {0, 63}},     {SDLK_F6, {0, 64}},       {SDLK_F7, {0, 65}},
-    {SDLK_F8, {0, 66}},     {SDLK_F9, {0, 67}},       {SDLK_F10, {0, 68}},
-    {SDLK_HOME, {0, 71}},   {SDLK_UP, {0, 72}},       {SDLK_PAGEUP, {0, 73}},
-    {SDLK_LEFT, {0, 75}},   {SDLK_RIGHT, {0, 77}},    {SDLK_END, {0, 79}},
-    {SDLK_DOWN, {0, 80}},   {SDLK_PAGEDOWN, {0, 81}}, {SDLK_INSERT, {0, 82}},
-    {SDLK_DELETE, {0, 83}},
+    {SDLK_RETURN, {kKeyEnter, 0}},
+    {SDLK_KP_ENTER, {kKeyEnter, 0}},
+    {SDLK_ESCAPE, {kKeyEsc, 0}},
+    {SDLK_TAB, {kKeyTab, 0}},
+    {SDLK_BACKSPACE, {kKeyBackspace, 0}},
+    {SDLK_F1, {0, kScanF1}},
+    {SDLK_F2, {0, kScanF2}},
+    {SDLK_F3, {0, kScanF3}},
+    {SDLK_F4, {0, kScanF4}},
+    {SDLK_F5, {0, kScanF5}},
+    {SDLK_F6, {0, kScanF6}},
+    {SDLK_F7, {0, kScanF7}},
+    {SDLK_F8, {0, kScanF8}},
+    {SDLK_F9, {0, kScanF9}},
+    {SDLK_F10, {0, kScanF10}},
+    {SDLK_HOME, {0, kScanHome}},
+    {SDLK_UP, {0, kScanUp}},
+    {SDLK_PAGEUP, {0, kScanPageUp}},
+    {SDLK_LEFT, {0, kScanLeft}},
+    {SDLK_RIGHT, {0, kScanRight}},
+    {SDLK_END, {0, kScanEnd}},
+    {SDLK_DOWN, {0, kScanDown}},
+    {SDLK_PAGEDOWN, {0, kScanPageDown}},
+    {SDLK_INSERT, {0, kScanInsert}},
+    {SDLK_DELETE, {0, kScanDelete}},
 };
 
 // The keypad with Num Lock off: its keys are the PC keypad's, whose scan codes are the
 // cursor keys' codes.
 constexpr NamedKey kKeypadKeys[] = {
-    {SDLK_KP_7, {0, 71}}, {SDLK_KP_8, {0, 72}},      {SDLK_KP_9, {0, 73}}, {SDLK_KP_4, {0, 75}},
-    {SDLK_KP_6, {0, 77}}, {SDLK_KP_1, {0, 79}},      {SDLK_KP_2, {0, 80}}, {SDLK_KP_3, {0, 81}},
-    {SDLK_KP_0, {0, 82}}, {SDLK_KP_PERIOD, {0, 83}},
+    {SDLK_KP_7, {0, kScanHome}},   {SDLK_KP_8, {0, kScanUp}},
+    {SDLK_KP_9, {0, kScanPageUp}}, {SDLK_KP_4, {0, kScanLeft}},
+    {SDLK_KP_6, {0, kScanRight}},  {SDLK_KP_1, {0, kScanEnd}},
+    {SDLK_KP_2, {0, kScanDown}},   {SDLK_KP_3, {0, kScanPageDown}},
+    {SDLK_KP_0, {0, kScanInsert}}, {SDLK_KP_PERIOD, {0, kScanDelete}},
 };
 
 template <int N> const KeyStroke* FindNamedKey(int32_t keycode, const NamedKey (&table)[N]) {
@@ -98,10 +111,10 @@ void QueueKeyDown(int32_t keycode, int scancode, uint16_t mod, KeyQueue& queue) 
     queue.heldOwnChar = FoldCase(static_cast<char32_t>(keycode));
     // Ctrl and Alt together are AltGr: only the text it types counts.
     if ((ctrl && alt) || scancode < SDL_SCANCODE_A || scancode > SDL_SCANCODE_Z) return;
-    int letter = scancode - SDL_SCANCODE_A;
+    const char letter = static_cast<char>('A' + (scancode - SDL_SCANCODE_A));
     queue.holding = true;
-    queue.heldStroke =
-        alt ? KeyStroke{0, kLetterScan[letter]} : KeyStroke{static_cast<uint8_t>(letter + 1), 0};
+    queue.heldStroke = alt ? KeyStroke{0, LetterScan(letter)}
+                           : KeyStroke{static_cast<uint8_t>(CtrlKey(letter)), 0};
 }
 
 void QueueText(const char* utf8, KeyQueue& queue) {

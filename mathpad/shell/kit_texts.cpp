@@ -1,0 +1,54 @@
+// The texts mathpad hands over to the kit: its quiz messages and about box default.
+#include "mathpad/shell/kit_texts.h"
+
+#include "mathpad/shell/texts.h"
+
+namespace {
+
+constexpr PString kPraise[16] = {
+    "Bardzo dobrze !!!!"_mz,
+    "Dobrze !!!!"_mz,
+    "Wspaniale !!!!"_mz,
+    "Ta odpowiedź jest genialna !!!!"_mz,
+    "Świetnie !!!!"_mz,
+    "Doskonale !!!!"_mz,
+    "Jesteś bardzo inteligentny !!!!"_mz,
+    "Masz dzisiaj dobry dzień !!!!"_mz,
+    "Chyba dam ci maksymalną ocenę !!!!"_mz,
+    "Jestem z ciebie dumny !!!!"_mz,
+    "Wyrazy uznania !!!!"_mz,
+    "Tak trzymaj !!!!"_mz,
+    "Robisz postępy !!!!"_mz,
+    "Odpowiedź jest doskonała !!!!"_mz,
+    "Jesteś niesamowity !!!"_mz,
+    "Oczywiście !!!"_mz,
+};
+
+constexpr PString kReproach[16] = {
+    "Bardzo źle !!!!"_mz,
+    "Ale bredzisz !!!"_mz,
+    "Nie przeginaj !!!!"_mz,
+    "Jak możesz tego nie wiedzieć !!!!"_mz,
+    "Odpręź się !!!!"_mz,
+    "Zrób parę przysiadów !!!!"_mz,
+    "Źle !!! zrób sobie kawę !!!!"_mz,
+    "Odpowiedź beznadziejna !!!!"_mz,
+    "Czy ty zwariowałeś !!!!"_mz,
+    "Bez komentarza !!!!"_mz,
+    "Zrób sobie przerwę !!!!"_mz,
+    "Tak tak z żaby to piękty ptak !!!!"_mz,
+    "Źle !!!"_mz,
+    "Odpowiedź beznadziejna !!!"_mz,
+    "Jesteś szalony !!!"_mz,
+    "Beznadziejnie !!!"_mz,
+};
+
+} // namespace
+
+ProgramTexts MathpadKitTexts() {
+    return {.praise = kPraise,
+            .reproach = kReproach,
+            .aboutLineB = UnscrambledText(ScrambledText::AboutDefaultLineB),
+            .resultRuleInset = 7,
+            .resultRuleWidth = 335};
+}
