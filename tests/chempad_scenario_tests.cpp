@@ -609,3 +609,40 @@ TEST(ChempadShippedTexts, SearchOpensDictionaryLawAndMenuTopics) {
 }
 
 } // namespace
+
+namespace {
+
+// School terms a pupil types open the topic that explains them; the row shows the
+// explanation (after scrolling down where it stands lower in the topic).
+TEST(ChempadShippedTexts, SearchForSchoolTermsOpensTheTopicThatExplainsThem) {
+    const struct {
+        const char* typed;
+        int downs;
+        const char* row;
+    } terms[] = {
+        {"neutron", 0, " Nukleony - wspólna nazwa protonów i neutronów,"},
+        {"mieszanina", 0, " Mieszanina - co najmniej dwie substancje zmieszane"},
+        {"pH", 0, "   kwaśny:    [H+] > [OH-]     pH < 7"},
+        {"elektroujemność", 0, " Elektroujemność - zdolność atomu pierwiastka do"},
+        {"destylacja", 12, " - destylacja: ciecz odparowuje się i skrapla"},
+        {"masa molowa", 0, " Masa molowa M (g/mol) jest liczbowo równa masie"},
+        {"stopień utlenienia", 0, " Stopień utlenienia - ładunek, jaki miałby atom"},
+    };
+    RunSetup setup;
+    setup.shippedInfo = true;
+    for (const auto& term : terms) {
+        SCOPED_TRACE(term.typed);
+        std::string script = std::string("key Ctrl+F\ntype ") + term.typed + "\nkey Enter\n";
+        for (int i = 0; i < term.downs; ++i)
+            script += "key Down\n";
+        RunResult run = RunFromTable(script + "key Esc\n", setup);
+        ASSERT_EQ(run.exitCode, 3) << run.err;
+        const int window = IndexOfText(run, "Szybka informacja");
+        ASSERT_GE(window, 0);
+        EXPECT_GE(IndexOfText(run, term.typed, window), 0) << "the term as the heading";
+        EXPECT_GE(IndexOfText(run, term.row, window), 0) << "the row that explains it";
+        EXPECT_EQ(CountText(std::string("Nie mogę znaleźć: ") + term.typed, run), 0);
+    }
+}
+
+} // namespace
