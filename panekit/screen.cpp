@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "panekit/platform/backend.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/system.h"
 

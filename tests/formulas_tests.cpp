@@ -13,7 +13,7 @@
 #include "mathpad/geometry/formulas.h"
 #include "panekit/numtext.h"
 #include "panekit/platform/graphics.h"
-#include "panekit/platform/trace.h"
+#include "panekit/platform/internal/trace.h"
 #include "tests/support/headless_session.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "panekit/frames.h"
 #include "panekit/pictures.h"
-#include "panekit/platform/clock.h"
+#include "panekit/platform/internal/clock.h"
 #include "panekit/platform/graphics.h"
-#include "panekit/platform/trace.h"
+#include "panekit/platform/internal/trace.h"
 #include "panekit/progress.h"
 #include "panekit/scrollbar.h"
 #include "panekit/text.h"

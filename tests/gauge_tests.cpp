@@ -9,7 +9,7 @@
 
 #include "panekit/gauge.h"
 #include "panekit/platform/graphics.h"
-#include "panekit/platform/trace.h"
+#include "panekit/platform/internal/trace.h"
 #include "tests/support/headless_session.h"
 
 namespace {

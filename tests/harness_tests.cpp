@@ -11,14 +11,15 @@
 
 #include <unistd.h>
 
-#include "panekit/platform/backend.h"
-#include "panekit/platform/clock.h"
-#include "panekit/platform/framebuffer.h"
+#include "panekit/platform/graphics.h"
+#include "panekit/platform/internal/backend.h"
+#include "panekit/platform/internal/clock.h"
+#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/headless/headless_backend.h"
-#include "panekit/platform/png.h"
-#include "panekit/platform/script.h"
+#include "panekit/platform/internal/png.h"
+#include "panekit/platform/internal/script.h"
 #include "panekit/platform/system.h"
-#include "panekit/platform/trace.h"
+#include "panekit/platform/internal/trace.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"

@@ -10,7 +10,7 @@
 #include "panekit/inputline.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/graphics.h"
-#include "panekit/platform/trace.h"
+#include "panekit/platform/internal/trace.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
 

@@ -11,7 +11,7 @@
 #include "panekit/mouse.h"
 #include "panekit/pickmenu.h"
 #include "panekit/platform/graphics.h"
-#include "panekit/platform/trace.h"
+#include "panekit/platform/internal/trace.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
 

@@ -9,7 +9,7 @@
 #include "chempad/extras/polish_input.h"
 #include "panekit/frames.h"
 #include "panekit/mouse.h"
-#include "panekit/platform/clock.h"
+#include "panekit/platform/internal/clock.h"
 #include "panekit/platform/graphics.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"

@@ -10,9 +10,9 @@
 
 #include "mathpad/shell/kit_texts.h"
 #include "panekit/platform/graphics.h"
-#include "panekit/platform/script.h"
+#include "panekit/platform/internal/script.h"
 #include "panekit/platform/system.h"
-#include "panekit/platform/trace.h"
+#include "panekit/platform/internal/trace.h"
 #include "panekit/program_texts.h"
 #include "panekit/quiz.h"
 #include "tests/support/headless_session.h"

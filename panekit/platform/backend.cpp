@@ -1,5 +1,6 @@
-#include "panekit/platform/backend.h"
+#include "panekit/platform/internal/backend.h"
 
+#include "panekit/platform/graphics.h"
 #include "panekit/platform/system.h"
 
 namespace platform {

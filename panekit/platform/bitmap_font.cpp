@@ -1,7 +1,7 @@
-#include "panekit/platform/bitmap_font.h"
+#include "panekit/platform/internal/bitmap_font.h"
 
 #include "generated/font8x8.inc"
-#include "panekit/platform/framebuffer.h"
+#include "panekit/platform/internal/framebuffer.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "panekit/platform/clock.h"
+#include "panekit/platform/internal/clock.h"
 
 #include <chrono>
 #include <ctime>
 
-#include "panekit/platform/backend.h"
+#include "panekit/platform/internal/backend.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 // Starting and stopping the device, viewports, pages and the mode's facts.
 #include <cstring>
 
-#include "panekit/platform/backend.h"
-#include "panekit/platform/framebuffer.h"
+#include "panekit/platform/internal/backend.h"
+#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/harness.h"
 

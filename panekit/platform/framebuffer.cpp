@@ -1,4 +1,4 @@
-#include "panekit/platform/framebuffer.h"
+#include "panekit/platform/internal/framebuffer.h"
 
 namespace platform {
 

@@ -66,3 +66,12 @@ void clearviewport();
 void setactivepage(int page);
 
 } // namespace bgi
+
+namespace platform {
+
+// Why the last initgraph failed, for the one line on stderr.
+const char* OpenFailureReason();
+// What runs when the window is closed; without a handler the program ends with 0.
+void SetQuitHandler(void (*handler)());
+
+} // namespace platform

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "panekit/platform/backend.h"
-#include "panekit/platform/clock.h"
-#include "panekit/platform/script.h"
-#include "panekit/platform/trace.h"
+#include "panekit/platform/internal/backend.h"
+#include "panekit/platform/internal/clock.h"
+#include "panekit/platform/internal/script.h"
+#include "panekit/platform/internal/trace.h"
 
 namespace platform {
 

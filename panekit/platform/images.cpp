@@ -1,7 +1,7 @@
 // Saving and putting back screen rectangles: a 4-byte header (width-1, height-1), then pixels.
 #include <cstring>
 
-#include "panekit/platform/framebuffer.h"
+#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/graphics.h"
 
 namespace bgi {

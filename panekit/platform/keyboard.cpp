@@ -1,5 +1,5 @@
-#include "panekit/platform/backend.h"
-#include "panekit/platform/script.h"
+#include "panekit/platform/internal/backend.h"
+#include "panekit/platform/internal/script.h"
 #include "panekit/platform/system.h"
 
 namespace dos {

@@ -1,7 +1,7 @@
-#include "panekit/platform/backend.h"
-#include "panekit/platform/framebuffer.h"
+#include "panekit/platform/internal/backend.h"
+#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/harness.h"
-#include "panekit/platform/script.h"
+#include "panekit/platform/internal/script.h"
 #include "panekit/platform/system.h"
 
 namespace dos {

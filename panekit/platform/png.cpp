@@ -1,11 +1,11 @@
-#include "panekit/platform/png.h"
+#include "panekit/platform/internal/png.h"
 
 #include <cstdio>
 #include <vector>
 
 #include <zlib.h>
 
-#include "panekit/platform/framebuffer.h"
+#include "panekit/platform/internal/framebuffer.h"
 
 namespace platform {
 

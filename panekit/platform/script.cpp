@@ -1,15 +1,15 @@
-#include "panekit/platform/script.h"
+#include "panekit/platform/internal/script.h"
 
 #include <charconv>
 #include <cstdio>
 #include <deque>
 #include <vector>
 
-#include "panekit/platform/backend.h"
+#include "panekit/platform/internal/backend.h"
 #include "panekit/platform/keycodes.h"
 #include "panekit/platform/mazovia.h"
-#include "panekit/platform/png.h"
-#include "panekit/platform/trace.h"
+#include "panekit/platform/internal/png.h"
+#include "panekit/platform/internal/trace.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // Lines, bars, circles, arcs, ellipses and pie slices on the active page.
 #include <cmath>
 
-#include "panekit/platform/framebuffer.h"
+#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/graphics.h"
 
 namespace bgi {

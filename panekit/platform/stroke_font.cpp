@@ -1,8 +1,8 @@
-#include "panekit/platform/stroke_font.h"
+#include "panekit/platform/internal/stroke_font.h"
 
 #include <cstring>
 
-#include "panekit/platform/framebuffer.h"
+#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/graphics.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
-#include "panekit/platform/bitmap_font.h"
-#include "panekit/platform/framebuffer.h"
+#include "panekit/platform/internal/bitmap_font.h"
+#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/graphics.h"
-#include "panekit/platform/stroke_font.h"
-#include "panekit/platform/trace.h"
+#include "panekit/platform/internal/stroke_font.h"
+#include "panekit/platform/internal/trace.h"
 
 namespace bgi {
 

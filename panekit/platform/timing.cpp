@@ -1,13 +1,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "panekit/platform/backend.h"
-#include "panekit/platform/clock.h"
+#include "panekit/platform/internal/backend.h"
+#include "panekit/platform/internal/clock.h"
 #include "panekit/platform/harness.h"
-#include "panekit/platform/png.h"
-#include "panekit/platform/script.h"
+#include "panekit/platform/internal/png.h"
+#include "panekit/platform/internal/script.h"
 #include "panekit/platform/system.h"
-#include "panekit/platform/trace.h"
+#include "panekit/platform/internal/trace.h"
 
 namespace dos {
 

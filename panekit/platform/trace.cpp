@@ -1,4 +1,4 @@
-#include "panekit/platform/trace.h"
+#include "panekit/platform/internal/trace.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 
 #include "panekit/mouse.h"
 #include "panekit/platform/graphics.h"
-#include "panekit/platform/script.h"
+#include "panekit/platform/internal/script.h"
 #include "tests/support/headless_session.h"
 
 void ScreenTest::SetUpTestSuite() {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "panekit/platform/trace.h"
+#include "panekit/platform/internal/trace.h"
 
 std::vector<std::string> TraceLinesOf(const std::function<void()>& draw) {
     // A file per process: ctest runs the tests side by side.

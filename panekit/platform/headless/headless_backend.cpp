@@ -1,6 +1,6 @@
 #include "panekit/platform/headless/headless_backend.h"
 
-#include "panekit/platform/script.h"
+#include "panekit/platform/internal/script.h"
 #include "panekit/platform/system.h"
 
 namespace platform {

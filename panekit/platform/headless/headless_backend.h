@@ -5,7 +5,12 @@
 // by default it ends with exit code 3 (through dos::Halt, so the end shot is written).
 #pragma once
 
-#include "panekit/platform/backend.h"
+// Only the platform, its tests and its font tool see this header (PANEKIT_PLATFORM_INTERNALS).
+#ifndef PANEKIT_PLATFORM_INTERNALS
+#error "an internal header of panekit/platform: use its public headers (graphics.h, system.h, files.h, harness.h, keycodes.h, mazovia.h)"
+#endif
+
+#include "panekit/platform/internal/backend.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "panekit/platform/framebuffer.h"
+#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/harness.h"
 #include "panekit/platform/sdl/sdl_keys.h"
 

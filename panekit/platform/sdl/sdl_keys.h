@@ -1,9 +1,14 @@
 // Native key events of the window to the keyboard service's strokes (character, or 0 + scan).
 #pragma once
 
+// Only the platform, its tests and its font tool see this header (PANEKIT_PLATFORM_INTERNALS).
+#ifndef PANEKIT_PLATFORM_INTERNALS
+#error "an internal header of panekit/platform: use its public headers (graphics.h, system.h, files.h, harness.h, keycodes.h, mazovia.h)"
+#endif
+
 #include <cstdint>
 
-#include "panekit/platform/backend.h"
+#include "panekit/platform/internal/backend.h"
 
 namespace platform::sdl {
 

@@ -1,6 +1,6 @@
-# Font generation: the 8 x 8 glyphs and the built-in stroke fonts are compiled into panekit;
-# the ten stroke fonts of chempad's data folder are written next to the programs.
-# Font 0 comes from four console fonts, each for the bytes it draws right (see the tool).
+# Font generation: the 8 x 8 glyphs and the built-in stroke fonts are compiled into the
+# platform. Font 0 comes from four console fonts, each for the bytes it draws right (see the
+# tool).
 set(PANEKIT_CONSOLE_FONT_DIR /usr/share/consolefonts)
 set(PANEKIT_CONSOLE_FONTS
   --nordic ${PANEKIT_CONSOLE_FONT_DIR}/cp865-8x8.psf.gz
@@ -11,19 +11,10 @@ set(PANEKIT_CONSOLE_FONT_FILES ${PANEKIT_CONSOLE_FONTS})
 list(FILTER PANEKIT_CONSOLE_FONT_FILES EXCLUDE REGEX "^--")
 set(PANEKIT_HERSHEY_DIR /usr/share/hershey-fonts)
 set(PANEKIT_GENERATED ${CMAKE_CURRENT_BINARY_DIR}/generated)
-set(PANEKIT_CHR_DIR ${CMAKE_BINARY_DIR}/chempad-run/DATA)
 
 set(PANEKIT_BUILTIN_HERSHEY rowmant rowmans)
-set(PANEKIT_DATA_HERSHEY
-  rowmant rowmans futural gothiceng scripts scriptc rowmand futuram timesrb)
 list(TRANSFORM PANEKIT_BUILTIN_HERSHEY PREPEND ${PANEKIT_HERSHEY_DIR}/)
 list(TRANSFORM PANEKIT_BUILTIN_HERSHEY APPEND .jhf)
-list(TRANSFORM PANEKIT_DATA_HERSHEY PREPEND ${PANEKIT_HERSHEY_DIR}/)
-list(TRANSFORM PANEKIT_DATA_HERSHEY APPEND .jhf)
-
-set(PANEKIT_CHR_FILES TRIP LITT SANS GOTH SCRI SIMP TSCR LCOM EURO BOLD)
-list(TRANSFORM PANEKIT_CHR_FILES PREPEND ${PANEKIT_CHR_DIR}/)
-list(TRANSFORM PANEKIT_CHR_FILES APPEND .CHR)
 
 add_custom_command(
   OUTPUT ${PANEKIT_GENERATED}/font8x8.inc
@@ -41,17 +32,7 @@ add_custom_command(
   COMMENT "Generating the built-in stroke fonts"
   VERBATIM)
 
-add_custom_command(
-  OUTPUT ${PANEKIT_CHR_FILES}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${PANEKIT_CHR_DIR}
-  COMMAND make_stroke_fonts --chr ${PANEKIT_HERSHEY_DIR} ${PANEKIT_CHR_DIR}
-  DEPENDS make_stroke_fonts ${PANEKIT_DATA_HERSHEY}
-  COMMENT "Writing the stroke fonts of chempad's data folder"
-  VERBATIM)
-add_custom_target(chempad_fonts DEPENDS ${PANEKIT_CHR_FILES})
-
-target_sources(panekit PRIVATE
+target_sources(panekit_platform PRIVATE
   ${PANEKIT_GENERATED}/font8x8.inc
   ${PANEKIT_GENERATED}/stroke_fonts.cpp)
 set_source_files_properties(${PANEKIT_GENERATED}/font8x8.inc PROPERTIES HEADER_FILE_ONLY ON)
-add_dependencies(panekit chempad_fonts)

@@ -1,6 +1,11 @@
 // The 8 x 8 bitmap font (font 0): the glyph of every Mazovia byte, and text drawn with it.
 #pragma once
 
+// Only the platform, its tests and its font tool see this header (PANEKIT_PLATFORM_INTERNALS).
+#ifndef PANEKIT_PLATFORM_INTERNALS
+#error "an internal header of panekit/platform: use its public headers (graphics.h, system.h, files.h, harness.h, keycodes.h, mazovia.h)"
+#endif
+
 #include <cstdint>
 #include <string_view>
 

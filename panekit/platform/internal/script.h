@@ -6,6 +6,11 @@
 // for input; an input event not taken within kScriptDropMs of reaching the head is dropped.
 #pragma once
 
+// Only the platform, its tests and its font tool see this header (PANEKIT_PLATFORM_INTERNALS).
+#ifndef PANEKIT_PLATFORM_INTERNALS
+#error "an internal header of panekit/platform: use its public headers (graphics.h, system.h, files.h, harness.h, keycodes.h, mazovia.h)"
+#endif
+
 #include <string>
 #include <string_view>
 

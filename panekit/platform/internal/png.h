@@ -1,6 +1,11 @@
 // Screenshots: 8-bit palette PNG files in the sixteen screen colours.
 #pragma once
 
+// Only the platform, its tests and its font tool see this header (PANEKIT_PLATFORM_INTERNALS).
+#ifndef PANEKIT_PLATFORM_INTERNALS
+#error "an internal header of panekit/platform: use its public headers (graphics.h, system.h, files.h, harness.h, keycodes.h, mazovia.h)"
+#endif
+
 #include <cstdint>
 
 namespace platform {

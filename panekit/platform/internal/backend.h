@@ -1,6 +1,11 @@
 // The device behind the platform: a real window or memory only, chosen once at start.
 #pragma once
 
+// Only the platform, its tests and its font tool see this header (PANEKIT_PLATFORM_INTERNALS).
+#ifndef PANEKIT_PLATFORM_INTERNALS
+#error "an internal header of panekit/platform: use its public headers (graphics.h, system.h, files.h, harness.h, keycodes.h, mazovia.h)"
+#endif
+
 #include <cstdint>
 
 namespace platform {
@@ -36,13 +41,8 @@ const Backend& SdlBackend();
 const Backend& ActiveBackend();
 void SetActiveBackend(const Backend& backend);
 
-// The window was closed: the platform runs the handler the kit registered (or ends with 0).
+// The window was closed: the platform runs the handler the kit registered with
+// SetQuitHandler (or ends with 0).
 void RequestQuit();
-void SetQuitHandler(void (*handler)());
 
-} // namespace platform
-
-namespace platform {
-// Why the last initgraph failed, for the one line on stderr.
-const char* OpenFailureReason();
 } // namespace platform

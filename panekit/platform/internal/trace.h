@@ -1,6 +1,11 @@
 // The --trace file: a line for every text drawn, every wait and the exit.
 #pragma once
 
+// Only the platform, its tests and its font tool see this header (PANEKIT_PLATFORM_INTERNALS).
+#ifndef PANEKIT_PLATFORM_INTERNALS
+#error "an internal header of panekit/platform: use its public headers (graphics.h, system.h, files.h, harness.h, keycodes.h, mazovia.h)"
+#endif
+
 #include <string_view>
 
 namespace platform {
