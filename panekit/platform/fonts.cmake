@@ -19,7 +19,8 @@ list(TRANSFORM PANEKIT_BUILTIN_HERSHEY APPEND .jhf)
 add_custom_command(
   OUTPUT ${PANEKIT_GENERATED}/font8x8.inc
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PANEKIT_GENERATED}
-  COMMAND make_bitmap_font ${PANEKIT_CONSOLE_FONTS} ${PANEKIT_GENERATED}/font8x8.inc
+  COMMAND make_bitmap_font ${PANEKIT_CONSOLE_FONTS} --sheet ${PANEKIT_GENERATED}/font8x8-sheet.png
+          ${PANEKIT_GENERATED}/font8x8.inc
   DEPENDS make_bitmap_font ${PANEKIT_CONSOLE_FONT_FILES}
   COMMENT "Generating the 8 x 8 bitmap font"
   VERBATIM)
