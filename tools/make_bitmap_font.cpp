@@ -45,10 +45,8 @@ struct Range {
     std::vector<Source> sources;
 };
 const Range kPlan[] = {
-    {0x01, 0x7F, {kNordic}},
-    {0x80, 0xAF, {kNordic, kWestern, kUnicode}},
-    {0xB0, 0xF8, {kNordic}},
-    {0xF9, 0xF9, {kUkrainian}},
+    {0x01, 0x7F, {kNordic}}, {0x80, 0xAF, {kNordic, kWestern, kUnicode}},
+    {0xB0, 0xF8, {kNordic}}, {0xF9, 0xF9, {kUkrainian}},
     {0xFA, 0xFF, {kNordic}},
 };
 
@@ -71,8 +69,8 @@ bool GlyphsDistinct(const uint8_t glyphs[256][8]) {
         for (int b = a + 1; b < 256; ++b) {
             if (blank(a) && blank(b)) continue;
             if (std::equal(glyphs[a], glyphs[a] + 8, glyphs[b])) {
-                std::fprintf(stderr, "make_bitmap_font: bytes 0x%02X and 0x%02X look the same\n",
-                             a, b);
+                std::fprintf(stderr, "make_bitmap_font: bytes 0x%02X and 0x%02X look the same\n", a,
+                             b);
                 return false;
             }
         }
