@@ -674,6 +674,18 @@ TEST(ChempadMolarMass, AFormulaShowsItsMolarMassAndTheTableComesBack) {
     EXPECT_EQ(differing, 0);
 }
 
+TEST(ChempadMolarMass, TheShippedTextsLeaveCommonFormulasToTheMolarMass) {
+    RunSetup setup;
+    setup.shippedInfo = true;
+    for (const char* formula : {"H2SO4", "H2O", "NaCl", "Ca(OH)2", "CuSO4*5H2O"}) {
+        RunResult run = RunFromTable(
+            std::string("key Ctrl+F\ntype ") + formula + "\nkey Enter\nkey Esc\n", setup);
+        ASSERT_EQ(run.exitCode, 3) << formula << run.err;
+        EXPECT_EQ(CountText("Masa molowa", run), 1) << formula;
+        EXPECT_EQ(CountText("Szybka informacja", run), 0) << formula;
+    }
+}
+
 TEST(ChempadMolarMass, ATextThatIsNoFormulaGetsTheWarningAsBefore) {
     for (const char* text : {"Xy2", "H2O)", "H0", "CuSO4*"}) {
         RunResult run = Search(text, "key Enter\n");
@@ -775,10 +787,9 @@ TEST(ChempadResultsLog, AFileThatCannotBeWrittenWarnsOnceAndTheTestsGoOn) {
     RunSetup setup;
     // A folder: it opens for no writing.
     setup.env = {{"TUTOR_RESULTS_FILE", "DATA"}};
-    RunResult run =
-        RunFromTable(SymbolsTestKeys(10) + "key Enter\nkey Enter\n" + SymbolsTestKeys(10) +
-                         "key Enter\n",
-                     setup);
+    RunResult run = RunFromTable(SymbolsTestKeys(10) + "key Enter\nkey Enter\n" +
+                                     SymbolsTestKeys(10) + "key Enter\n",
+                                 setup);
     ASSERT_EQ(run.exitCode, 3) << run.err;
     EXPECT_EQ(CountText("Finisz!", run), 2) << "the second test ran to its end";
     const int finish = IndexOfText(run, "Finisz!");
