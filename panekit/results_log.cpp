@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "panekit/platform/files.h"
 #include "panekit/platform/mazovia.h"
@@ -16,8 +17,13 @@ constexpr int kTopicChars = 32;
 // One warning a run: a teacher who has seen it knows, and the pupils go on.
 bool warned = false;
 
-// Quoted when it holds a separator, a quote or a line end; quotes are doubled.
-std::string CsvField(const std::string& text) {
+// Quoted when it holds a separator, a quote or a line end; quotes are doubled. A text from a
+// teacher's file that starts like a spreadsheet formula gets an apostrophe first, so opening
+// the log never runs it.
+std::string CsvField(const std::string& field) {
+    const bool formulaLike =
+        !field.empty() && std::string_view("=+-@\t\r").find(field[0]) != std::string_view::npos;
+    const std::string text = formulaLike ? "'" + field : field;
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string out = "\"";
     for (char c : text) {

@@ -75,6 +75,12 @@ TEST(ResultsLine, FieldsInOrderAsUtf8Csv) {
         {Outcome("chempad",
                  "Związki                                                Co to jest:", 10, 0, 0),
          "2024-03-05 09:07:03,chempad,Związki,10,0,0,2,Niedostateczny (2)!!,nie\r\n"},
+        // A header that reads like a spreadsheet formula stays text.
+        {Outcome("chempad", "=HYPERLINK(\"x\")", 10, 0, 0),
+         "2024-03-05 09:07:03,chempad,\"'=HYPERLINK(\"\"x\"\")\",10,0,0,2,"
+         "Niedostateczny (2)!!,nie\r\n"},
+        {Outcome("chempad", "@SUM(1)", 10, 0, 0),
+         "2024-03-05 09:07:03,chempad,'@SUM(1),10,0,0,2,Niedostateczny (2)!!,nie\r\n"},
         {Outcome("chempad", "Sole kwasów tlenowych i beztlenowych", 10, 0, 0),
          "2024-03-05 09:07:03,chempad,Sole kwasów tlenowych i beztleno,10,0,0,2,"
          "Niedostateczny (2)!!,nie\r\n"},
