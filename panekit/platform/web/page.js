@@ -20,6 +20,7 @@
 
   P.showNote = function (text) {
     note.textContent = text;
+    delete note.dataset.loading;
   };
 
   // Whole steps only, so every pixel stays a crisp square.
@@ -124,7 +125,8 @@
     },
     onRuntimeInitialized: function () {
       P.readyAt = performance.now();
-      P.showNote("");
+      // A word about the storage, if any, stays.
+      if (note.dataset.loading) P.showNote("");
       canvas.focus();
     },
     onExit: function (code) {
