@@ -290,7 +290,8 @@ def main():
         print("browser test: no chromium on PATH (or in $CHROMIUM)", file=sys.stderr)
         return 1
     work = tempfile.mkdtemp(prefix="browser-test-%d-" % os.getpid())
-    out_dir = os.path.join(web, "browser-test")
+    # Beside the native build, so the pages' folder holds only what a web server needs.
+    out_dir = os.path.join(native, "browser-test")
     os.makedirs(os.path.join(work, "scripts"))
     os.makedirs(out_dir, exist_ok=True)
     results = Results()
