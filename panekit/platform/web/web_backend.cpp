@@ -78,9 +78,14 @@ void PushStroke(KeyStroke stroke) {
     ++page.keys.count;
 }
 
+// MouseEvent.button numbers, and the driver's button bits.
+enum DomButton : int { kDomLeftButton = 0, kDomRightButton = 2 };
+constexpr int kLeftButtonBit = 1;
+constexpr int kRightButtonBit = 2;
+
 int ButtonBit(int dom_button) {
-    if (dom_button == 0) return 1;
-    if (dom_button == 2) return 2;
+    if (dom_button == kDomLeftButton) return kLeftButtonBit;
+    if (dom_button == kDomRightButton) return kRightButtonBit;
     return 0;
 }
 

@@ -1,6 +1,7 @@
 # The two programs as web pages in the build folder: NAME.html with page.js, and NAME.js,
 # NAME.wasm (and NAME.data, the files preloaded into its run folder) built by emscripten.
 set(PANEKIT_WEB_SOURCES ${CMAKE_CURRENT_LIST_DIR})
+set(PANEKIT_NODE_PATH /usr/share/nodejs CACHE PATH "Where Node finds emscripten's acorn module")
 
 configure_file(${PANEKIT_WEB_SOURCES}/page.js ${PROJECT_BINARY_DIR}/page.js COPYONLY)
 configure_file(${PANEKIT_WEB_SOURCES}/test_driver.js ${PROJECT_BINARY_DIR}/test_driver.js COPYONLY)
@@ -11,7 +12,10 @@ configure_file(${PANEKIT_WEB_SOURCES}/test_driver.js ${PROJECT_BINARY_DIR}/test_
 # folder (/run).
 function(panekit_web_page program title)
   cmake_parse_arguments(PAGE "" "STORAGE" "FIXED;TEACHER;PRELOAD" ${ARGN})
-  set_target_properties(${program} PROPERTIES SUFFIX .js)
+  # Debian's emscripten optimizes the JavaScript with Debian's acorn module, which the
+  # machine's own Node finds only through NODE_PATH: set for every link, rebuilt by hand too.
+  set_target_properties(${program} PROPERTIES SUFFIX .js
+    CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${PANEKIT_NODE_PATH}")
   # Asyncify lets a wait return to the browser and resume; the unwound stack of the deepest
   # modal loop fits well within its buffer.
   target_link_options(${program} PRIVATE
