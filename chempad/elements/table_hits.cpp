@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int kModeGroup = 2;
-constexpr int kModePeriod = 3;
-constexpr int kModeElement = 4;
-
 // The mouse position is the cursor image's corner; its fingertip is this far to the right.
 constexpr int kFingertipDx = 4;
 
@@ -50,7 +46,7 @@ bool Holds(int left, int top, int right, int bottom, int x, int y) {
     return x >= left && x <= right && y >= top && y <= bottom;
 }
 
-void AddTarget(int mode, const PString& key, TableTarget* targets, int max, int& count) {
+void AddTarget(TopicMode mode, const PString& key, TableTarget* targets, int max, int& count) {
     if (count >= max) return;
     targets[count].mode = mode;
     targets[count].key = &key;
@@ -65,14 +61,14 @@ int TableTargetsAt(int x, int y, TableTarget* targets, int max) {
         const Element& element = ElementByNumber(n);
         const int cellX = 30 + 33 * (element.column - 1), cellY = CellY(element.row);
         if (Holds(cellX - kFingertipDx, cellY, cellX + 33 - kFingertipDx, cellY + 45, x, y))
-            AddTarget(kModeElement, element.name, targets, max, count);
+            AddTarget(kTopicElement, element.name, targets, max, count);
     }
     for (const HitBox& box : kPeriodBoxes)
         if (Holds(box.left, box.top, box.right, box.bottom, x, y))
-            AddTarget(kModePeriod, box.key, targets, max, count);
+            AddTarget(kTopicPeriod, box.key, targets, max, count);
     for (const HitBox& box : kGroupBoxes)
         if (Holds(box.left, box.top, box.right, box.bottom, x, y))
-            AddTarget(kModeGroup, box.key, targets, max, count);
+            AddTarget(kTopicGroup, box.key, targets, max, count);
     return count;
 }
 

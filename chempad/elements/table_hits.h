@@ -1,11 +1,12 @@
 // Which targets of the table screen lie under the mouse, and opening their topics on a click.
 #pragma once
 
+#include "chempad/elements/topic_window.h"
 #include "panekit/pstring.h"
 
-// A topic to open: the topic window's mode (4 element, 3 period, 2 group) and its key.
+// A topic to open: the topic window's mode (element, period or group) and its key.
 struct TableTarget {
-    int mode = 0;
+    TopicMode mode = kTopicQuick;
     const PString* key = nullptr;
 };
 

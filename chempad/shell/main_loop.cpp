@@ -153,7 +153,7 @@ bool HandleMouse() {
     }
     for (const LegendRow& row : kLegendRows)
         if (ClickedIn(159, row.top, 357, row.bottom, mouse)) {
-            OpenTopic(1, row.key);
+            OpenTopic(kTopicGeneral, row.key);
             opened = true;
         }
     if (mouse.buttons == 2) {

@@ -64,7 +64,7 @@ void ShowTemperature(int x, int y) {
 void SearchTopics(const PString& title) {
     PString text;
     AskText(text, 0, 121, 126, 49, 0, -1, title, "Podaj tekst:"_mz, PString(), MainPane);
-    if (!text.Empty()) OpenTopic(0, text);
+    if (!text.Empty()) OpenTopic(kTopicQuick, text);
 }
 
 void MainMenu(int x, int y) {
