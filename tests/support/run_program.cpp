@@ -166,6 +166,23 @@ int CountText(std::string_view text, const RunResult& run) {
     }));
 }
 
+std::vector<std::string> TextsAt(const RunResult& run, int x, int y) {
+    std::vector<std::string> texts;
+    for (const TraceRecord& r : run.trace)
+        if (r.kind == "text" && r.x == x && r.y == y) texts.push_back(r.text);
+    return texts;
+}
+
+std::string LastTextAt(const RunResult& run, int x, int y) {
+    const std::vector<std::string> texts = TextsAt(run, x, y);
+    return texts.empty() ? std::string() : texts.back();
+}
+
+bool DrewTextAt(const RunResult& run, int x, int y, std::string_view text) {
+    const std::vector<std::string> texts = TextsAt(run, x, y);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
 int CountWaits(int ms, const RunResult& run) {
     return static_cast<int>(std::count_if(run.trace.begin(), run.trace.end(), [&](const auto& r) {
         return r.kind == "wait" && r.value == ms;

@@ -52,5 +52,10 @@ std::vector<TraceRecord> ParseTrace(std::string_view lines);
 const TraceRecord* FindText(std::string_view text, const RunResult& run);
 // How many text records draw exactly `text`.
 int CountText(std::string_view text, const RunResult& run);
+// The texts drawn at (x, y), in the order drawn (the run first, like the unit tests' TextsAt).
+std::vector<std::string> TextsAt(const RunResult& run, int x, int y);
+// The last of them, "" when none was drawn there.
+std::string LastTextAt(const RunResult& run, int x, int y);
+bool DrewTextAt(const RunResult& run, int x, int y, std::string_view text);
 // How many waits last exactly `ms` milliseconds.
 int CountWaits(int ms, const RunResult& run);

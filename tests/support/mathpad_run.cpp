@@ -1,0 +1,12 @@
+#include "tests/support/mathpad_run.h"
+
+RunResult RunMathpad(const std::string& script, const MathpadRun& setup) {
+    RunRequest request;
+    request.program = MATHPAD_PATH;
+    request.script = script;
+    request.args = {"--clock", setup.clock};
+    if (!setup.mouse) request.args.push_back("--no-mouse");
+    if (!setup.teacherPassword.empty())
+        request.env = {{"MATHPAD_TEACHER_PASSWORD", setup.teacherPassword}};
+    return RunProgram(request);
+}
