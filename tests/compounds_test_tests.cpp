@@ -21,7 +21,6 @@
 #include "chempad/tests/tests_menu.h"
 #include "panekit/helpers.h"
 #include "panekit/platform/headless/headless_backend.h"
-#include "panekit/platform/internal/clock.h"
 #include "panekit/platform/internal/trace.h"
 #include "panekit/quiz.h"
 #include "tests/support/headless_session.h"
@@ -51,11 +50,6 @@ struct Pupil {
     std::vector<std::string> askedNames;
     bool active = false;
 } pupil;
-
-std::string Quoted(const std::string& line) {
-    const size_t open = line.find('"');
-    return line.substr(open + 1, line.size() - open - 2);
-}
 
 const std::string kQuestionAt = "text " + std::to_string(kX + 29) + " " + std::to_string(kY + 77) +
                                 " font=0 dir=0 size=1 color=0 ";
@@ -92,7 +86,7 @@ void Answer() {
     for (; pupil.scanned < pupil.trace.size(); ++pupil.scanned) {
         const std::string& line = pupil.trace[pupil.scanned];
         if (line.rfind(kQuestionAt, 0) == 0) {
-            const std::string name = Quoted(line);
+            const std::string name = QuotedText(line);
             const int index = static_cast<int>(pupil.askedNames.size());
             pupil.askedNames.push_back(name);
             pupil.askedLines.push_back(LineOfName(name));
@@ -118,16 +112,8 @@ std::string AnswerOf(int line) {
 
 // A clock time whose draw makes `first` the first question of a file with that many questions.
 void SetClockForFirst(int first, int questions) {
-    int weekday = 0;
-    const int64_t start = platform::ClockNowMs();
-    for (int k = 0; k < 200000; ++k) {
-        platform::StartClock(platform::CivilTimeAt(start + 10 * k, weekday));
-        if (NextQuestion(RandomBelow(questions), questions) == first) {
-            platform::StartClock(platform::CivilTimeAt(start + 10 * k, weekday));
-            return;
-        }
-    }
-    FAIL() << "no clock time gives question " << first;
+    if (!StartClockWhere([&] { return NextQuestion(RandomBelow(questions), questions) == first; }))
+        FAIL() << "no clock time gives question " << first;
 }
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
@@ -217,31 +203,14 @@ class CompoundsTestRun : public ScreenTest {
         pupil.active = false;
     }
 
-    static bool Drawn(const std::string& whole) {
-        return std::find(pupil.trace.begin(), pupil.trace.end(), whole) != pupil.trace.end();
-    }
-
+    static bool Drawn(const std::string& whole) { return ::Drawn(pupil.trace, whole); }
     static bool AnyTextContains(const std::string& part) {
-        return std::any_of(pupil.trace.begin(), pupil.trace.end(), [&](const std::string& l) {
-            return l.rfind("text ", 0) == 0 && l.find(part) != std::string::npos;
-        });
+        return ::AnyTextContains(pupil.trace, part);
     }
 
     // The finished feedback messages, in order.
     static std::vector<std::string> Messages() {
-        const std::string prefix = "text " + std::to_string(kX + 11) + " " +
-                                   std::to_string(kY + 194) + " font=0 dir=0 size=1 color=0 ";
-        std::vector<std::string> out;
-        std::string last;
-        for (const std::string& line : pupil.trace) {
-            if (line.rfind(prefix, 0) == 0) {
-                last = Quoted(line);
-            } else if (line == "wait 999" && !last.empty()) {
-                out.push_back(last);
-                last.clear();
-            }
-        }
-        return out;
+        return FeedbackMessages(pupil.trace, kX + 11, kY + 194);
     }
 
     // The texts drawn in the answer field, in order.
