@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include <unistd.h>
 
@@ -503,25 +504,32 @@ TEST(ChempadTeacher, ThePasswordSettingShowsTheCompoundsTestHint) {
     EXPECT_EQ(hint->color, 8);
 }
 
-TEST(ChempadBonds, CtrlWAndTheMenuOpenTheBondsAndConstantsAndTheTableComesBack) {
-    const struct {
-        const char* keys;
-        const char* text;
-    } cases[] = {
-        {"key Ctrl+W\nkey Right\nkey Esc\n", "Schematy wiązań między atomami: Kowalencyjne"},
-        {"key F10\nkey n\nkey M\nkey M\ntype o\n", "Schematy wiązań między atomami: Metaliczne"},
-        {"key F10\nkey e\nkey Enter\n", "Liczba Avogadra  (  ) = 6.022137 * 10^23    mol^-1"},
-    };
+// Keys that open a window over the table and close it again, and a text the window draws.
+struct OpenAndClose {
+    const char* keys;
+    const char* text;
+};
+
+void ExpectTheWindowAndTheTableBack(const std::vector<OpenAndClose>& cases) {
     for (const auto& c : cases) {
         RunResult run = RunFromTable(std::string(c.keys) + "wait 50\nshot back.png\n");
         ASSERT_EQ(run.exitCode, 3) << c.keys << run.err;
         EXPECT_GE(IndexOfText(run, c.text), 0) << c.keys;
         PngImage back = ReadShot(ShotNamed(run, "back.png"));
         PngImage end = ReadShot(run.endShot);
+        // The table is whole again where the windows were: inside chromium's and oxygen's cells.
         EXPECT_EQ(PixelRgb(227, 229, back), 0x00AAAAu) << c.keys;
         EXPECT_EQ(PixelRgb(526, 96, back), 0xAA00AAu) << c.keys;
         EXPECT_EQ(back.pixels, end.pixels) << c.keys;
     }
+}
+
+TEST(ChempadBonds, CtrlWAndTheMenuOpenTheBondsAndConstantsAndTheTableComesBack) {
+    ExpectTheWindowAndTheTableBack({
+        {"key Ctrl+W\nkey Right\nkey Esc\n", "Schematy wiązań między atomami: Kowalencyjne"},
+        {"key F10\nkey n\nkey M\nkey M\ntype o\n", "Schematy wiązań między atomami: Metaliczne"},
+        {"key F10\nkey e\nkey Enter\n", "Liczba Avogadra  (  ) = 6.022137 * 10^23    mol^-1"},
+    });
 }
 
 TEST(ChempadBonds, ThePageTopicOpensInTheDictionaryWindow) {
@@ -540,26 +548,12 @@ TEST(ChempadBonds, ThePageTopicOpensInTheDictionaryWindow) {
 // ---- boxes opened by control keys ----
 
 TEST(ChempadKeys, ControlKeysOpenTheirBoxesAndTheTableComesBack) {
-    const struct {
-        const char* keys;
-        const char* text;
-    } cases[] = {
+    ExpectTheWindowAndTheTableBack({
         {"key Ctrl+S\n", "Czas i data"},
         {"key Ctrl+J\nkey Enter\n", "Informacja"},
         {"key Ctrl+A\nkey Enter\n", "O programie ChemPad"},
         {"key Ctrl+C\nkey Esc\n", "Information"},
-    };
-    for (const auto& c : cases) {
-        RunResult run = RunFromTable(std::string(c.keys) + "wait 50\nshot back.png\n");
-        ASSERT_EQ(run.exitCode, 3) << c.keys << run.err;
-        EXPECT_GE(IndexOfText(run, c.text), 0) << c.keys;
-        PngImage back = ReadShot(ShotNamed(run, "back.png"));
-        PngImage end = ReadShot(run.endShot);
-        // The table is whole again where the boxes were: inside chromium's and oxygen's cells.
-        EXPECT_EQ(PixelRgb(227, 229, back), 0x00AAAAu) << c.keys;
-        EXPECT_EQ(PixelRgb(526, 96, back), 0xAA00AAu) << c.keys;
-        EXPECT_EQ(back.pixels, end.pixels) << c.keys;
-    }
+    });
 }
 
 } // namespace
