@@ -14,6 +14,7 @@
 #include "tests/support/chempad_run.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
+#include "tests/support/sample_questions.h"
 
 namespace fs = std::filesystem;
 
@@ -435,30 +436,13 @@ TEST(ChempadTeacher, ThePasswordSettingReplacesTheShippedOne) {
 
 // ---- compounds test, bonds and constants ----
 
-// The sample test's questions, as the program writes it when the file is missing.
-const std::pair<const char*, const char*> kSampleQuestions[13] = {
-    {"Azotan srebra", "AgNO3"},
-    {"Chlorek glinu", "AlCl3"},
-    {"Siarczan glinu i potasu", "AlK(SO4)2"},
-    {"Siarczan glinu", "Al2(SO4)3"},
-    {"Chlorek baru", "BaCl2"},
-    {"Chlorek wapnia", "CaCl2"},
-    {"Wodorotlenek wapnia", "Ca(OH)2"},
-    {"Siarczan wapnia", "CaSO4"},
-    {"Siarczan kadmu", "CdSO4"},
-    {"Siarczan miedzi(II)", "CuSO4"},
-    {"Siarczan zelaza(II)", "FeSO4"},
-    {"Bromek potasu", "KBr"},
-    {"Jodek potasu", "KI"},
-};
-
 // The sample question numbers (1-13) asked in the run, in order.
 std::vector<int> AskedSampleQuestions(const RunResult& run) {
     std::vector<int> asked;
     for (const TraceRecord& r : run.trace) {
         if (r.kind != "text" || r.x != 99 + 29 || r.y != 99 + 77 || r.color != 0) continue;
         for (int i = 0; i < 13; ++i) {
-            std::string name = kSampleQuestions[i].first;
+            std::string name = kSampleTestQuestions[i].first;
             if (r.text == name + std::string(44 - name.size(), ' ')) asked.push_back(i + 1);
         }
     }
@@ -497,7 +481,7 @@ TEST(ChempadTeacher, ThePasswordSettingShowsTheCompoundsTestHint) {
     const std::vector<int> asked = AskedSampleQuestions(run);
     ASSERT_EQ(asked.size(), 1u);
     const TraceRecord* hint =
-        FindText(std::string("Pomoc: ") + kSampleQuestions[asked[0] - 1].second, run);
+        FindText(std::string("Pomoc: ") + kSampleTestQuestions[asked[0] - 1].second, run);
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->x, 99 + 14);
     EXPECT_EQ(hint->y, 99 + 31);
