@@ -121,7 +121,8 @@ void OpenTopic(TopicMode mode, const PString& key) {
     RestoreTable();
 }
 
-uint8_t ShowTopic(int x, int y, TopicMode mode, const PString& file, const PString& key, LineBook& book) {
+uint8_t ShowTopic(int x, int y, TopicMode mode, const PString& file, const PString& key,
+                  LineBook& book) {
     uint8_t present = FileExists(file);
     PString title = TopicTitle(mode);
     bool shown = false;
@@ -130,7 +131,8 @@ uint8_t ShowTopic(int x, int y, TopicMode mode, const PString& file, const PStri
         ChemWaitBox(x + 55, y + 55, book);
         if (!ReadTopic(file, key, book).Empty()) {
             DrawTopicWindow(x, y, title, key, book);
-            RunTopicViewer(mode == kTopicElement || mode == kTopicIndex ? 1 : 0, x, y, title, key, book);
+            RunTopicViewer(mode == kTopicElement || mode == kTopicIndex ? 1 : 0, x, y, title, key,
+                           book);
             shown = true;
         }
     } else {

@@ -27,7 +27,8 @@ constexpr int kTopicY = 99;
 void OpenTopic(TopicMode mode, const PString& key);
 // Shows the topic for the key, or the warning "Nie mogę znaleźć: " + key. Returns 1 when the
 // file exists, else 0.
-uint8_t ShowTopic(int x, int y, TopicMode mode, const PString& file, const PString& key, LineBook& book);
+uint8_t ShowTopic(int x, int y, TopicMode mode, const PString& file, const PString& key,
+                  LineBook& book);
 // The title of a topic mode; a value outside the modes gives kTopicGeneral's.
 PString TopicTitle(TopicMode mode);
 // The please-wait box shown while the file is searched; it stays on screen.

@@ -21,5 +21,6 @@ void ShowDictionary() {
 }
 
 void ShowDefinitions() {
-    ShowTopic(kTopicX, kTopicY, kTopicDefinitions, kInfoFile, DefinitionsList(kListX, kListY), Book);
+    ShowTopic(kTopicX, kTopicY, kTopicDefinitions, kInfoFile, DefinitionsList(kListX, kListY),
+              Book);
 }

@@ -71,8 +71,8 @@ std::vector<std::string> TextsAt(const std::vector<std::string>& trace, int x, i
 }
 
 std::vector<std::string> FeedbackMessages(const std::vector<std::string>& trace, int x, int y) {
-    const std::string prefix = "text " + std::to_string(x) + " " + std::to_string(y) +
-                               " font=0 dir=0 size=1 color=0 ";
+    const std::string prefix =
+        "text " + std::to_string(x) + " " + std::to_string(y) + " font=0 dir=0 size=1 color=0 ";
     std::vector<std::string> out;
     std::string last;
     for (const std::string& line : trace) {
