@@ -25,6 +25,7 @@
 #include "panekit/quiz.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
+#include "tests/support/trace_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -62,13 +63,7 @@ int LineOfName(const std::string& shownUtf8) {
 }
 
 void ReadNewTrace() {
-    platform::CloseTrace();
-    std::ifstream in(pupil.tracePath);
-    pupil.trace.clear();
-    for (std::string line; std::getline(in, line);)
-        pupil.trace.push_back(line);
-    in.close();
-    platform::OpenTrace(pupil.tracePath.c_str());
+    TakeTraceLines(pupil.tracePath, pupil.trace);
 }
 
 // Called whenever the test looks for input and none is queued.
@@ -77,11 +72,7 @@ void Answer() {
         std::fprintf(stderr, "\n*** Out of queued input.\n");
         std::abort();
     }
-    // OpenTrace starts the file again, so the trace is kept whole here.
-    std::vector<std::string> before = pupil.trace;
     ReadNewTrace();
-    before.insert(before.end(), pupil.trace.begin(), pupil.trace.end());
-    pupil.trace = before;
     std::string script;
     for (; pupil.scanned < pupil.trace.size(); ++pupil.scanned) {
         const std::string& line = pupil.trace[pupil.scanned];
@@ -195,11 +186,8 @@ class CompoundsTestRun : public ScreenTest {
 
     // The rest of the trace after the run.
     static void Answer0() {
-        std::vector<std::string> before = pupil.trace;
         ReadNewTrace();
         platform::CloseTrace();
-        before.insert(before.end(), pupil.trace.begin(), pupil.trace.end());
-        pupil.trace = before;
         pupil.active = false;
     }
 

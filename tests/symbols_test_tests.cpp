@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "panekit/quiz.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
+#include "tests/support/trace_capture.h"
 
 namespace {
 
@@ -74,12 +74,7 @@ std::string SymbolOf(int number) {
 }
 
 void ReadNewTrace() {
-    platform::CloseTrace();
-    std::ifstream in(pupil.tracePath);
-    for (std::string line; std::getline(in, line);)
-        pupil.trace.push_back(line);
-    in.close();
-    platform::OpenTrace(pupil.tracePath.c_str());
+    TakeTraceLines(pupil.tracePath, pupil.trace);
 }
 
 void Answer() {
