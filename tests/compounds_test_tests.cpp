@@ -184,6 +184,16 @@ class CompoundsTestRun : public ScreenTest {
         Answer0();
     }
 
+    // The tests menu's "Związki"; every box the pupil meets is answered with Enter.
+    void RunTestsMenuToCompounds() {
+        pupil.answer = [](int, int) { return std::string("key Enter\n"); };
+        pupil.active = true;
+        QueueInput("key z\n");
+        ASSERT_TRUE(platform::OpenTrace(pupil.tracePath.c_str()));
+        TestsMenu(165, 121, 1, "CH-TEST.PTC"_mz);
+        Answer0();
+    }
+
     // The rest of the trace after the run.
     static void Answer0() {
         ReadNewTrace();
@@ -455,24 +465,14 @@ TEST_F(CompoundsTestRun, AFileThatCannotBeReadGetsAWarning) {
 }
 
 TEST_F(CompoundsTestRun, TheTestsMenuOpensTheCompoundsTestOrSaysTheFileIsMissing) {
-    pupil.answer = [](int, int) { return std::string("key Enter\n"); };
-    pupil.active = true;
-    QueueInput("key z\n");
-    ASSERT_TRUE(platform::OpenTrace(pupil.tracePath.c_str()));
-    TestsMenu(165, 121, 1, "CH-TEST.PTC"_mz);
-    Answer0();
+    RunTestsMenuToCompounds();
     EXPECT_TRUE(AnyTextContains("\"Nie ma pliku: CH-TEST.PTC\""));
     EXPECT_TRUE(pupil.askedNames.empty());
     TearDown();
 
     SetUp();
     WriteSample();
-    pupil.answer = [](int, int) { return std::string("key Enter\n"); };
-    pupil.active = true;
-    QueueInput("key z\n");
-    ASSERT_TRUE(platform::OpenTrace(pupil.tracePath.c_str()));
-    TestsMenu(165, 121, 1, "CH-TEST.PTC"_mz);
-    Answer0();
+    RunTestsMenuToCompounds();
     EXPECT_EQ(pupil.askedNames.size(), 1u);
     EXPECT_GE(pupil.askedLines[0], 1);
 }
