@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <vector>
 
 #include <unistd.h>
@@ -609,6 +610,174 @@ TEST(ChempadShippedTexts, SearchOpensDictionaryLawAndMenuTopics) {
 
 namespace {
 
+// ---- molar masses in the search ----
+
+// The cursor rests inside both the search box and the window, which hold it.
+RunResult Search(const std::string& text, const std::string& after = "key Esc\n") {
+    return RunFromTable("move 300 200\nwait 50\nshot before.png\nkey Ctrl+F\ntype " + text +
+                        "\nkey Enter\nwait 50\nshot window.png\n" + after +
+                        "wait 50\nshot after.png\n");
+}
+
+TEST(ChempadMolarMass, AFormulaShowsItsMolarMassAndTheTableComesBack) {
+    RunResult run = Search("H2SO4");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const int title = IndexOfText(run, "Masa molowa");
+    ASSERT_GE(title, 0);
+    EXPECT_EQ(run.trace[title].color, 15) << "the title bar's text, as the topic window's";
+    const int heading = IndexOfText(run, "H2SO4", title);
+    ASSERT_GE(heading, 0);
+    EXPECT_EQ(run.trace[heading].x, 99 + 22);
+    EXPECT_EQ(run.trace[heading].y, 99 + 72);
+    EXPECT_EQ(run.trace[heading].size, 4);
+    const int mass = IndexOfText(run, "Masa molowa: 98,08 g/mol", heading);
+    ASSERT_GE(mass, 0);
+    EXPECT_EQ(run.trace[mass].y, 99 + 111);
+    for (const char* row : {"H           2         1,00794            2,01588",
+                            "S           1          32,065             32,065",
+                            "O           4         15,9994            63,9976"})
+        EXPECT_GE(IndexOfText(run, row, mass), 0) << row;
+    EXPECT_FALSE(AnyTextStartsWith(run, "Nie mogę znaleźć"));
+    EXPECT_EQ(CountText("Szybka informacja", run), 0);
+
+    PngImage window = ReadShot(ShotNamed(run, "window.png"));
+    EXPECT_EQ(PixelRgb(99 + 100, 99 + 10, window), 0x555555u) << "dark grey title bar";
+    EXPECT_EQ(PixelRgb(99 + 300, 99 + 200, window), 0xFFFFFFu) << "white text area";
+    PngImage before = ReadShot(ShotNamed(run, "before.png"));
+    PngImage after = ReadShot(ShotNamed(run, "after.png"));
+    ASSERT_EQ(before.pixels.size(), after.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < before.pixels.size(); ++i)
+        differing += before.pixels[i] != after.pixels[i];
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(ChempadMolarMass, TheShippedTextsLeaveCommonFormulasToTheMolarMass) {
+    RunSetup setup;
+    setup.shippedInfo = true;
+    for (const char* formula : {"H2SO4", "H2O", "NaCl", "Ca(OH)2", "CuSO4*5H2O"}) {
+        RunResult run = RunFromTable(
+            std::string("key Ctrl+F\ntype ") + formula + "\nkey Enter\nkey Esc\n", setup);
+        ASSERT_EQ(run.exitCode, 3) << formula << run.err;
+        EXPECT_EQ(CountText("Masa molowa", run), 1) << formula;
+        EXPECT_EQ(CountText("Szybka informacja", run), 0) << formula;
+    }
+}
+
+TEST(ChempadMolarMass, ATextThatIsNoFormulaGetsTheWarningAsBefore) {
+    for (const char* text : {"Xy2", "H2O)", "H0", "CuSO4*"}) {
+        RunResult run = Search(text, "key Enter\n");
+        ASSERT_EQ(run.exitCode, 3) << text << run.err;
+        EXPECT_GE(IndexOfText(run, std::string("Nie mogę znaleźć: ") + text), 0) << text;
+        EXPECT_EQ(CountText("Masa molowa", run), 0) << text;
+    }
+}
+
+TEST(ChempadMolarMass, AKeyOpensItsTopicEvenWhenItReadsAsAFormula) {
+    // "Tlen" is no formula; "He" is helium and also begins the heading "Hel".
+    for (const char* key : {"Tlen", "He"}) {
+        RunResult run = Search(key);
+        ASSERT_EQ(run.exitCode, 3) << key << run.err;
+        EXPECT_GE(IndexOfText(run, "Szybka informacja"), 0) << key;
+        EXPECT_EQ(CountText("Masa molowa", run), 0) << key;
+        EXPECT_FALSE(AnyTextStartsWith(run, "Nie mogę znaleźć")) << key;
+    }
+}
+
+TEST(ChempadMolarMass, HydratesTakeTheStarOrTheMiddleDot) {
+    for (const char* formula : {"CuSO4*5H2O", "CuSO4·5H2O"}) {
+        RunResult run = Search(formula);
+        ASSERT_EQ(run.exitCode, 3) << formula << run.err;
+        EXPECT_GE(IndexOfText(run, formula), 0) << formula << ": the heading";
+        EXPECT_GE(IndexOfText(run, "Masa molowa: 249,69 g/mol"), 0) << formula;
+        EXPECT_GE(IndexOfText(run, "H          10         1,00794           10,07940"), 0)
+            << formula;
+    }
+}
+
+TEST(ChempadMolarMass, MoreRowsThanTheWindowHoldsScrollLikeATopic) {
+    // Twenty elements: 23 rows.
+    RunResult run = Search("HHeLiBeBCNOFNeNaMgAlSiPSClArKCa", "key Down\nkey Esc\n");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const int mass = IndexOfText(run, "Masa molowa: 432,95 g/mol");
+    ASSERT_GE(mass, 0);
+    EXPECT_EQ(IndexOfText(run, "Ca          1          40,078             40,078", mass), -1)
+        << "row 23 is below the window";
+    // One step down: the rule moves into the first row.
+    const int rule = IndexOfText(run, std::string(48, '-'), mass + 30);
+    ASSERT_GE(rule, 0);
+    EXPECT_EQ(run.trace[rule].y, 99 + 111);
+    EXPECT_EQ(run.trace[rule].color, 0);
+}
+
+} // namespace
+
+namespace {
+
+// ---- the results log ----
+
+std::set<std::string> RunDirEntries(const RunResult& run) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(run.dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST(ChempadResultsLog, WithoutTheSettingATestWritesNoFile) {
+    RunResult run = RunFromTable(SymbolsTestKeys(10) + "key Enter\n");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    ASSERT_GE(IndexOfText(run, "Finisz!"), 0);
+    // What went in, and the harness's own files.
+    EXPECT_EQ(RunDirEntries(run),
+              (std::set<std::string>{"DATA", "CH-INFO.PTC", "CH-TEST.PTC", "script.txt",
+                                     "trace.txt", "end.png", "stdout.txt", "stderr.txt"}));
+}
+
+TEST(ChempadResultsLog, BothTestsAppendTheirLinesUnderOneHeader) {
+    RunSetup setup;
+    setup.testFile = false;
+    setup.env = {{"TUTOR_RESULTS_FILE", "wyniki.csv"}};
+    std::string keys = SymbolsTestKeys(10) + "key Enter\nkey Ctrl+G\nkey z\n";
+    for (int i = 0; i < 10; ++i)
+        keys += "type Xy\nkey Enter\n";
+    RunResult run = RunFromTable(keys + "key Enter\n", setup);
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_EQ(CountText("Finisz!", run), 2);
+    const std::string text = ReadWhole(fs::path(run.dir) / "wyniki.csv");
+    const std::string header = "data i godzina,program,test,pytania,poprawne odpowiedzi,punkty,"
+                               "ocena,ocena słownie,tryb nauczyciela\r\n";
+    ASSERT_EQ(text.rfind(header, 0), 0u) << text;
+    // The compounds test's topic is the sample's header as the result box shows it.
+    const std::string lines[] = {
+        ",chempad,Symbole pierwiastków,10,0,0,2,Niedostateczny (2)!!,nie\r\n",
+        ",chempad,Związki,10,0,0,2,Niedostateczny (2)!!,nie\r\n"};
+    size_t at = header.size();
+    for (const std::string& line : lines) {
+        ASSERT_LT(at + 19, text.size()) << text;
+        EXPECT_EQ(text.substr(at, 11), "2024-03-13 ") << text;
+        EXPECT_EQ(text.substr(at + 19, line.size()), line) << text;
+        at += 19 + line.size();
+    }
+    EXPECT_EQ(at, text.size()) << text;
+}
+
+TEST(ChempadResultsLog, AFileThatCannotBeWrittenWarnsOnceAndTheTestsGoOn) {
+    RunSetup setup;
+    // A folder: it opens for no writing.
+    setup.env = {{"TUTOR_RESULTS_FILE", "DATA"}};
+    RunResult run = RunFromTable(SymbolsTestKeys(10) + "key Enter\nkey Enter\n" +
+                                     SymbolsTestKeys(10) + "key Enter\n",
+                                 setup);
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_EQ(CountText("Finisz!", run), 2) << "the second test ran to its end";
+    const int finish = IndexOfText(run, "Finisz!");
+    const int warning = IndexOfText(run, "Uwaga!", finish);
+    ASSERT_GT(warning, finish) << "the warning follows the first result box";
+    EXPECT_EQ(CountText("Uwaga!", run), 1);
+    EXPECT_GE(IndexOfText(run, "DATA", warning), 0) << "it names the file";
+    EXPECT_LT(warning, IndexOfText(run, "Finisz!", finish + 1));
+}
+
 // The temperature converter with chempad's title, button, overflow text and red input line.
 TEST(ChempadTemperature, CtrlTAndTheMenuOpenTheConverter) {
     const struct {
@@ -641,6 +810,115 @@ TEST(ChempadTemperature, CtrlTAndTheMenuOpenTheConverter) {
         EXPECT_EQ(PixelRgb(c.x, c.y + 100, shot), 0x000000u);
         EXPECT_EQ(PixelRgb(c.x + 5, c.y + 100, shot), 0xAAAAAAu);
     }
+}
+
+} // namespace
+
+namespace {
+
+// School terms a pupil types open the topic that explains them; the row shows the
+// explanation (after scrolling down where it stands lower in the topic).
+TEST(ChempadShippedTexts, SearchForSchoolTermsOpensTheTopicThatExplainsThem) {
+    const struct {
+        const char* typed;
+        int downs;
+        const char* row;
+    } terms[] = {
+        {"neutron", 0, " Nukleony - wspólna nazwa protonów i neutronów,"},
+        {"mieszanina", 0, " Mieszanina - co najmniej dwie substancje zmieszane"},
+        {"pH", 0, "   kwaśny:    [H+] > [OH-]     pH < 7"},
+        {"elektroujemność", 0, " Elektroujemność - zdolność atomu pierwiastka do"},
+        {"destylacja", 12, " - destylacja: ciecz odparowuje się i skrapla"},
+        {"masa molowa", 0, " Masa molowa M (g/mol) jest liczbowo równa masie"},
+        {"stopień utlenienia", 0, " Stopień utlenienia - ładunek, jaki miałby atom"},
+    };
+    RunSetup setup;
+    setup.shippedInfo = true;
+    for (const auto& term : terms) {
+        SCOPED_TRACE(term.typed);
+        std::string script = std::string("key Ctrl+F\ntype ") + term.typed + "\nkey Enter\n";
+        for (int i = 0; i < term.downs; ++i)
+            script += "key Down\n";
+        RunResult run = RunFromTable(script + "key Esc\n", setup);
+        ASSERT_EQ(run.exitCode, 3) << run.err;
+        const int window = IndexOfText(run, "Szybka informacja");
+        ASSERT_GE(window, 0);
+        EXPECT_GE(IndexOfText(run, term.typed, window), 0) << "the term as the heading";
+        EXPECT_GE(IndexOfText(run, term.row, window), 0) << "the row that explains it";
+        EXPECT_EQ(CountText(std::string("Nie mogę znaleźć: ") + term.typed, run), 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// ---- font 0 on the screen ----
+
+const uint32_t kPaletteRgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                  0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                  0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+// The last text record drawn in `color` whose text contains `part`.
+const TraceRecord* LastTextWith(const RunResult& run, const std::string& part, int color) {
+    const TraceRecord* found = nullptr;
+    for (const TraceRecord& r : run.trace)
+        if (r.kind == "text" && r.color == color && r.text.find(part) != std::string::npos)
+            found = &r;
+    return found;
+}
+
+// Characters (not bytes) of UTF-8 text before `part`.
+int CharactersBefore(const std::string& text, const std::string& part) {
+    std::size_t end = text.find(part);
+    int count = 0;
+    for (std::size_t i = 0; i < end; ++i)
+        count += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    return count;
+}
+
+// The 8 x 8 cell of character `part` of the record, read from the screenshot, as glyph rows:
+// a bit for every pixel in the record's colour.
+std::vector<int> CellRows(const TraceRecord& r, const std::string& part, const PngImage& shot) {
+    int x = r.x + 8 * CharactersBefore(r.text, part);
+    std::vector<int> rows;
+    for (int dy = 0; dy < 8; ++dy) {
+        int row = 0;
+        for (int dx = 0; dx < 8; ++dx)
+            row = row << 1 | (PixelRgb(x + dx, r.y + dy, shot) == kPaletteRgb[r.color]);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The bonds topic draws sigma and pi (Uni2-VGA8's own bitmaps gave "less or equal" and three
+// bars), and the date box a full-height capital S-acute in "Środa".
+TEST(ChempadFont, BondTopicShowsSigmaAndPiAndTheDateBoxACapitalSAcute) {
+    const std::vector<int> sigma = {0x00, 0x00, 0x7E, 0xD8, 0xD8, 0xD8, 0x70, 0x00};
+    const std::vector<int> pi = {0x00, 0x00, 0xFE, 0x6C, 0x6C, 0x6C, 0x6C, 0x00};
+    const std::vector<int> capitalSAcute = {0x0C, 0x7C, 0xC6, 0x70, 0x1C, 0xC6, 0x7C, 0x00};
+
+    RunSetup setup;
+    setup.shippedInfo = true;
+    std::string script = "key Ctrl+F\ntype Wiązania\nkey Enter\n";
+    for (int i = 0; i < 40; ++i)
+        script += "key Down\n";
+    // The run ends with the topic still open, so the end shot shows the last drawing.
+    RunResult bonds = RunFromTable(script, setup);
+    ASSERT_EQ(bonds.exitCode, 3) << bonds.err;
+    const TraceRecord* line = LastTextWith(bonds, "Wiązania σ i π", 0);
+    ASSERT_NE(line, nullptr);
+    PngImage shot = ReadShot(bonds.endShot);
+    EXPECT_EQ(CellRows(*line, "σ", shot), sigma);
+    EXPECT_EQ(CellRows(*line, "π", shot), pi);
+
+    RunResult date = RunFromTable("key Ctrl+S\nshot date.png\n"); // before its 2222 ms pass
+    ASSERT_EQ(date.exitCode, 3) << date.err;
+    const TraceRecord* day = nullptr;
+    for (const TraceRecord& r : date.trace)
+        if (r.kind == "text" && r.text.find("Środa") != std::string::npos) day = &r;
+    ASSERT_NE(day, nullptr) << "13 March 2024 is a Wednesday";
+    EXPECT_EQ(CellRows(*day, "Ś", ReadShot(ShotNamed(date, "date.png"))), capitalSAcute);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // mathpad's two tests, the trigonometry screens and the Date & Time box in the whole program.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -163,6 +165,65 @@ TEST(MathpadProblemTest, NextProblemThenEscEndsTheSeries) {
     for (int y = 14; y <= 308; ++y)
         for (int x = 163; x <= 565; ++x) lit += PixelRgb(x, y, shot) != 0;
     EXPECT_EQ(lit, 0);
+}
+
+// ---- the results log ----
+
+RunResult RunMathpadLogging(const std::string& script, const std::string& logFile) {
+    RunRequest request;
+    request.program = MATHPAD_PATH;
+    request.script = script;
+    request.args = {"--clock", "2024-03-15 10:30:00.00", "--no-mouse"};
+    request.env = {{"TUTOR_RESULTS_FILE", logFile}};
+    return RunProgram(request);
+}
+
+std::string ReadLog(const RunResult& run, const std::string& name) {
+    std::ifstream in(run.dir + "/" + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The lines after the header, each without its date and time.
+std::vector<std::string> LoggedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t at = text.find("\r\n");
+    if (at == std::string::npos) return lines;
+    for (at += 2; at < text.size();) {
+        const size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) break;
+        lines.push_back(text.substr(at + 19, end - at - 19));
+        at = end + 2;
+    }
+    return lines;
+}
+
+TEST(MathpadResultsLog, TheFormulaTestLogsItsTenAnswers) {
+    std::string answers;
+    for (int i = 0; i < 10; ++i) answers += "type x\nkey Enter\n";
+    RunResult run = RunMathpadLogging(kOpenFormulaTest + answers + "key Enter\n", "wyniki.csv");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const std::string text = ReadLog(run, "wyniki.csv");
+    EXPECT_EQ(text.rfind("data i godzina,program,test,", 0), 0u) << text;
+    EXPECT_EQ(LoggedLines(text), (std::vector<std::string>{
+                                     ",mathpad,Test - WZORY,10,0,0,2,Niedostateczny (2)!!,nie"}));
+}
+
+TEST(MathpadResultsLog, EachGradedProblemIsALineAndAnUnwritableLogWarnsOnce) {
+    // Two problems graded, the third left with Esc (no grade).
+    const std::string series = "key z\nkey e\nkey Enter\ntype x\nkey Enter\nkey n\n";
+    RunResult run =
+        RunMathpadLogging(series + "type x\nkey Enter\nkey n\nkey Esc\n", "wyniki.csv");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const std::string line = ",mathpad,Test - ZADANIA,1,0,0,2,Niedostateczny (2)!!,nie";
+    EXPECT_EQ(LoggedLines(ReadLog(run, "wyniki.csv")), (std::vector<std::string>{line, line}));
+
+    // The run folder itself cannot be written as a file: one warning, after the first box.
+    RunResult refused =
+        RunMathpadLogging(series + "key Enter\ntype x\nkey Enter\nkey n\nkey Esc\n", ".");
+    ASSERT_EQ(refused.exitCode, 3) << refused.err;
+    EXPECT_EQ(CountText("Uwaga!", refused), 1);
+    EXPECT_EQ(CountText("Wpisz odpowieź:", refused), 3) << "the series went on";
+    EXPECT_EQ(CountText("Temat: Test - ZADANIA", refused), 2);
 }
 
 // ---- Date & Time ----

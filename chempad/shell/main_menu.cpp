@@ -1,3 +1,5 @@
+#include "chempad/elements/molar_mass_window.h"
+#include "chempad/elements/topic_file.h"
 #include "chempad/elements/topic_window.h"
 #include "chempad/extras/bonds_browser.h"
 #include "chempad/extras/chem_constants.h"
@@ -64,7 +66,15 @@ void ShowTemperature(int x, int y) {
 void SearchTopics(const PString& title) {
     PString text;
     AskText(text, 0, 121, 126, 49, 0, -1, title, "Podaj tekst:"_mz, PString(), MainPane);
-    if (!text.Empty()) OpenTopic(kTopicQuick, text);
+    if (text.Empty()) return;
+    // A formula shows its molar mass unless a topic begins with the same text.
+    FormulaMass mass;
+    if (ReadFormula(text, mass) && !FindLine(kInfoFile, text, Book)) {
+        ShowMolarMass(kTopicX, kTopicY, text, mass, Book);
+        RestoreTable();
+    } else {
+        OpenTopic(kTopicQuick, text);
+    }
 }
 
 void MainMenu(int x, int y) {

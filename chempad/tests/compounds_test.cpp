@@ -6,6 +6,7 @@
 #include "chempad/extras/polish_input.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/tests/test_gauges.h"
+#include "chempad/tests/test_result.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/mouse.h"
@@ -145,5 +146,5 @@ void CompoundsTest(int x, int y) {
         ScoreAnswer(right, score);
         ShowAnsweredGauge(x, y, score.asked, gauge);
     }
-    ShowTestResult(x + 33, y + 33, TestGrade(score), header);
+    FinishChemTest(x + 33, y + 33, header, score, pane);
 }

@@ -5,6 +5,7 @@
 #include "chempad/extras/polish_input.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/tests/test_gauges.h"
+#include "chempad/tests/test_result.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/mouse.h"
@@ -93,5 +94,5 @@ void SymbolsTest(int x, int y) {
         ScoreAnswer(right, score);
         ShowAnsweredGauge(x, y, score.asked, gauge);
     }
-    ShowTestResult(x + 33, y + 33, TestGrade(score), "Symbole pierwiastków"_mz);
+    FinishChemTest(x + 33, y + 33, "Symbole pierwiastków"_mz, score, pane);
 }

@@ -13,6 +13,7 @@
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/system.h"
 #include "panekit/quiz.h"
+#include "panekit/results_log.h"
 #include "panekit/text.h"
 
 namespace {
@@ -115,7 +116,12 @@ void RunFormulaTest(int x, int y) {
         if (right) ShowRightGauge(x, y, score.correct);
         ShowFeedback(x, y, right);
         if (TestFinished(score)) {
+            // Logged before the box, so a program ended from the box keeps the line.
+            const uint8_t warn =
+                LogTestOutcome({"mathpad"_mz, kTopic, score, TestGrade(score), TeacherMode});
             ShowTestResult(x + 33, y + 33, TestGrade(score), kTopic);
+            // The main loop clears the test's area afterwards.
+            if (warn) ShowResultsLogWarning(x + 33, y + 33, -1, testPane);
             return;
         }
     }

@@ -11,6 +11,7 @@
 #include "panekit/mouse.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/quiz.h"
+#include "panekit/results_log.h"
 #include "panekit/text.h"
 
 namespace {
@@ -64,8 +65,16 @@ MenuCode RunProblem(int n) {
                  .upperCase = true, .cancelCaption = "&Anuluj"_mz},
                 answerPane);
     if (answer.Empty() || InputCancelled(answerPane)) return kMenuEscaped;
-    const int grade = ProblemAnswerRight(answer, problem) ? kRightGrade : kWrongGrade;
-    return ShowProblemResult(42, 42, grade, kTopic);
+    const bool right = ProblemAnswerRight(answer, problem);
+    const int grade = right ? kRightGrade : kWrongGrade;
+    // One problem, one line: right counts five points, as in the ten-question tests.
+    QuizScore score;
+    ScoreAnswer(right, score);
+    const uint8_t warn = LogTestOutcome({"mathpad"_mz, kTopic, score, grade, TeacherMode});
+    const MenuCode choice = ShowProblemResult(42, 42, grade, kTopic);
+    // Erased to the screen's black: the next problem's window covers only part of it.
+    if (warn) ShowResultsLogWarning(42, 42, 0, problemPane);
+    return choice;
 }
 
 void RunProblemSeries() {
