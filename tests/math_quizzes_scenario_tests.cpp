@@ -170,12 +170,7 @@ TEST(MathpadProblemTest, NextProblemThenEscEndsTheSeries) {
 // ---- the results log ----
 
 RunResult RunMathpadLogging(const std::string& script, const std::string& logFile) {
-    RunRequest request;
-    request.program = MATHPAD_PATH;
-    request.script = script;
-    request.args = {"--clock", "2024-03-15 10:30:00.00", "--no-mouse"};
-    request.env = {{"TUTOR_RESULTS_FILE", logFile}};
-    return RunProgram(request);
+    return RunMathpad(script, {.resultsFile = logFile});
 }
 
 std::string ReadLog(const RunResult& run, const std::string& name) {

@@ -7,6 +7,7 @@ RunResult RunMathpad(const std::string& script, const MathpadRun& setup) {
     request.args = {"--clock", setup.clock};
     if (!setup.mouse) request.args.push_back("--no-mouse");
     if (!setup.teacherPassword.empty())
-        request.env = {{"MATHPAD_TEACHER_PASSWORD", setup.teacherPassword}};
+        request.env.push_back({"MATHPAD_TEACHER_PASSWORD", setup.teacherPassword});
+    if (!setup.resultsFile.empty()) request.env.push_back({"TUTOR_RESULTS_FILE", setup.resultsFile});
     return RunProgram(request);
 }
