@@ -83,6 +83,18 @@ uint32_t CategoryRgb(char category) {
     }
 }
 
+// Two shots of the run, such as the table before a window opened and after it closed, with
+// every pixel the same.
+void ExpectTheSameShots(const RunResult& run, const std::string& first, const std::string& second) {
+    PngImage before = ReadShot(ShotNamed(run, first));
+    PngImage after = ReadShot(ShotNamed(run, second));
+    ASSERT_EQ(before.pixels.size(), after.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < before.pixels.size(); ++i)
+        differing += before.pixels[i] != after.pixels[i];
+    EXPECT_EQ(differing, 0);
+}
+
 // ---- start-up ----
 
 TEST(ChempadStart, TableScreenHasEveryCellTheLegendAndTheRibbon) {
@@ -250,13 +262,7 @@ TEST(ChempadTable, OxygenOpensItsTopicAndShellsAndTheTableComesBackExactly) {
     EXPECT_GE(two, 0);
     EXPECT_GE(six, 0);
 
-    PngImage before = ReadShot(ShotNamed(run, "before.png"));
-    PngImage after = ReadShot(ShotNamed(run, "after.png"));
-    ASSERT_EQ(before.pixels.size(), after.pixels.size());
-    int differing = 0;
-    for (size_t i = 0; i < before.pixels.size(); ++i)
-        differing += before.pixels[i] != after.pixels[i];
-    EXPECT_EQ(differing, 0);
+    ExpectTheSameShots(run, "before.png", "after.png");
 }
 
 TEST(ChempadTable, LabelsAndSharedBordersOpenTheirTopicsInOrder) {
@@ -643,13 +649,7 @@ TEST(ChempadMolarMass, AFormulaShowsItsMolarMassAndTheTableComesBack) {
     PngImage window = ReadShot(ShotNamed(run, "window.png"));
     EXPECT_EQ(PixelRgb(99 + 100, 99 + 10, window), 0x555555u) << "dark grey title bar";
     EXPECT_EQ(PixelRgb(99 + 300, 99 + 200, window), 0xFFFFFFu) << "white text area";
-    PngImage before = ReadShot(ShotNamed(run, "before.png"));
-    PngImage after = ReadShot(ShotNamed(run, "after.png"));
-    ASSERT_EQ(before.pixels.size(), after.pixels.size());
-    int differing = 0;
-    for (size_t i = 0; i < before.pixels.size(); ++i)
-        differing += before.pixels[i] != after.pixels[i];
-    EXPECT_EQ(differing, 0);
+    ExpectTheSameShots(run, "before.png", "after.png");
 }
 
 TEST(ChempadMolarMass, TheShippedTextsLeaveCommonFormulasToTheMolarMass) {
