@@ -17,6 +17,7 @@
 #include "panekit/platform/internal/script.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
+#include "tests/support/test_folder.h"
 #include "tests/support/trace_capture.h"
 
 namespace {
@@ -58,10 +59,7 @@ class TopicWindowTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("topic_window_" + std::to_string(::getpid()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
+        dir = OwnTestFolder("topic_window");
     }
     void TearDown() override {
         ClearInput();
