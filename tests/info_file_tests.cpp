@@ -122,7 +122,7 @@ TEST_F(InfoFileTest, ShippedFileHasCrLfLinesAndEndMarks) {
     EXPECT_EQ(bytes.substr(bytes.size() - 6), "*END\r\n");
     EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
     // Headings stand in key order, in Mazovia bytes (ó is 0xA2).
-    EXPECT_EQ(shipped_.front(), "Aktyn");
+    EXPECT_EQ(shipped_.front(), "acetylen"); // an alias of "Węglowodory"
     EXPECT_NE(std::find(shipped_.begin(), shipped_.end(), "Wod\xA2r"), shipped_.end());
 }
 
@@ -139,11 +139,12 @@ struct Breakage {
 TEST_F(InfoFileTest, EveryBreakageFailsNamingKeyAndLine) {
     const Breakage breakages[] = {
         {"text line that starts with a later key in capitals",
-         [](std::vector<std::string>& lines, const InfoFileTest&) {
-             lines.insert(lines.begin() + 2, "HEL jest lekki");
-             return std::size_t{2};
+         [](std::vector<std::string>& lines, const InfoFileTest& test) {
+             std::size_t line = test.HeadingOf("Glin") + 2;
+             lines.insert(lines.begin() + line, "HEL jest lekki");
+             return line;
          },
-         "'Hel'", "a line of topic 'Aktyn'"},
+         "'Hel'", "a line of topic 'Glin'"},
         {"shorter key after a longer one",
          [](std::vector<std::string>& lines, const InfoFileTest& test) {
              std::size_t start = test.HeadingOf("Gazy");
@@ -154,11 +155,11 @@ TEST_F(InfoFileTest, EveryBreakageFailsNamingKeyAndLine) {
              lines.erase(lines.begin() + start, lines.begin() + end + 1);
              lines.insert(lines.end(), topic.begin(), topic.end());
              std::size_t longer = 0;
-             while (lines[longer] != "Gazy szlachetne")
+             while (lines[longer].rfind("Gazy", 0) != 0 && lines[longer].rfind("gazy", 0) != 0)
                  ++longer;
              return longer;
          },
-         "'Gazy'", "heading 'Gazy szlachetne'"},
+         "'Gazy'", "the shorter key must come first"},
         {"empty line",
          [](std::vector<std::string>& lines, const InfoFileTest& test) {
              std::size_t line = test.HeadingOf("Tlen") + 3;
@@ -318,6 +319,9 @@ TEST_F(InfoSourceTest, MalformedSourceLinesAreRefused) {
         {" przed nagłówkiem\n= Hel\n gaz\n", ":1: text before the first heading"},
         {"= Hel | \n gaz\n", ":1: empty key"},
         {"= Hel\n gaz\n= Hel\n znowu\n", "repeats the heading"},
+        {"= Hel\n gaz\n= Neon | HEL\n gaz\n", "alias 'HEL' of topic 'Neon' takes the key 'Hel'"},
+        {"= Hel | gaz szlachetny | Gaz Szlachetny\n gaz\n", "is found first at the heading"},
+        {"= Hel | Źródło helu\n gaz\n", "alias 'Źródło helu' of topic 'Hel' has a capital"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);

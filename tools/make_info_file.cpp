@@ -103,10 +103,12 @@ bool ConvertToMazovia(const std::string& utf8, const std::string& where, const s
     return true;
 }
 
-// One topic under one of its keys, as the sources give it.
+// One topic under one of its keys, as the sources give it; `own` is the topic's first key,
+// the others are aliases.
 struct SourceTopic {
     Key key;
     std::vector<FileLine> body;
+    Key own;
 };
 
 // The key as the program compares it: a-z as A-Z, every other byte as it is.
@@ -115,6 +117,35 @@ std::string ComparedForm(const std::string& key) {
     for (char& c : out)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     return out;
+}
+
+bool HasPolishCapital(const std::string& bytes) {
+    static const char32_t kCapitals[] = {0x104, 0x106, 0x118, 0x141, 0x143,
+                                         0xD3,  0x15A, 0x179, 0x17B};
+    for (unsigned char byte : bytes)
+        for (char32_t cp : kCapitals)
+            if (mazovia::kToUnicode[byte] == cp) return true;
+    return false;
+}
+
+// An alias (a key after the first of a heading) may not be another topic's key, or the
+// search would open one of the two for both; and it is written in small Polish letters, as
+// a pupil types it (the program compares only a-z without regard to case).
+void CheckAliases(const std::vector<SourceTopic>& topics, Report& report) {
+    for (const SourceTopic& alias : topics) {
+        if (alias.key.where == alias.own.where && alias.key.bytes == alias.own.bytes) continue;
+        std::string what = alias.key.where + ": alias " + Quoted(alias.key.bytes) + " of topic " +
+                           Quoted(alias.own.bytes);
+        if (HasPolishCapital(alias.key.bytes))
+            report.errors.push_back(what + " has a capital Polish letter; write it as a pupil "
+                                           "types it, in small letters");
+        for (const SourceTopic& other : topics)
+            if (other.own.where != alias.own.where &&
+                ComparedForm(other.key.bytes) == ComparedForm(alias.key.bytes))
+                report.errors.push_back(what + " takes the key " + Quoted(other.key.bytes) +
+                                        " of topic " + Quoted(other.own.bytes) + " at " +
+                                        other.key.where);
+    }
 }
 
 // Turns the sources into the file's lines: every topic once per key, each closed by "*END",
@@ -132,7 +163,7 @@ void BuildLines(const std::vector<std::string>& sources, std::vector<FileLine>& 
         std::vector<FileLine> body;
         std::size_t blanks = 0; // empty source lines not yet known to lie inside the topic
         auto flush = [&]() {
-            for (const Key& key : keys) topics.push_back({key, body});
+            for (const Key& key : keys) topics.push_back({key, body, keys.front()});
             keys.clear();
             body.clear();
             blanks = 0;
@@ -174,6 +205,7 @@ void BuildLines(const std::vector<std::string>& sources, std::vector<FileLine>& 
         }
         flush();
     }
+    CheckAliases(topics, report);
     std::stable_sort(topics.begin(), topics.end(), [](const SourceTopic& a, const SourceTopic& b) {
         return ComparedForm(a.key.bytes) < ComparedForm(b.key.bytes);
     });

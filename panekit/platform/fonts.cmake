@@ -1,6 +1,14 @@
 # Font generation: the 8 x 8 glyphs and the built-in stroke fonts are compiled into the
 # platform.
-set(PANEKIT_CONSOLE_FONT /usr/share/consolefonts/Uni2-VGA8.psf.gz)
+# Font 0 comes from four console fonts, each for the bytes it draws right (see the tool).
+set(PANEKIT_CONSOLE_FONT_DIR /usr/share/consolefonts)
+set(PANEKIT_CONSOLE_FONTS
+  --nordic ${PANEKIT_CONSOLE_FONT_DIR}/cp865-8x8.psf.gz
+  --western ${PANEKIT_CONSOLE_FONT_DIR}/cp850-8x8.psf.gz
+  --unicode ${PANEKIT_CONSOLE_FONT_DIR}/Uni2-VGA8.psf.gz
+  --ukrainian ${PANEKIT_CONSOLE_FONT_DIR}/koi8u_8x8.psf.gz)
+set(PANEKIT_CONSOLE_FONT_FILES ${PANEKIT_CONSOLE_FONTS})
+list(FILTER PANEKIT_CONSOLE_FONT_FILES EXCLUDE REGEX "^--")
 set(PANEKIT_HERSHEY_DIR /usr/share/hershey-fonts)
 set(PANEKIT_GENERATED ${CMAKE_CURRENT_BINARY_DIR}/generated)
 
@@ -11,8 +19,8 @@ list(TRANSFORM PANEKIT_BUILTIN_HERSHEY APPEND .jhf)
 add_custom_command(
   OUTPUT ${PANEKIT_GENERATED}/font8x8.inc
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PANEKIT_GENERATED}
-  COMMAND make_bitmap_font ${PANEKIT_CONSOLE_FONT} ${PANEKIT_GENERATED}/font8x8.inc
-  DEPENDS make_bitmap_font ${PANEKIT_CONSOLE_FONT}
+  COMMAND make_bitmap_font ${PANEKIT_CONSOLE_FONTS} ${PANEKIT_GENERATED}/font8x8.inc
+  DEPENDS make_bitmap_font ${PANEKIT_CONSOLE_FONT_FILES}
   COMMENT "Generating the 8 x 8 bitmap font"
   VERBATIM)
 

@@ -1,0 +1,233 @@
+#!/usr/bin/python3
+"""Checks the numbers of chempad's element topics against Debian's reference data.
+
+    check_element_data.py [--elements ELEMENTS.XML] SOURCE...
+
+Every topic with a line "Liczba atomowa:" is an element topic. Each must carry the same
+data lines in the same order, and each number must agree with the reference within the
+rounding it is written with: atomic number, mass, configuration, melting and boiling
+points and electronegativity, ionisation energy (Kalzium's element data), density and
+covalent radius (python3-periodictable). A value the reference lacks must read
+"brak danych" (or "nie wyznaczono" for electronegativity), and the reverse.
+"""
+import math
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+import periodictable
+
+KALZIUM = '/usr/share/libkdeedu/data/elements.xml'
+CML = '{http://www.xml-cml.org/schema}'
+EV_IN_KJ_PER_MOL = 96.4853
+
+# The data lines of every element topic, in this order, after the name line.
+LAYOUT = [
+    'Liczba atomowa', 'Grupa', 'Konfiguracja elektronowa', 'Stopnie utlenienia',
+    'Elektroujemność (Pauling)', 'Energia jonizacji', 'Promień atomowy (kowalencyjny)',
+    'Stan skupienia (20 °C)', 'Temperatura topnienia', 'Temperatura wrzenia', 'Gęstość',
+    'Nazwa',
+]
+# Section labels of the prose below the data; the old ones are refused.
+SECTIONS = {'Wygląd', 'Odmiany', 'Występowanie', 'Otrzymywanie', 'Odkrycie', 'Właściwości',
+            'Izotopy', 'Związki', 'W organizmie', 'Zastosowania', 'Bezpieczeństwo'}
+REFUSED = {'Zastosowanie', 'Uwaga', 'Stan (20 °C)', 'Ważne związki', 'Typowe związki',
+           'Stan skupienia', 'Stopień utlenienia'}
+
+# Where the texts knowingly differ from the reference, and why.
+OVERRIDES = {
+    # periodictable gives 0.122; liquid helium at its boiling point (4.2 K) is 0.125 g/cm3.
+    ('He', 'density'): 0.125,
+}
+# Symbols the table writes the old way.
+OLD_SYMBOLS = {'J': 'I', 'Lw': 'Lr', 'Unq': 'Rf', 'Unp': 'Db', 'Unh': 'Sg', 'Uns': 'Bh', 'Uno': 'Hs',
+               'Une': 'Mt', 'Unn': 'Ds'}
+
+
+def read_kalzium(path):
+    elements = {}
+    for atom in ET.parse(path).getroot().iter(CML + 'atom'):
+        fields = {}
+        for item in atom:
+            name = item.get('dictRef', '')[3:]
+            fields[name] = item.get('value') if item.tag == CML + 'label' else item.text
+        if fields.get('symbol') and fields.get('atomicNumber') not in (None, '0'):
+            elements[fields['symbol']] = fields
+    return elements
+
+
+def number(text):
+    """The first number of the text as (value, decimals); None when there is none."""
+    found = re.search(r'-?\d+(?:,\d+)?', text)
+    if not found:
+        return None
+    digits = found.group(0)
+    decimals = len(digits.split(',')[1]) if ',' in digits else 0
+    return float(digits.replace(',', '.')), decimals
+
+
+def agrees(shown, reference, slack=0.0):
+    value, decimals = shown
+    return abs(value - reference) <= 0.5 * 10 ** -decimals + slack + 1e-9
+
+
+class Checker:
+    def __init__(self, kalzium):
+        self.kalzium = kalzium
+        self.errors = []
+        self.compared = 0
+        self.topics = 0
+        self.numbers = set()
+
+    def fail(self, where, message):
+        self.errors.append('%s: %s' % (where, message))
+
+    def compare(self, where, what, text, reference, slack=0.0, missing='brak danych'):
+        """One number of a data line against the reference (None: the reference has none)."""
+        self.compared += 1
+        if reference is None:
+            if missing not in text:
+                self.fail(where, '%s: the reference has no value, the text says "%s"' %
+                          (what, text.strip()))
+            return
+        shown = number(text)
+        if shown is None:
+            self.fail(where, '%s: no number in "%s"; the reference gives %g' %
+                      (what, text.strip(), reference))
+        elif not agrees(shown, reference, slack):
+            self.fail(where, '%s: the text gives %s, the reference %g' %
+                      (what, text.strip(), reference))
+
+    def check_topic(self, where, heading, lines):
+        self.topics += 1
+        symbols = re.findall(r'\(([A-Z][a-z]{0,2})[,)]', lines[0])
+        symbol = next((OLD_SYMBOLS.get(s, s) for s in symbols
+                       if OLD_SYMBOLS.get(s, s) in self.kalzium), None)
+        if symbol is None:
+            self.fail(where, 'no known element symbol in "%s"' % lines[0].strip())
+            return
+        ref = self.kalzium[symbol]
+        z = int(ref['atomicNumber'])
+        if z in self.numbers:
+            self.fail(where, 'a second topic of element %d' % z)
+        self.numbers.add(z)
+        data = {}
+        order = []
+        for line in lines[1:]:
+            if line.strip() == '':
+                break
+            if line.startswith('   '):
+                continue
+            label = next((l for l in LAYOUT if line.startswith(' ' + l)), None)
+            if label is None:
+                if not order or order[-1] != 'Nazwa':
+                    self.fail(where, 'line "%s" is not a data line of the layout' % line.strip())
+                continue
+            order.append(label)
+            data[label] = line[len(label) + 1:].lstrip(': ')
+        if order != LAYOUT:
+            self.fail(where, '%s: the data lines are %s, the layout is %s' %
+                      (heading, order, LAYOUT))
+            return
+        self.check_values(where, symbol, ref, data)
+        self.check_sections(where, lines)
+
+    def check_values(self, where, symbol, ref, data):
+        def kalzium_value(name):
+            value = ref.get(name)
+            return float(value) if value not in (None, '') and float(value) != 0 else None
+
+        z = int(ref['atomicNumber'])
+        head = data['Liczba atomowa']
+        self.compare(where, 'atomic number', head, z)
+        mass_text = head.split('Masa atomowa:')[1] if 'Masa atomowa:' in head else ''
+        mass = float(ref['mass'])
+        if '(' in mass_text:
+            # A mass number of the longest-lived isotope, as the reference gives it.
+            self.compare(where, 'mass number', mass_text, round(mass))
+        else:
+            self.compare(where, 'atomic mass', mass_text, mass)
+        self.compared += 1
+        configuration = data['Konfiguracja elektronowa'].split()
+        if configuration != ref['electronicConfiguration'].split():
+            self.fail(where, 'configuration %s, the reference %s' %
+                      (' '.join(configuration), ref['electronicConfiguration']))
+        self.compared += 1
+        states = data['Stopnie utlenienia']
+        if re.search(r'[+-]\d', states):
+            self.fail(where, 'oxidation states in Arabic numerals: "%s"' % states.strip())
+        for label, field in (('Temperatura topnienia', 'meltingpoint'),
+                             ('Temperatura wrzenia', 'boilingpoint')):
+            kelvin = kalzium_value(field)
+            self.compare(where, label, data[label],
+                         None if kelvin is None else kelvin - 273.15)
+        self.compare(where, 'electronegativity', data['Elektroujemność (Pauling)'],
+                     kalzium_value('electronegativityPauling'), missing='nie wyznaczono')
+        ionisation = kalzium_value('ionization')
+        energy = data['Energia jonizacji']
+        self.compare(where, 'ionisation energy (kJ/mol)', energy,
+                     None if ionisation is None else ionisation * EV_IN_KJ_PER_MOL, slack=0.01)
+        if ionisation is not None:
+            in_ev = re.search(r'\(([\d,]+) eV\)', energy)
+            self.compare(where, 'ionisation energy (eV)', in_ev.group(1) if in_ev else '',
+                         ionisation)
+        element = periodictable.elements[z]
+        density = OVERRIDES.get((symbol, 'density'), element.density)
+        # "Gęstość (ciecz, -253 °C): 0,0708 g/cm3": the number after the condition.
+        density_text = re.sub(r'^\([^)]*\):', '', data['Gęstość'])
+        self.compare(where, 'density', density_text, density)
+        radius = element.covalent_radius
+        self.compare(where, 'covalent radius (pm)', data['Promień atomowy (kowalencyjny)'],
+                     None if radius is None else radius * 100)
+
+    def check_sections(self, where, lines):
+        after_blank = False
+        for line in lines:
+            if after_blank and line.strip():
+                label = re.match(r' ([^:]{1,30}):', line)
+                if label and label.group(1) in REFUSED:
+                    self.fail(where, 'old section label "%s"' % label.group(1))
+            after_blank = line.strip() == ''
+            if line.startswith(' Uwaga!'):
+                self.fail(where, '"Uwaga!" paragraph; the label is "Bezpieczeństwo:"')
+
+
+def topics_of(path):
+    """(where, heading, lines) of every element topic of a source."""
+    found = []
+    with open(path, encoding='utf-8') as source:
+        current = None
+        for number_, line in enumerate(source.read().split('\n'), 1):
+            if line.startswith('= '):
+                current = ['%s:%d' % (path, number_), line[2:], []]
+                found.append(current)
+            elif current and not line.startswith('#'):
+                current[2].append(line)
+    return [t for t in found if any(l.startswith(' Liczba atomowa:') for l in t[2])]
+
+
+def main(argv):
+    kalzium_path = KALZIUM
+    sources = []
+    arguments = iter(argv)
+    for argument in arguments:
+        if argument == '--elements':
+            kalzium_path = next(arguments, '')
+        else:
+            sources.append(argument)
+    if not sources:
+        print(__doc__, file=sys.stderr)
+        return 2
+    checker = Checker(read_kalzium(kalzium_path))
+    for path in sources:
+        for where, heading, lines in topics_of(path):
+            checker.check_topic(where, heading, lines)
+    for error in checker.errors:
+        print('check_element_data: error: ' + error)
+    print('check_element_data: %d element topics, %d values compared, %d errors' %
+          (checker.topics, checker.compared, len(checker.errors)))
+    return 1 if checker.errors else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
