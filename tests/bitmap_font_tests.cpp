@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "panekit/platform/bitmap_font.h"
+#include "panekit/platform/internal/bitmap_font.h"
 #include "panekit/platform/mazovia.h"
 #include "tools/console_font.h"
 
