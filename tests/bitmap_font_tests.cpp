@@ -88,11 +88,12 @@ TEST(BitmapFont, FollowsCodePage865WhereUni2DrawsOtherShapes) {
 TEST(BitmapFont, NoTwoCharactersShareAGlyph) {
     auto blank = [](int byte) { return byte == 0x00 || byte == 0x20 || byte == 0xFF; };
     for (int a = 0; a < 256; ++a)
-        for (int b = a + 1; b < 256; ++b)
-            if (!(blank(a) && blank(b)))
-                EXPECT_FALSE(std::equal(platform::kBitmapFont8x8[a], platform::kBitmapFont8x8[a] + 8,
-                                        platform::kBitmapFont8x8[b]))
-                    << std::hex << a << " and " << b;
+        for (int b = a + 1; b < 256; ++b) {
+            if (blank(a) && blank(b)) continue;
+            EXPECT_FALSE(std::equal(platform::kBitmapFont8x8[a], platform::kBitmapFont8x8[a] + 8,
+                                    platform::kBitmapFont8x8[b]))
+                << std::hex << a << " and " << b;
+        }
 }
 
 // The first row with the body of a letter in it rather than an accent.

@@ -523,3 +523,112 @@ TEST(ChempadShippedTexts, SearchOpensDictionaryLawAndMenuTopics) {
 }
 
 } // namespace
+
+namespace {
+
+// School terms a pupil types open the topic that explains them; the row shows the
+// explanation (after scrolling down where it stands lower in the topic).
+TEST(ChempadShippedTexts, SearchForSchoolTermsOpensTheTopicThatExplainsThem) {
+    const struct {
+        const char* typed;
+        int downs;
+        const char* row;
+    } terms[] = {
+        {"neutron", 0, " Nukleony - wspólna nazwa protonów i neutronów,"},
+        {"mieszanina", 0, " Mieszanina - co najmniej dwie substancje zmieszane"},
+        {"pH", 0, "   kwaśny:    [H+] > [OH-]     pH < 7"},
+        {"elektroujemność", 0, " Elektroujemność - zdolność atomu pierwiastka do"},
+        {"destylacja", 12, " - destylacja: ciecz odparowuje się i skrapla"},
+        {"masa molowa", 0, " Masa molowa M (g/mol) jest liczbowo równa masie"},
+        {"stopień utlenienia", 0, " Stopień utlenienia - ładunek, jaki miałby atom"},
+    };
+    RunSetup setup;
+    setup.shippedInfo = true;
+    for (const auto& term : terms) {
+        SCOPED_TRACE(term.typed);
+        std::string script = std::string("key Ctrl+F\ntype ") + term.typed + "\nkey Enter\n";
+        for (int i = 0; i < term.downs; ++i)
+            script += "key Down\n";
+        RunResult run = RunFromTable(script + "key Esc\n", setup);
+        ASSERT_EQ(run.exitCode, 3) << run.err;
+        const int window = IndexOfText(run, "Szybka informacja");
+        ASSERT_GE(window, 0);
+        EXPECT_GE(IndexOfText(run, term.typed, window), 0) << "the term as the heading";
+        EXPECT_GE(IndexOfText(run, term.row, window), 0) << "the row that explains it";
+        EXPECT_EQ(CountText(std::string("Nie mogę znaleźć: ") + term.typed, run), 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// ---- font 0 on the screen ----
+
+const uint32_t kPaletteRgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                  0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                  0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+// The last text record drawn in `color` whose text contains `part`.
+const TraceRecord* LastTextWith(const RunResult& run, const std::string& part, int color) {
+    const TraceRecord* found = nullptr;
+    for (const TraceRecord& r : run.trace)
+        if (r.kind == "text" && r.color == color && r.text.find(part) != std::string::npos)
+            found = &r;
+    return found;
+}
+
+// Characters (not bytes) of UTF-8 text before `part`.
+int CharactersBefore(const std::string& text, const std::string& part) {
+    std::size_t end = text.find(part);
+    int count = 0;
+    for (std::size_t i = 0; i < end; ++i)
+        count += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    return count;
+}
+
+// The 8 x 8 cell of character `part` of the record, read from the screenshot, as glyph rows:
+// a bit for every pixel in the record's colour.
+std::vector<int> CellRows(const TraceRecord& r, const std::string& part, const PngImage& shot) {
+    int x = r.x + 8 * CharactersBefore(r.text, part);
+    std::vector<int> rows;
+    for (int dy = 0; dy < 8; ++dy) {
+        int row = 0;
+        for (int dx = 0; dx < 8; ++dx)
+            row = row << 1 | (PixelRgb(x + dx, r.y + dy, shot) == kPaletteRgb[r.color]);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The bonds topic draws sigma and pi (Uni2-VGA8's own bitmaps gave "less or equal" and three
+// bars), and the date box a full-height capital S-acute in "Środa".
+TEST(ChempadFont, BondTopicShowsSigmaAndPiAndTheDateBoxACapitalSAcute) {
+    const std::vector<int> sigma = {0x00, 0x00, 0x7E, 0xD8, 0xD8, 0xD8, 0x70, 0x00};
+    const std::vector<int> pi = {0x00, 0x00, 0xFE, 0x6C, 0x6C, 0x6C, 0x6C, 0x00};
+    const std::vector<int> capitalSAcute = {0x0C, 0x7C, 0xC6, 0x70, 0x1C, 0xC6, 0x7C, 0x00};
+
+    RunSetup setup;
+    setup.shippedInfo = true;
+    std::string script = "key Ctrl+F\ntype Wiązania\nkey Enter\n";
+    for (int i = 0; i < 40; ++i)
+        script += "key Down\n";
+    // The run ends with the topic still open, so the end shot shows the last drawing.
+    RunResult bonds = RunFromTable(script, setup);
+    ASSERT_EQ(bonds.exitCode, 3) << bonds.err;
+    const TraceRecord* line = LastTextWith(bonds, "Wiązania σ i π", 0);
+    ASSERT_NE(line, nullptr);
+    PngImage shot = ReadShot(bonds.endShot);
+    EXPECT_EQ(CellRows(*line, "σ", shot), sigma);
+    EXPECT_EQ(CellRows(*line, "π", shot), pi);
+
+    RunResult date = RunFromTable("key Ctrl+S\nshot date.png\n"); // before its 2222 ms pass
+    ASSERT_EQ(date.exitCode, 3) << date.err;
+    const TraceRecord* day = nullptr;
+    for (const TraceRecord& r : date.trace)
+        if (r.kind == "text" && r.text.find("Środa") != std::string::npos) day = &r;
+    ASSERT_NE(day, nullptr) << "13 March 2024 is a Wednesday";
+    EXPECT_EQ(CellRows(*day, "Ś", ReadShot(ShotNamed(date, "date.png"))), capitalSAcute);
+}
+
+} // namespace

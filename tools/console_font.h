@@ -19,8 +19,7 @@ struct ConsoleFont {
 };
 
 // Fills `font`; on failure `error` says why.
-bool ReadConsoleFont(const std::string& path, Layout layout, ConsoleFont& font,
-                     std::string& error);
+bool ReadConsoleFont(const std::string& path, Layout layout, ConsoleFont& font, std::string& error);
 
 // The eight rows of the glyph drawing the code point; false when the font has none.
 bool GlyphRows(const ConsoleFont& font, char32_t cp, uint8_t rows[8]);

@@ -1,12 +1,16 @@
 // Builds the 8 x 8 glyphs of every Mazovia byte from Debian console fonts, each byte range
 // from the font that draws it right.
 //   make_bitmap_font --nordic cp865-8x8.psf.gz --western cp850-8x8.psf.gz
-//                    --unicode Uni2-VGA8.psf.gz --ukrainian koi8u_8x8.psf.gz OUT.inc
+//                    --unicode Uni2-VGA8.psf.gz --ukrainian koi8u_8x8.psf.gz
+//                    [--sheet SHEET.png] OUT.inc
+// The sheet shows all 256 glyphs at four times their size, 16 to a row, for a person to look
+// over after a change of sources.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 #include "panekit/platform/mazovia.h"
 #include "tools/console_font.h"
@@ -41,10 +45,8 @@ struct Range {
     std::vector<Source> sources;
 };
 const Range kPlan[] = {
-    {0x01, 0x7F, {kNordic}},
-    {0x80, 0xAF, {kNordic, kWestern, kUnicode}},
-    {0xB0, 0xF8, {kNordic}},
-    {0xF9, 0xF9, {kUkrainian}},
+    {0x01, 0x7F, {kNordic}}, {0x80, 0xAF, {kNordic, kWestern, kUnicode}},
+    {0xB0, 0xF8, {kNordic}}, {0xF9, 0xF9, {kUkrainian}},
     {0xFA, 0xFF, {kNordic}},
 };
 
@@ -67,11 +69,64 @@ bool GlyphsDistinct(const uint8_t glyphs[256][8]) {
         for (int b = a + 1; b < 256; ++b) {
             if (blank(a) && blank(b)) continue;
             if (std::equal(glyphs[a], glyphs[a] + 8, glyphs[b])) {
-                std::fprintf(stderr, "make_bitmap_font: bytes 0x%02X and 0x%02X look the same\n",
-                             a, b);
+                std::fprintf(stderr, "make_bitmap_font: bytes 0x%02X and 0x%02X look the same\n", a,
+                             b);
                 return false;
             }
         }
+    return true;
+}
+
+void PutU32(std::string& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += static_cast<char>(value >> shift & 0xFF);
+}
+
+void PutChunk(std::string& png, const char* type, const std::string& data) {
+    std::string body = std::string(type, 4) + data;
+    PutU32(png, static_cast<uint32_t>(data.size()));
+    png += body;
+    PutU32(png, static_cast<uint32_t>(
+                    crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size())));
+}
+
+// A grey PNG: ink black on light grey cells, white between them.
+bool WriteSheet(const std::string& path, const uint8_t glyphs[256][8]) {
+    constexpr int kScale = 4, kCell = 8 * kScale + 8, kSide = 16 * kCell + 8;
+    std::string rows;
+    for (int y = 0; y < kSide; ++y) {
+        rows += '\0';
+        for (int x = 0; x < kSide; ++x) {
+            int cx = (x - 8) % kCell, cy = (y - 8) % kCell;
+            int byte = (y - 8) / kCell * 16 + (x - 8) / kCell;
+            bool inCell = x >= 8 && y >= 8 && cx < 8 * kScale && cy < 8 * kScale;
+            bool ink = inCell && (glyphs[byte][cy / kScale] & (0x80 >> cx / kScale));
+            rows += static_cast<char>(ink ? 0 : inCell ? 230 : 255);
+        }
+    }
+    uLongf packedSize = compressBound(rows.size());
+    std::string packed(packedSize, '\0');
+    if (compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                 reinterpret_cast<const Bytef*>(rows.data()), rows.size()) != Z_OK)
+        return Fail("cannot pack the sheet");
+    packed.resize(packedSize);
+    std::string header;
+    PutU32(header, kSide);
+    PutU32(header, kSide);
+    header += std::string("\x08\x00\x00\x00\x00", 5);
+    std::string png = "\x89PNG\r\n\x1a\n";
+    PutChunk(png, "IHDR", header);
+    PutChunk(png, "IDAT", packed);
+    PutChunk(png, "IEND", "");
+    std::string temporary = path + ".tmp";
+    FILE* out = std::fopen(temporary.c_str(), "wb");
+    bool ok = out && std::fwrite(png.data(), 1, png.size(), out) == png.size();
+    ok = out && std::fclose(out) == 0 && ok;
+    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        std::remove(temporary.c_str());
+        return Fail("cannot write " + path);
+    }
     return true;
 }
 
@@ -84,10 +139,14 @@ const Range* RangeOf(int byte) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string paths[kSourceCount], outPath;
+    std::string paths[kSourceCount], outPath, sheetPath;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool known = false;
+        if (arg == "--sheet" && i + 1 < argc) {
+            sheetPath = argv[++i];
+            continue;
+        }
         for (int s = 0; s < kSourceCount; ++s)
             if (arg == kSourceOptions[s].option && i + 1 < argc) {
                 paths[s] = argv[++i];
@@ -104,7 +163,7 @@ int main(int argc, char** argv) {
         complete = complete && !path.empty();
     if (!complete) {
         std::fprintf(stderr, "usage: make_bitmap_font --nordic F --western F --unicode F "
-                             "--ukrainian F OUT.inc\n");
+                             "--ukrainian F [--sheet SHEET.png] OUT.inc\n");
         return 2;
     }
     consolefont::ConsoleFont fonts[kSourceCount];
@@ -134,6 +193,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!GlyphsDistinct(glyphs)) return 1;
+    if (!sheetPath.empty() && !WriteSheet(sheetPath, glyphs)) return 1;
 
     std::string temporary = outPath + ".tmp";
     FILE* out = std::fopen(temporary.c_str(), "w");

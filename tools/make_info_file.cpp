@@ -163,7 +163,8 @@ void BuildLines(const std::vector<std::string>& sources, std::vector<FileLine>& 
         std::vector<FileLine> body;
         std::size_t blanks = 0; // empty source lines not yet known to lie inside the topic
         auto flush = [&]() {
-            for (const Key& key : keys) topics.push_back({key, body, keys.front()});
+            for (const Key& key : keys)
+                topics.push_back({key, body, keys.front()});
             keys.clear();
             body.clear();
             blanks = 0;

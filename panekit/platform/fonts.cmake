@@ -1,6 +1,6 @@
 # Font generation: the 8 x 8 glyphs and the built-in stroke fonts are compiled into the
-# platform.
-# Font 0 comes from four console fonts, each for the bytes it draws right (see the tool).
+# platform. Font 0 comes from four console fonts, each for the bytes it draws right (see the
+# tool).
 set(PANEKIT_CONSOLE_FONT_DIR /usr/share/consolefonts)
 set(PANEKIT_CONSOLE_FONTS
   --nordic ${PANEKIT_CONSOLE_FONT_DIR}/cp865-8x8.psf.gz
@@ -19,7 +19,8 @@ list(TRANSFORM PANEKIT_BUILTIN_HERSHEY APPEND .jhf)
 add_custom_command(
   OUTPUT ${PANEKIT_GENERATED}/font8x8.inc
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PANEKIT_GENERATED}
-  COMMAND make_bitmap_font ${PANEKIT_CONSOLE_FONTS} ${PANEKIT_GENERATED}/font8x8.inc
+  COMMAND make_bitmap_font ${PANEKIT_CONSOLE_FONTS} --sheet ${PANEKIT_GENERATED}/font8x8-sheet.png
+          ${PANEKIT_GENERATED}/font8x8.inc
   DEPENDS make_bitmap_font ${PANEKIT_CONSOLE_FONT_FILES}
   COMMENT "Generating the 8 x 8 bitmap font"
   VERBATIM)
