@@ -7,7 +7,8 @@ Every topic with a line "Liczba atomowa:" is an element topic. Each must carry t
 data lines in the same order, and each number must agree with the reference within the
 rounding it is written with: atomic number, mass, configuration, melting and boiling
 points and electronegativity, ionisation energy (Kalzium's element data), density and
-covalent radius (python3-periodictable). A value the reference lacks must read
+covalent radius (python3-periodictable); the state at 20 °C must follow from the melting
+and boiling points. A value the reference lacks must read
 "brak danych" (or "nie wyznaczono" for electronegativity), and the reverse.
 """
 import math
@@ -20,6 +21,7 @@ import periodictable
 KALZIUM = '/usr/share/libkdeedu/data/elements.xml'
 CML = '{http://www.xml-cml.org/schema}'
 EV_IN_KJ_PER_MOL = 96.4853
+ROOM_KELVIN = 293.15
 
 # The data lines of every element topic, in this order, after the name line.
 LAYOUT = [
@@ -161,6 +163,8 @@ class Checker:
             kelvin = kalzium_value(field)
             self.compare(where, label, data[label],
                          None if kelvin is None else kelvin - 273.15)
+        self.check_state(where, data['Stan skupienia (20 °C)'], kalzium_value('meltingpoint'),
+                         kalzium_value('boilingpoint'))
         self.compare(where, 'electronegativity', data['Elektroujemność (Pauling)'],
                      kalzium_value('electronegativityPauling'), missing='nie wyznaczono')
         ionisation = kalzium_value('ionization')
@@ -179,6 +183,21 @@ class Checker:
         radius = element.covalent_radius
         self.compare(where, 'covalent radius (pm)', data['Promień atomowy (kowalencyjny)'],
                      None if radius is None else radius * 100)
+
+    def check_state(self, where, text, melting, boiling):
+        """The state at 20 °C as the melting and boiling points give it."""
+        self.compared += 1
+        if melting is None:
+            expected = 'nieznany'
+        elif melting > ROOM_KELVIN:
+            expected = 'ciało stałe'
+        elif boiling is not None and boiling < ROOM_KELVIN:
+            expected = 'gaz'
+        else:
+            expected = 'ciecz'
+        if not text.startswith(expected):
+            self.fail(where, 'state at 20 °C: the text says "%s", the melting and boiling '
+                      'points give "%s"' % (text.strip(), expected))
 
     def check_sections(self, where, lines):
         after_blank = False
