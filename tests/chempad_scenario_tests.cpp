@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include <unistd.h>
 
@@ -432,6 +433,111 @@ TEST(ChempadTeacher, ThePasswordSettingReplacesTheShippedOne) {
     EXPECT_EQ(hints, (std::vector<bool>{false, true}));
 }
 
+// ---- compounds test, bonds and constants ----
+
+// The sample test's questions, as the program writes it when the file is missing.
+const std::pair<const char*, const char*> kSampleQuestions[13] = {
+    {"Azotan srebra", "AgNO3"},
+    {"Chlorek glinu", "AlCl3"},
+    {"Siarczan glinu i potasu", "AlK(SO4)2"},
+    {"Siarczan glinu", "Al2(SO4)3"},
+    {"Chlorek baru", "BaCl2"},
+    {"Chlorek wapnia", "CaCl2"},
+    {"Wodorotlenek wapnia", "Ca(OH)2"},
+    {"Siarczan wapnia", "CaSO4"},
+    {"Siarczan kadmu", "CdSO4"},
+    {"Siarczan miedzi(II)", "CuSO4"},
+    {"Siarczan zelaza(II)", "FeSO4"},
+    {"Bromek potasu", "KBr"},
+    {"Jodek potasu", "KI"},
+};
+
+// The sample question numbers (1-13) asked in the run, in order.
+std::vector<int> AskedSampleQuestions(const RunResult& run) {
+    std::vector<int> asked;
+    for (const TraceRecord& r : run.trace) {
+        if (r.kind != "text" || r.x != 99 + 29 || r.y != 99 + 77 || r.color != 0) continue;
+        for (int i = 0; i < 13; ++i) {
+            std::string name = kSampleQuestions[i].first;
+            if (r.text == name + std::string(44 - name.size(), ' ')) asked.push_back(i + 1);
+        }
+    }
+    return asked;
+}
+
+TEST(ChempadTests, TheSampleWrittenAtStartRunsTheCompoundsTestInFileOrder) {
+    RunSetup setup;
+    setup.testFile = false;
+    std::string keys = "key Ctrl+G\nkey z\n";
+    for (int i = 0; i < 10; ++i)
+        keys += "type Xy\nkey Enter\n";
+    RunResult run = RunFromTable(keys + "key Enter\nwait 50\nshot back.png\n", setup);
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const std::vector<int> asked = AskedSampleQuestions(run);
+    ASSERT_EQ(asked.size(), 10u);
+    for (size_t i = 1; i < asked.size(); ++i)
+        EXPECT_EQ(asked[i], asked[i - 1] % 13 + 1) << i;
+    const int result = IndexOfText(run, "Finisz!");
+    ASSERT_GE(result, 0);
+    EXPECT_GE(IndexOfText(run, "Temat: Związki" + std::string(25, ' '), result), 0);
+    EXPECT_GE(IndexOfText(run, "Niedostateczny (2)!!", result), 0);
+    // The table is whole again afterwards.
+    PngImage back = ReadShot(ShotNamed(run, "back.png"));
+    EXPECT_EQ(PixelRgb(227, 229, back), 0x00AAAAu);
+    EXPECT_EQ(PixelRgb(526, 96, back), 0xAA00AAu);
+}
+
+TEST(ChempadTeacher, ThePasswordSettingShowsTheCompoundsTestHint) {
+    RunSetup setup;
+    setup.testFile = false;
+    setup.env = {{"CHEMPAD_TEACHER_PASSWORD", "azot123"}};
+    RunResult run =
+        RunFromTable("key Ctrl+P\ntype azot123\nkey Enter\nkey Ctrl+G\nkey z\nkey Enter\n", setup);
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const std::vector<int> asked = AskedSampleQuestions(run);
+    ASSERT_EQ(asked.size(), 1u);
+    const TraceRecord* hint =
+        FindText(std::string("Pomoc: ") + kSampleQuestions[asked[0] - 1].second, run);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->x, 99 + 14);
+    EXPECT_EQ(hint->y, 99 + 31);
+    EXPECT_EQ(hint->color, 8);
+}
+
+TEST(ChempadBonds, CtrlWAndTheMenuOpenTheBondsAndConstantsAndTheTableComesBack) {
+    const struct {
+        const char* keys;
+        const char* text;
+    } cases[] = {
+        {"key Ctrl+W\nkey Right\nkey Esc\n", "Schematy wiązań między atomami: Kowalencyjne"},
+        {"key F10\nkey n\nkey M\nkey M\ntype o\n", "Schematy wiązań między atomami: Metaliczne"},
+        {"key F10\nkey e\nkey Enter\n", "Liczba Avogadra  (  ) = 6.022137 * 10^23    mol^-1"},
+    };
+    for (const auto& c : cases) {
+        RunResult run = RunFromTable(std::string(c.keys) + "wait 50\nshot back.png\n");
+        ASSERT_EQ(run.exitCode, 3) << c.keys << run.err;
+        EXPECT_GE(IndexOfText(run, c.text), 0) << c.keys;
+        PngImage back = ReadShot(ShotNamed(run, "back.png"));
+        PngImage end = ReadShot(run.endShot);
+        EXPECT_EQ(PixelRgb(227, 229, back), 0x00AAAAu) << c.keys;
+        EXPECT_EQ(PixelRgb(526, 96, back), 0xAA00AAu) << c.keys;
+        EXPECT_EQ(back.pixels, end.pixels) << c.keys;
+    }
+}
+
+TEST(ChempadBonds, ThePageTopicOpensInTheDictionaryWindow) {
+    RunSetup setup;
+    setup.shippedInfo = true;
+    RunResult run = RunFromTable("key Ctrl+W\nkey Right\ntype w\nkey Esc\nkey Esc\n", setup);
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const int topic = IndexOfText(run, "Słowniczek");
+    ASSERT_GE(topic, 0);
+    EXPECT_GE(IndexOfText(run, "Wiązanie atomowe", topic), 0);
+    EXPECT_FALSE(AnyTextStartsWith(run, "Nie mogę znaleźć"));
+    // The browser is drawn again on its page after the topic.
+    EXPECT_GE(IndexOfText(run, "Schematy wiązań między atomami: Kowalencyjne", topic), 0);
+}
+
 // ---- boxes opened by control keys ----
 
 TEST(ChempadKeys, ControlKeysOpenTheirBoxesAndTheTableComesBack) {
@@ -519,6 +625,212 @@ TEST(ChempadShippedTexts, SearchOpensDictionaryLawAndMenuTopics) {
             << "the key as the heading";
         EXPECT_TRUE(AnyTextStartsWith(run, " ", window)) << "the topic's text";
         EXPECT_EQ(CountText(std::string("Nie mogę znaleźć: ") + key, run), 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// ---- molar masses in the search ----
+
+// The cursor rests inside both the search box and the window, which hold it.
+RunResult Search(const std::string& text, const std::string& after = "key Esc\n") {
+    return RunFromTable("move 300 200\nwait 50\nshot before.png\nkey Ctrl+F\ntype " + text +
+                        "\nkey Enter\nwait 50\nshot window.png\n" + after +
+                        "wait 50\nshot after.png\n");
+}
+
+TEST(ChempadMolarMass, AFormulaShowsItsMolarMassAndTheTableComesBack) {
+    RunResult run = Search("H2SO4");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const int title = IndexOfText(run, "Masa molowa");
+    ASSERT_GE(title, 0);
+    EXPECT_EQ(run.trace[title].color, 15) << "the title bar's text, as the topic window's";
+    const int heading = IndexOfText(run, "H2SO4", title);
+    ASSERT_GE(heading, 0);
+    EXPECT_EQ(run.trace[heading].x, 99 + 22);
+    EXPECT_EQ(run.trace[heading].y, 99 + 72);
+    EXPECT_EQ(run.trace[heading].size, 4);
+    const int mass = IndexOfText(run, "Masa molowa: 98,08 g/mol", heading);
+    ASSERT_GE(mass, 0);
+    EXPECT_EQ(run.trace[mass].y, 99 + 111);
+    for (const char* row : {"H           2         1,00794            2,01588",
+                            "S           1          32,065             32,065",
+                            "O           4         15,9994            63,9976"})
+        EXPECT_GE(IndexOfText(run, row, mass), 0) << row;
+    EXPECT_FALSE(AnyTextStartsWith(run, "Nie mogę znaleźć"));
+    EXPECT_EQ(CountText("Szybka informacja", run), 0);
+
+    PngImage window = ReadShot(ShotNamed(run, "window.png"));
+    EXPECT_EQ(PixelRgb(99 + 100, 99 + 10, window), 0x555555u) << "dark grey title bar";
+    EXPECT_EQ(PixelRgb(99 + 300, 99 + 200, window), 0xFFFFFFu) << "white text area";
+    PngImage before = ReadShot(ShotNamed(run, "before.png"));
+    PngImage after = ReadShot(ShotNamed(run, "after.png"));
+    ASSERT_EQ(before.pixels.size(), after.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < before.pixels.size(); ++i)
+        differing += before.pixels[i] != after.pixels[i];
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(ChempadMolarMass, TheShippedTextsLeaveCommonFormulasToTheMolarMass) {
+    RunSetup setup;
+    setup.shippedInfo = true;
+    for (const char* formula : {"H2SO4", "H2O", "NaCl", "Ca(OH)2", "CuSO4*5H2O"}) {
+        RunResult run = RunFromTable(
+            std::string("key Ctrl+F\ntype ") + formula + "\nkey Enter\nkey Esc\n", setup);
+        ASSERT_EQ(run.exitCode, 3) << formula << run.err;
+        EXPECT_EQ(CountText("Masa molowa", run), 1) << formula;
+        EXPECT_EQ(CountText("Szybka informacja", run), 0) << formula;
+    }
+}
+
+TEST(ChempadMolarMass, ATextThatIsNoFormulaGetsTheWarningAsBefore) {
+    for (const char* text : {"Xy2", "H2O)", "H0", "CuSO4*"}) {
+        RunResult run = Search(text, "key Enter\n");
+        ASSERT_EQ(run.exitCode, 3) << text << run.err;
+        EXPECT_GE(IndexOfText(run, std::string("Nie mogę znaleźć: ") + text), 0) << text;
+        EXPECT_EQ(CountText("Masa molowa", run), 0) << text;
+    }
+}
+
+TEST(ChempadMolarMass, AKeyOpensItsTopicEvenWhenItReadsAsAFormula) {
+    // "Tlen" is no formula; "He" is helium and also begins the heading "Hel".
+    for (const char* key : {"Tlen", "He"}) {
+        RunResult run = Search(key);
+        ASSERT_EQ(run.exitCode, 3) << key << run.err;
+        EXPECT_GE(IndexOfText(run, "Szybka informacja"), 0) << key;
+        EXPECT_EQ(CountText("Masa molowa", run), 0) << key;
+        EXPECT_FALSE(AnyTextStartsWith(run, "Nie mogę znaleźć")) << key;
+    }
+}
+
+TEST(ChempadMolarMass, HydratesTakeTheStarOrTheMiddleDot) {
+    for (const char* formula : {"CuSO4*5H2O", "CuSO4·5H2O"}) {
+        RunResult run = Search(formula);
+        ASSERT_EQ(run.exitCode, 3) << formula << run.err;
+        EXPECT_GE(IndexOfText(run, formula), 0) << formula << ": the heading";
+        EXPECT_GE(IndexOfText(run, "Masa molowa: 249,69 g/mol"), 0) << formula;
+        EXPECT_GE(IndexOfText(run, "H          10         1,00794           10,07940"), 0)
+            << formula;
+    }
+}
+
+TEST(ChempadMolarMass, MoreRowsThanTheWindowHoldsScrollLikeATopic) {
+    // Twenty elements: 23 rows.
+    RunResult run = Search("HHeLiBeBCNOFNeNaMgAlSiPSClArKCa", "key Down\nkey Esc\n");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const int mass = IndexOfText(run, "Masa molowa: 432,95 g/mol");
+    ASSERT_GE(mass, 0);
+    EXPECT_EQ(IndexOfText(run, "Ca          1          40,078             40,078", mass), -1)
+        << "row 23 is below the window";
+    // One step down: the rule moves into the first row.
+    const int rule = IndexOfText(run, std::string(48, '-'), mass + 30);
+    ASSERT_GE(rule, 0);
+    EXPECT_EQ(run.trace[rule].y, 99 + 111);
+    EXPECT_EQ(run.trace[rule].color, 0);
+}
+
+} // namespace
+
+namespace {
+
+// ---- the results log ----
+
+std::set<std::string> RunDirEntries(const RunResult& run) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(run.dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST(ChempadResultsLog, WithoutTheSettingATestWritesNoFile) {
+    RunResult run = RunFromTable(SymbolsTestKeys(10) + "key Enter\n");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    ASSERT_GE(IndexOfText(run, "Finisz!"), 0);
+    // What went in, and the harness's own files.
+    EXPECT_EQ(RunDirEntries(run),
+              (std::set<std::string>{"DATA", "CH-INFO.PTC", "CH-TEST.PTC", "script.txt",
+                                     "trace.txt", "end.png", "stdout.txt", "stderr.txt"}));
+}
+
+TEST(ChempadResultsLog, BothTestsAppendTheirLinesUnderOneHeader) {
+    RunSetup setup;
+    setup.testFile = false;
+    setup.env = {{"TUTOR_RESULTS_FILE", "wyniki.csv"}};
+    std::string keys = SymbolsTestKeys(10) + "key Enter\nkey Ctrl+G\nkey z\n";
+    for (int i = 0; i < 10; ++i)
+        keys += "type Xy\nkey Enter\n";
+    RunResult run = RunFromTable(keys + "key Enter\n", setup);
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_EQ(CountText("Finisz!", run), 2);
+    const std::string text = ReadWhole(fs::path(run.dir) / "wyniki.csv");
+    const std::string header = "data i godzina,program,test,pytania,poprawne odpowiedzi,punkty,"
+                               "ocena,ocena słownie,tryb nauczyciela\r\n";
+    ASSERT_EQ(text.rfind(header, 0), 0u) << text;
+    // The compounds test's topic is the sample's header as the result box shows it.
+    const std::string lines[] = {
+        ",chempad,Symbole pierwiastków,10,0,0,2,Niedostateczny (2)!!,nie\r\n",
+        ",chempad,Związki,10,0,0,2,Niedostateczny (2)!!,nie\r\n"};
+    size_t at = header.size();
+    for (const std::string& line : lines) {
+        ASSERT_LT(at + 19, text.size()) << text;
+        EXPECT_EQ(text.substr(at, 11), "2024-03-13 ") << text;
+        EXPECT_EQ(text.substr(at + 19, line.size()), line) << text;
+        at += 19 + line.size();
+    }
+    EXPECT_EQ(at, text.size()) << text;
+}
+
+TEST(ChempadResultsLog, AFileThatCannotBeWrittenWarnsOnceAndTheTestsGoOn) {
+    RunSetup setup;
+    // A folder: it opens for no writing.
+    setup.env = {{"TUTOR_RESULTS_FILE", "DATA"}};
+    RunResult run = RunFromTable(SymbolsTestKeys(10) + "key Enter\nkey Enter\n" +
+                                     SymbolsTestKeys(10) + "key Enter\n",
+                                 setup);
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_EQ(CountText("Finisz!", run), 2) << "the second test ran to its end";
+    const int finish = IndexOfText(run, "Finisz!");
+    const int warning = IndexOfText(run, "Uwaga!", finish);
+    ASSERT_GT(warning, finish) << "the warning follows the first result box";
+    EXPECT_EQ(CountText("Uwaga!", run), 1);
+    EXPECT_GE(IndexOfText(run, "DATA", warning), 0) << "it names the file";
+    EXPECT_LT(warning, IndexOfText(run, "Finisz!", finish + 1));
+}
+
+// The temperature converter with chempad's title, button, overflow text and red input line.
+TEST(ChempadTemperature, CtrlTAndTheMenuOpenTheConverter) {
+    const struct {
+        const char* opening;
+        int x, y;
+    } cases[] = {{"key Ctrl+T\n", 198, 99}, {"key F10\nkey t\n", 99, 99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opening);
+        RunResult run = RunFromTable(std::string(c.opening) +
+                                     "key c\ntype -273.16\nkey Enter\n"
+                                     "key k\ntype 1\nshot field.png\nkey Esc\n");
+        ASSERT_EQ(run.exitCode, 3) << run.err;
+        const TraceRecord* title = FindText("Temperatura", run);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->x, c.x + 9);
+        EXPECT_EQ(title->y, c.y + 11);
+        EXPECT_NE(FindText("Anuluj", run), nullptr);
+        for (int row = 0; row < 3; ++row) {
+            int red = 0;
+            for (const TraceRecord& r : run.trace)
+                red += r.kind == "text" && r.x == c.x + 128 && r.y == c.y + 50 + 36 * row &&
+                       r.text == "Zakres!!" && r.color == 4;
+            EXPECT_EQ(red, 1) << "row " << row;
+        }
+        const std::string field = ShotNamed(run, "field.png");
+        ASSERT_FALSE(field.empty());
+        const PngImage shot = ReadShot(field);
+        EXPECT_EQ(PixelRgb(c.x + 128 + 80, c.y + 83 + 6, shot), 0xAA0000u);
+        // Frame colour 0 around the grey window.
+        EXPECT_EQ(PixelRgb(c.x, c.y + 100, shot), 0x000000u);
+        EXPECT_EQ(PixelRgb(c.x + 5, c.y + 100, shot), 0xAAAAAAu);
     }
 }
 

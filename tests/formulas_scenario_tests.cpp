@@ -120,7 +120,8 @@ TEST(MathpadFormulas, MenusAreErasedWhenLeft) {
         // Right of the sidebar: the small menus' areas and a whole list.
         {"key o\nkey Esc\n", 163, 166, 247, 103},
         {"key z\nkey Esc\n", 163, 188, 247, 99},
-        {"key z\nkey Enter\n", 163, 188, 247, 99},
+        // The worked examples' list closes itself too.
+        {"key z\nkey Enter\nkey Esc\n", 163, 188, 247, 99},
         // Below the corner label.
         {"key o\nkey 2\nkey Esc\n", 163, 20, 348, 457},
     };

@@ -108,15 +108,16 @@ TEST(MathpadCommands, KeysAndClicksAreReadAsTheSidebarSays) {
         const char* caption;
         int drawn; // how often the caption is drawn in the whole run
     } cases[] = {
-        // A hot letter, also in lower case: the menu returns, and shows itself again.
-        {"key g\n", "Geometria...", 2},
-        {"key G\n", "Geometria...", 2},
+        // A hot letter, also in lower case, opens the "Geometria" menu.
+        {"key g\n", "2D...", 1},
+        {"key G\n", "2D...", 1},
         // A click on the lower buttons counts up to x 169: pressed, then its menu opens.
         {"click 160 165\n", "Wzory...", 2},
         {"click 160 165\n", "Wzory 2D...", 1},
         // The same x beside the upper buttons does nothing.
         {"click 160 100\n", "Geometria...", 1},
-        {"click 150 100\n", "Geometria...", 3},
+        {"click 150 100\n", "Geometria...", 2},
+        {"click 150 100\n", "2D...", 1},
         // A key no caption carries: the loop goes round once more.
         {"key x\n", "Wzory...", 2},
     };
@@ -128,10 +129,11 @@ TEST(MathpadCommands, KeysAndClicksAreReadAsTheSidebarSays) {
 }
 
 TEST(MathpadCommands, AClickFlashesItsButton) {
-    RunResult run = RunMathpad("click 100 50\n");
+    RunResult run = RunMathpad("click 100 50\nkey Enter\n");
     ASSERT_EQ(run.exitCode, 3) << run.err;
-    // Eight buttons at start, the pressed one, eight again: each drawing pauses 44 ms.
-    EXPECT_EQ(CountWaits(44, run), 17);
+    // Eight buttons at start, the pressed one, the constants' OK drawn and pressed, eight again:
+    // each drawing pauses 44 ms.
+    EXPECT_EQ(CountWaits(44, run), 19);
 }
 
 } // namespace

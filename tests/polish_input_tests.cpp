@@ -198,6 +198,16 @@ TEST_F(PolishInputTest, AskTextReturnsTheLineFromItsWindow) {
     EXPECT_EQ(TextsAt(trace, 121 + 14, 126 + 49).back(), "Tlen");
 }
 
+TEST_F(PolishInputTest, TheSearchTakesTheMiddleDotOfHydrates) {
+    PString out;
+    TextLinesOf([&] {
+        QueueInput("type CuSO4·5H2O\nkey Enter\n");
+        AskText(out, 0, 121, 126, 49, 0, -1, "Szukanie"_mz, "Podaj tekst:"_mz, PString(), pane);
+    });
+    EXPECT_EQ(out, PStringFromUtf8("CuSO4·5H2O"));
+    EXPECT_EQ(static_cast<uint8_t>(out.chars[5]), 0xFA);
+}
+
 TEST(PolishDateNames, EnglishNamesBecomePolish) {
     const struct {
         const char* english;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "panekit/platform/headless/headless_backend.h"
 #include "panekit/platform/internal/trace.h"
 #include "panekit/quiz.h"
+#include "panekit/results_log.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
 
@@ -300,6 +302,28 @@ TEST_F(SymbolsTestRun, TeacherModeShowsTheSymbolAsAHint) {
     SetClockForElement(1);
     Run([](int, const std::string&) { return std::string("key Enter\n"); });
     EXPECT_FALSE(AnyTextContains("Pomoc:"));
+}
+
+TEST_F(SymbolsTestRun, WithTheResultsSettingEightRightAnswersAppendTheirLine) {
+    const std::string log =
+        testing::TempDir() + "symbols_results_" + std::to_string(getpid()) + ".csv";
+    std::remove(log.c_str());
+    setenv("TUTOR_RESULTS_FILE", log.c_str(), 1);
+    Run([](int index, const std::string& symbol) {
+        return "type " + (index < 8 ? symbol : std::string("?")) + "\nkey Enter\n";
+    });
+    unsetenv("TUTOR_RESULTS_FILE");
+    std::ifstream in(log, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::remove(log.c_str());
+
+    ASSERT_EQ(text.rfind(ResultsHeader(), 0), 0u) << text;
+    const std::string line = text.substr(ResultsHeader().size());
+    // The date and time of the virtual clock, then the test as its result box names it.
+    EXPECT_EQ(line.find_first_of("\n"), line.size() - 1) << "one line: " << line;
+    EXPECT_EQ(line.substr(19), ",chempad,Symbole pierwiastków,10,8,40,4,Dobry (4)!!!!,nie\r\n");
+    EXPECT_TRUE(AnyTextContains("\"Dobry (4)!!!!\"")) << "the result box as before";
+    EXPECT_FALSE(AnyTextContains("Uwaga!"));
 }
 
 TEST_F(SymbolsTestRun, TheTestsMenuShowsTheRulesBeforeTheSymbolsTest) {

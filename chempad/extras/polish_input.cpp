@@ -40,6 +40,9 @@ constexpr PolishKey kPolishKeys[9] = {
 
 enum class Ending { None, Ok, Cancel };
 
+// Mazovia's middle dot.
+constexpr int kMiddleDot = 0xFA;
+
 // The byte a key stores, or -1 for a key that stores nothing. A Polish letter typed directly
 // on a Polish keyboard arrives as its own byte and is kept too.
 int StoredByte(int key) {
@@ -50,6 +53,8 @@ int StoredByte(int key) {
     // Every control character but Backspace, and the printable codes up to '}'.
     if ((key >= kKeyCtrlA && key < kKeyBackspace) || (key > kKeyBackspace && key <= '}'))
         return key;
+    // The middle dot of hydrate formulas ("CuSO4·5H2O"), typed directly like a Polish letter.
+    if (key == kMiddleDot) return key;
     return -1;
 }
 

@@ -6,6 +6,7 @@
 #include "panekit/pane.h"
 #include "panekit/pickmenu.h"
 #include "panekit/pstring.h"
+#include "panekit/temperature.h"
 
 // Set by the teacher password; read only by the tests.
 extern uint8_t TeacherMode;
@@ -13,6 +14,8 @@ extern uint8_t TeacherMode;
 extern Pane MainPane;
 // The main pick menu, also used by the tests menu.
 extern MenuBox MainMenuBox;
+// The kit's tool dialogs, set at start to chempad's overflow text and red input line.
+extern ToolRecord ChemTools;
 
 [[noreturn]] void StartChemistry();
 // 1 when a directory search finds the name (a file or a folder).

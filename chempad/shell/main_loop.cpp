@@ -1,6 +1,7 @@
 #include "chempad/elements/table_hits.h"
 #include "chempad/elements/table_screen.h"
 #include "chempad/elements/topic_window.h"
+#include "chempad/extras/bonds_browser.h"
 #include "chempad/extras/polish_date.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/extra_menu.h"
@@ -33,6 +34,10 @@ void OpenMainMenu() {
     MainMenu(99, 132);
 }
 
+void OpenBondsBrowser() {
+    BondsBrowser(99, 99);
+}
+
 void OpenInformation() {
     ShowInformation(113, 99);
 }
@@ -59,6 +64,10 @@ void ShowSystemInfo() {
 void ShowProgramInformation() {
     ShowInformationBox(99, 143, 0, -1, UnscrambledChemText(ChemText::InfoTitle),
                        UnscrambledChemText(ChemText::InfoText), MainPane);
+}
+
+void ShowTemperatureFromTable() {
+    ShowTemperature(198, 99);
 }
 
 void AskForPassword() {
@@ -92,12 +101,12 @@ constexpr KeyRow kKeyTable[] = {
     {kKeyCtrlG, 0, 1, OpenTestsMenu},
     {kKeyCtrlV, 1, 0, ShowDictionary},
     {kKeyCtrlD, 1, 0, ShowDefinitions},
-    {kKeyCtrlW, 0, 1, nullptr},  // bonds
+    {kKeyCtrlW, 0, 1, OpenBondsBrowser},
     {kKeyCtrlC, 0, 1, ShowSystemInfo},
     {kKeyCtrlJ, 0, 1, ShowProgramInformation},
     {kKeyCtrlP, 0, 1, AskForPassword},
     {kKeyCtrlA, 0, 1, ShowChemAbout},
-    {kKeyCtrlT, 0, 1, nullptr},  // temperature
+    {kKeyCtrlT, 0, 1, ShowTemperatureFromTable},
     {kKeyCtrlX, 0, 0, nullptr},
     {kKeyCtrlQ, 0, 0, nullptr},
 };

@@ -1,4 +1,8 @@
+#include "chempad/elements/molar_mass_window.h"
+#include "chempad/elements/topic_file.h"
 #include "chempad/elements/topic_window.h"
+#include "chempad/extras/bonds_browser.h"
+#include "chempad/extras/chem_constants.h"
 #include "chempad/extras/polish_input.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/extra_menu.h"
@@ -6,6 +10,7 @@
 #include "chempad/shell/shell_parts.h"
 #include "chempad/shell/texts.h"
 #include "chempad/tests/tests_menu.h"
+#include "panekit/keys.h"
 #include "panekit/mouse.h"
 #include "panekit/pickmenu.h"
 #include "panekit/screen.h"
@@ -53,10 +58,23 @@ void ShowChemAbout() {
         UnscrambledChemText(ChemText::AboutLineD), MainPane);
 }
 
+void ShowTemperature(int x, int y) {
+    SetLockKeys(0, 0, 1, 0, MainPane);
+    RunTemperatureDialog(x, y, 0, 7, "Temperatura"_mz, "&Anuluj"_mz, ChemTools);
+}
+
 void SearchTopics(const PString& title) {
     PString text;
     AskText(text, 0, 121, 126, 49, 0, -1, title, "Podaj tekst:"_mz, PString(), MainPane);
-    if (!text.Empty()) OpenTopic(0, text);
+    if (text.Empty()) return;
+    // A formula shows its molar mass unless a topic begins with the same text.
+    FormulaMass mass;
+    if (ReadFormula(text, mass) && !FindLine(kInfoFile, text, Book)) {
+        ShowMolarMass(kTopicX, kTopicY, text, mass, Book);
+        RestoreTable();
+    } else {
+        OpenTopic(0, text);
+    }
 }
 
 void MainMenu(int x, int y) {
@@ -71,10 +89,12 @@ void MainMenu(int x, int y) {
         MissingFileBox(143, 143, "Brakuje pliku: CH-INFO.PTC"_mz);
         return;
     }
-    // Items 1, 10 and 11 lead to screens still to be built; they close at once.
     switch (code) {
     case 0:
         ShowChemAbout();
+        break;
+    case 1:
+        ShowTemperature(99, 99);
         break;
     case 2:
         ShowElementIndex();
@@ -99,6 +119,13 @@ void MainMenu(int x, int y) {
         break;
     case 9:
         ExtraMenu(99, 99);
+        break;
+    case 10:
+        ShowChemConstants(99, 99);
+        break;
+    case 11:
+        HideMouse();
+        BondsBrowser(99, 99);
         break;
     case 12:
         ShutdownScreen();

@@ -25,6 +25,8 @@ uint8_t AskTeacherPassword(int x, int y);
 // Screens that the main loop and the main menu both open.
 void AskToLeave();
 void ShowChemAbout();
+// Num Lock on, then the temperature converter at (x, y).
+void ShowTemperature(int x, int y);
 // The search box with that title; a non-empty text opens its topic.
 void SearchTopics(const PString& title);
 // A reference list, then the chosen entry's topic.

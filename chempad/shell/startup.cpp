@@ -16,6 +16,7 @@ uint8_t TeacherMode = 0;
 Pane MainPane;
 MenuBox MainMenuBox;
 PString Banner;
+ToolRecord ChemTools;
 
 namespace {
 
@@ -89,6 +90,8 @@ void StartChemistry() {
     InitMouse();
     ClearScreen(MainPane);
     ShowChemSplash(66, 66);
+    SetOverflowText("Zakres!!"_mz, ChemTools);
+    SetToolInputColor(4, ChemTools);
     ShowTableScreen(UnscrambleKeepingBlanks(Banner), Table);
     RequireMouse(143, 143);
     SaveTableArea(99, 99, 499, 255, Table);

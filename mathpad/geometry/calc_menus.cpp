@@ -1,9 +1,12 @@
 #include "mathpad/geometry/calc_menus.h"
 
 #include "mathpad/geometry/calculator.h"
+#include "mathpad/geometry/examples.h"
 #include "mathpad/geometry/formula_entries.h"
 #include "mathpad/geometry/formulas.h"
 #include "mathpad/shell/shell.h"
+#include "mathpad/tests/formula_test.h"
+#include "mathpad/tests/problem_test.h"
 #include "panekit/frames.h"
 
 namespace {
@@ -92,8 +95,18 @@ void RunFormulasCommand(const PString (&sidebarCaptions)[8]) {
 }
 
 void RunExercisesCommand(const PString (&sidebarCaptions)[8]) {
+    enum ExercisesEntry : MenuCode { kWorkedExamples = 0, kFormulaTest = 1, kProblemTest = 2 };
     const MenuCode code = ExercisesMenu(66, 188);
     FillBox(66, 188, 344, 99, 0, MainPane);
-    // The worked examples and the two tests open here; the tests want the sidebar drawn first.
-    if (code == 1 || code == 2) DrawSidebar(sidebarCaptions);
+    // The worked examples open here; the tests want the sidebar drawn first.
+    if (code == kWorkedExamples) OpenWorkedExamples();
+    if (code == kFormulaTest || code == kProblemTest) DrawSidebar(sidebarCaptions);
+    if (code == kFormulaTest) {
+        ShowFormulaTestHelp(66, 33);
+        RunFormulaTest(66, 33);
+        FillBox(66, 33, 499, 299, 0, MainPane);
+    } else if (code == kProblemTest) {
+        RunProblemSeries();
+        FillBox(66, 9, 499, 299, 0, MainPane);
+    }
 }

@@ -8,9 +8,6 @@
 
 namespace {
 
-// The 80-bit extended pi, significand C90FDAA22168C235, written out so no decimal rounding
-// stands between it and the value the formulas were checked against.
-constexpr long double kPiExtended = 0xC.90FDAA22168C235p-2L;
 constexpr long double kTwoPi = kPiExtended * 2;
 constexpr long double kFourPi = kPiExtended * 4;
 constexpr long double kPiThird = kPiExtended / 3;

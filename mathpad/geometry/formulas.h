@@ -7,6 +7,10 @@
 
 inline constexpr int kFormulaCount = 55;
 
+// The 80-bit extended pi, significand C90FDAA22168C235, written out so no decimal rounding
+// stands between it and the value the formulas were checked against.
+inline constexpr long double kPiExtended = 0xC.90FDAA22168C235p-2L;
+
 // A value whose text is too long for the result row, so the row shows the range message.
 inline constexpr Real6 kOutOfRangeResult{0x1p100};
 

@@ -1,7 +1,12 @@
+#include "mathpad/calc/constants.h"
+#include "mathpad/calc/hidden_menu.h"
 #include "mathpad/geometry/calc_menus.h"
+#include "mathpad/geometry/geometry_menus.h"
 #include "mathpad/shell/password.h"
 #include "mathpad/shell/shell.h"
 #include "mathpad/shell/texts.h"
+#include "mathpad/trig/trig_menu.h"
+#include "mathpad/trig/trig_table.h"
 #include "panekit/mouse.h"
 #include "panekit/smallboxes.h"
 #include "panekit/sysinfo.h"
@@ -37,11 +42,33 @@ void CommandLoop() {
         case kSidebarAbout:
             ShowAbout();
             break;
+        case kSidebarGeometry:
+            RunGeometryCommand(kSidebarCaptions);
+            break;
+        case kSidebarConstants:
+            ShowConstants(66, 2, 1, 0, "Stałe"_mz, CalcWindow);
+            break;
+        case kSidebarTrigonometry:
+            RunTrigCommand();
+            break;
+        case kSidebarSinTable:
+            RunTablesCommand(kSidebarCaptions);
+            break;
         case kSidebarFormulas:
             RunFormulasCommand(kSidebarCaptions);
             break;
         case kSidebarExercises:
             RunExercisesCommand(kSidebarCaptions);
+            break;
+        case kSidebarDateTime:
+            RunDateTimeDialog(PString("Date & Time"), PString(), PString(), PString(), PString(),
+                              DateTimeBox);
+            break;
+        case kSidebarAverage:
+            RunAverageCommand();
+            break;
+        case kSidebarExtraCalculators:
+            RunHiddenCalcCommand();
             break;
         case kSidebarSystemInfo:
             RunSystemInfo(144, 42, 9, 0, DialogPane);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "panekit/clockbox.h"
 #include "panekit/pane.h"
 
 // What the sidebar menu returns: an item's code or the code of a control key.
@@ -30,6 +31,8 @@ extern uint8_t TeacherMode;
 extern Pane MainPane;
 // Farewell, about and system-information boxes.
 extern Pane DialogPane;
+// The Date & Time box; the sidebar sets its colours and place.
+extern ClockRecord DateTimeBox;
 
 [[noreturn]] void StartMathpad();
 void ShowSplash();

@@ -78,6 +78,8 @@ void SidebarButton(int x, int y, int pressed, const PString& caption) {
 }
 
 SidebarCode SidebarMenu(const PString (&captions)[8]) {
+    SetClockColors(8, 14, DateTimeBox);
+    SetClockPlacement(99, 44, 1, 0, DateTimeBox);
     DrawSidebar(captions);
     ShowMouse();
     while (!dos::KeyPressed()) {

@@ -12,6 +12,7 @@
 uint8_t TeacherMode = 0;
 Pane MainPane;
 Pane DialogPane;
+ClockRecord DateTimeBox;
 
 namespace {
 // No driver files are needed; the setting is kept for the device's interface.

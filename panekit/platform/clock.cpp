@@ -13,6 +13,7 @@ constexpr int64_t kMsPerDay = 86400000;
 
 // Offset of ClockNowMs from the backend's elapsed time.
 int64_t startMs = 0;
+int64_t lastReadMs = -kMsPerDay;
 
 bool IsLeapYear(int y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -82,7 +83,17 @@ void StartClockNow() {
 }
 
 int64_t ClockNowMs() {
-    return startMs + ActiveBackend().elapsedMs();
+    lastReadMs = ActiveBackend().elapsedMs();
+    return startMs + lastReadMs;
+}
+
+int64_t MsSinceClockRead() {
+    return ActiveBackend().elapsedMs() - lastReadMs;
+}
+
+int MsUntilNextTenth() {
+    int64_t ms = startMs + ActiveBackend().elapsedMs();
+    return static_cast<int>(100 - (ms % 100 + 100) % 100);
 }
 
 CivilTime CivilTimeAt(int64_t ms, int& day_of_week) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace dos {
 
@@ -112,6 +113,36 @@ bool WriteTextLine(TextFile& file, std::string_view bytes) {
 void CloseTextFile(TextFile& file) {
     if (file.handle) std::fclose(file.handle);
     file.handle = nullptr;
+}
+
+namespace {
+
+// A cut line would run into the next one: it is cut off again when nothing came after it.
+bool TakeBack(int fd, ssize_t written) {
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    struct stat st;
+    return end >= written && ::fstat(fd, &st) == 0 && st.st_size == end &&
+           ::ftruncate(fd, end - written) == 0;
+}
+
+} // namespace
+
+bool AppendWhole(const char* name, std::string_view whenEmpty, std::string_view bytes) {
+    // O_APPEND puts the one write at the end even when another program appends too.
+    int fd = ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    std::string whole;
+    if (st.st_size == 0) whole = whenEmpty;
+    whole += bytes;
+    const ssize_t written = ::write(fd, whole.data(), whole.size());
+    const bool complete = written == static_cast<ssize_t>(whole.size());
+    if (!complete && written > 0) TakeBack(fd, written);
+    return ::close(fd) == 0 && complete;
 }
 
 bool CreateTempFile(const char* name, TempFile& temp, TextFile& file) {

@@ -29,6 +29,10 @@ int ReadTextLine(TextFile& file, char* out, int capacity);
 bool WriteTextLine(TextFile& file, std::string_view bytes);
 void CloseTextFile(TextFile& file);
 
+// Appends bytes to a regular file in one write, creating it (mode 0644) when missing; into an
+// empty file `whenEmpty` goes first, in the same write. A short write is taken back when
+// nothing was appended after it. False when the open, the write or the close fails.
+bool AppendWhole(const char* name, std::string_view whenEmpty, std::string_view bytes);
 // A file written whole or not at all: the writes go to a new temporary file in the folder of
 // `name`, and CommitTempFile puts it in place only after every write, the flush and the close
 // succeeded. A crash or a full disk leaves the old file (or none) and at most a stray

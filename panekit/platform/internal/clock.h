@@ -23,6 +23,12 @@ void StartClock(const CivilTime& start);
 void StartClockNow();
 // Milliseconds since 1970-01-01 00:00 civil time.
 int64_t ClockNowMs();
+// Backend milliseconds since ClockNowMs was last read (a day when never): a program that reads
+// the clock on every pass of its waiting loop may draw what the clock says, so a window waiting
+// for input wakes when the clock's tenths next change.
+int64_t MsSinceClockRead();
+// Milliseconds until the clock's tenths of a second next change, without counting as a read.
+int MsUntilNextTenth();
 // Civil time and weekday (0 = Sunday) of a ClockNowMs value.
 CivilTime CivilTimeAt(int64_t ms, int& day_of_week);
 

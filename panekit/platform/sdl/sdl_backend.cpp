@@ -7,25 +7,34 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/harness.h"
+#include "panekit/platform/internal/clock.h"
+#include "panekit/platform/internal/framebuffer.h"
+#include "panekit/platform/internal/script.h"
+#include "panekit/platform/sdl/present_log.h"
 #include "panekit/platform/sdl/sdl_keys.h"
+#include "panekit/platform/sdl/sdl_present.h"
 
 namespace platform {
 
 namespace {
 
 constexpr uint64_t kFrameMs = 16;      // at most about 60 presents a second
-constexpr int kIdleWaitMs = 5;         // a poll that found nothing blocks this long at most
+constexpr int kScriptPollMs = 5;       // a script's events in a window are looked at this often
+constexpr int kRestingWaitMs = 1000;   // longest idle sleep when nothing on screen can change
 constexpr uint32_t kClickHoldMs = 100; // a click shorter than a poll interval is still seen
+// A loop that read the clock this recently follows it: a pass may poll more than once (mouse,
+// then keys) between two readings a tenth of a second apart.
+constexpr int64_t kClockWatchMs = 100 + kFrameMs;
 
 struct Window {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
     bool framePending = false;
     uint64_t lastPresentMs = 0;
     int pressedButtons = 0; // went down since the last mouse read
+    int heldButtons = 0;    // down now, as the events tell
+    int64_t clockWakeMs = -1; // when the last idle sleep ends for the clock's next tenth
+    bool eventSeen = false;   // a pump took an event in since the last idle
     uint32_t pressedAtMs = 0;
     bool quitRequested = false;
     bool quitSent = false;
@@ -33,8 +42,6 @@ struct Window {
 };
 
 Window win;
-uint32_t rgbPixels[kScreenWidth * kScreenHeight];
-uint32_t paletteArgb[16];
 bool clockStarted = false;
 uint64_t clockBaseMs = 0;
 
@@ -58,8 +65,8 @@ const char* ProgramName() {
 }
 
 void Close() {
-    if (win.texture) SDL_DestroyTexture(win.texture);
-    if (win.renderer) SDL_DestroyRenderer(win.renderer);
+    sdl::ClosePresenter();
+    sdl::ClosePresentLog();
     if (win.window) SDL_DestroyWindow(win.window);
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     win = Window{};
@@ -80,15 +87,9 @@ int FittingScale() {
     return scale < 1 ? 1 : scale;
 }
 
+// A write that left every pixel as it was sends no frame.
 void Present() {
-    const uint8_t* page = VisiblePixels();
-    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
-        rgbPixels[i] = paletteArgb[page[i] & 15];
-    SDL_UpdateTexture(win.texture, nullptr, rgbPixels, kScreenWidth * 4);
-    SDL_SetRenderDrawColor(win.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(win.renderer);
-    SDL_RenderCopy(win.renderer, win.texture, nullptr, nullptr);
-    SDL_RenderPresent(win.renderer);
+    if (sdl::PresentChanges()) sdl::LogPresent();
     win.framePending = false;
     win.lastPresentMs = NowMs();
 }
@@ -106,9 +107,33 @@ int MsUntilFrameDue(int longest_ms) {
     return due < longest_ms ? due : longest_ms;
 }
 
+// A poll that found nothing sleeps until the next event, unless what the program draws could
+// change sooner: a script's next event, a loop acting on a held button, or a drawing that
+// follows the clock (the program read it on its last pass). Such drawing is looked at every
+// tenth of a second: the caret and the clocks change on tenths and seconds, and a window has no
+// virtual clock whose every millisecond a test could see.
+int IdleWaitMs() {
+    if (!ScriptUsedUp()) return kScriptPollMs;
+    if (win.heldButtons != 0) return static_cast<int>(kFrameMs);
+    if (MsSinceClockRead() > kClockWatchMs) return kRestingWaitMs;
+    int wait = MsUntilNextTenth();
+    win.clockWakeMs = static_cast<int64_t>(NowMs()) + wait;
+    return wait;
+}
+
+// Woken for the clock, a pass may poll once more (mouse, then keys) before it reads the clock
+// again: that poll must not sleep through the next tenth.
+bool PassStillToReadClock() {
+    if (win.clockWakeMs < 0) return false;
+    int64_t sinceWake = static_cast<int64_t>(NowMs()) - win.clockWakeMs;
+    win.clockWakeMs = -1;
+    return sinceWake >= 0 && MsSinceClockRead() > sinceWake;
+}
+
 void ToggleFullscreen() {
     bool full = SDL_GetWindowFlags(win.window) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(win.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    sdl::InvalidatePresenter();
     win.framePending = true;
 }
 
@@ -122,6 +147,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        sdl::InvalidatePresenter();
         win.framePending = true;
         break;
     case SDL_WINDOWEVENT_CLOSE:
@@ -135,6 +161,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
 void PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        win.eventSeen = true;
         switch (event.type) {
         case SDL_KEYDOWN: {
             const SDL_Keysym& key = event.key.keysym;
@@ -142,6 +169,7 @@ void PumpEvents() {
                 if (!event.key.repeat) ToggleFullscreen();
             } else {
                 sdl::QueueKeyDown(key.sym, key.scancode, key.mod, win.keys);
+                sdl::LogKey();
             }
             break;
         }
@@ -150,7 +178,11 @@ void PumpEvents() {
             break;
         case SDL_MOUSEBUTTONDOWN:
             win.pressedButtons |= ButtonBit(event.button.button);
+            win.heldButtons |= ButtonBit(event.button.button);
             win.pressedAtMs = event.button.timestamp;
+            break;
+        case SDL_MOUSEBUTTONUP:
+            win.heldButtons &= ~ButtonBit(event.button.button);
             break;
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event.window);
@@ -192,6 +224,9 @@ bool Open(const HarnessOptions& options, char* why, int why_len) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The window surface is written by our own scaling; asking SDL to accelerate it would load
+    // a whole GL stack to find out whether it could.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Without a desktop, probing would only print the drivers' own complaints.
     if (!EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY") &&
         !EnvironmentSet("SDL_VIDEODRIVER")) {
@@ -210,24 +245,20 @@ bool Open(const HarnessOptions& options, char* why, int why_len) {
         return false;
     }
     int scale = options.scale > 0 ? options.scale : FittingScale();
-    // Shown once the renderer is ready: making one may replace the window.
+    // Shown once the presenter is ready: making a renderer may replace the window.
     uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     win.window = SDL_CreateWindow(ProgramName(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   kScreenWidth * scale, kScreenHeight * scale, flags);
     if (!win.window) return FailOpen("window", why, why_len);
-    win.renderer = SDL_CreateRenderer(win.window, -1, 0);
-    if (!win.renderer) return FailOpen("renderer", why, why_len);
-    if (SDL_RenderSetLogicalSize(win.renderer, kScreenWidth, kScreenHeight) != 0)
-        return FailOpen("logical size", why, why_len);
-    win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                    SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-    if (!win.texture) return FailOpen("texture", why, why_len);
-    for (int i = 0; i < 16; ++i)
-        paletteArgb[i] = 0xFF000000u | kPaletteRgb[i];
+    if (!sdl::OpenPresenter(win.window, why, why_len)) {
+        Close();
+        return false;
+    }
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     SDL_ShowWindow(win.window);
+    sdl::OpenPresentLog();
     TakeVisibleChanged();
     Present();
     return true;
@@ -245,12 +276,7 @@ void ReadMouse(int& x, int& y, int& buttons) {
     PumpEvents();
     int window_x = 0, window_y = 0;
     uint32_t state = SDL_GetMouseState(&window_x, &window_y);
-    float logical_x = 0, logical_y = 0;
-    SDL_RenderWindowToLogical(win.renderer, window_x, window_y, &logical_x, &logical_y);
-    x = static_cast<int>(logical_x);
-    y = static_cast<int>(logical_y);
-    x = x < 0 ? 0 : x >= kScreenWidth ? kScreenWidth - 1 : x;
-    y = y < 0 ? 0 : y >= kScreenHeight ? kScreenHeight - 1 : y;
+    sdl::WindowToPicture(window_x, window_y, x, y);
     if (state & SDL_BUTTON_LMASK) buttons |= 1;
     if (state & SDL_BUTTON_RMASK) buttons |= 2;
     if (SDL_GetTicks() - win.pressedAtMs <= kClickHoldMs) buttons |= win.pressedButtons;
@@ -259,13 +285,19 @@ void ReadMouse(int& x, int& y, int& buttons) {
 
 void Idle() {
     if (!win.window) {
-        SDL_Delay(kIdleWaitMs);
+        SDL_Delay(kScriptPollMs);
         return;
     }
     PumpEvents();
     PresentIfDue();
-    if (win.keys.count > 0) return;
-    SDL_WaitEventTimeout(nullptr, MsUntilFrameDue(kIdleWaitMs));
+    // An event taken in since the last sleep (a pointer move, say, by the key poll's pump) is the
+    // program's to look at before anything sleeps.
+    if (win.eventSeen) {
+        win.eventSeen = false;
+        return;
+    }
+    if (win.keys.count > 0 || PassStillToReadClock()) return;
+    SDL_WaitEventTimeout(nullptr, MsUntilFrameDue(IdleWaitMs()));
     PumpEvents();
     PresentIfDue();
 }

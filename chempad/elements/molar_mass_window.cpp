@@ -1,0 +1,59 @@
+// The molar-mass window reuses the topic window whole, so it looks, scrolls and closes alike.
+#include "chempad/elements/molar_mass_window.h"
+
+#include <string>
+
+#include "chempad/elements/atomic_weights.h"
+#include "chempad/elements/topic_file.h"
+#include "chempad/elements/topic_window.h"
+#include "panekit/mouse.h"
+
+namespace {
+
+const PString kTitle = "Masa molowa"_mz;
+
+// Right-aligned in a field of `width`, or the text itself when it is wider.
+std::string RightAligned(std::string_view text, size_t width) {
+    return std::string(text.size() < width ? width - text.size() : 0, ' ') + std::string(text);
+}
+
+std::string LeftAligned(std::string_view text, size_t width) {
+    return std::string(text) + std::string(text.size() < width ? width - text.size() : 0, ' ');
+}
+
+// The four columns: symbol, count, atomic weight, product.
+PString Row(std::string_view symbol, std::string_view count, std::string_view weight,
+            std::string_view product) {
+    return PString(LeftAligned(symbol, 6) + RightAligned(count, 7) + RightAligned(weight, 16) +
+                   RightAligned(product, 19));
+}
+
+PString ElementRow(const FormulaElement& element) {
+    const AtomicWeight& weight = kAtomicWeights[element.number - 1];
+    return Row(element.symbol.View(), std::to_string(element.count),
+               WeightText(weight.scaled, weight.decimals).View(),
+               WeightText(weight.scaled * element.count, weight.decimals).View());
+}
+
+} // namespace
+
+void MolarMassLines(const FormulaMass& mass, LineBook& book) {
+    // Every row holds text: an empty one would stop the scrolling there.
+    int line = 1;
+    book.lines[0] = PString();
+    book.lines[line++] = "Masa molowa: "_mz + WeightText(mass.scaled, 2) + " g/mol"_mz;
+    book.lines[line++] = PString(std::string(48, '-'));
+    book.lines[line++] = Row("Symbol", "Liczba", "Masa atomowa", "Iloczyn");
+    for (int e = 0; e < mass.elementCount && line < kTopicLines; ++e)
+        book.lines[line++] = ElementRow(mass.elements[e]);
+    book.lineCount = static_cast<uint8_t>(line);
+    for (; line <= kTopicLines; ++line)
+        book.lines[line] = PString();
+}
+
+void ShowMolarMass(int x, int y, const PString& formula, const FormulaMass& mass, LineBook& book) {
+    MolarMassLines(mass, book);
+    HideMouse();
+    DrawTopicWindow(x, y, kTitle, formula, book);
+    RunTopicViewer(0, x, y, kTitle, formula, book);
+}

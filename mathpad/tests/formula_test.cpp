@@ -1,0 +1,135 @@
+// The formula test: ten questions for the formula of a quantity, gauges, feedback and a grade.
+#include "mathpad/tests/formula_test.h"
+
+#include "mathpad/shell/shell.h"
+#include "mathpad/tests/formula_questions.h"
+#include "panekit/buttons.h"
+#include "panekit/frames.h"
+#include "panekit/gauge.h"
+#include "panekit/helpers.h"
+#include "panekit/inputline.h"
+#include "panekit/mouse.h"
+#include "panekit/platform/graphics.h"
+#include "panekit/platform/system.h"
+#include "panekit/quiz.h"
+#include "panekit/results_log.h"
+#include "panekit/text.h"
+
+namespace {
+
+constexpr int kWidth = 488;
+constexpr int kMessageChars = 32;
+constexpr int kFeedbackMs = 999;
+constexpr int kRightColor = 1;
+constexpr int kAskedColor = 4;
+
+Pane testPane;
+InputPane answerPane;
+// Both gauges of the test window are drawn through this one record, placed anew each time.
+Gauge testGauge;
+
+const PString kTopic("Test - WZORY");
+
+void ShowGaugeV(int x, int y, int color, int percent) {
+    GaugeInit(x, y, 110, 7, testGauge);
+    GaugeSetColor(color, testGauge);
+    GaugeFrameV(testGauge);
+    GaugeShowV(percent, PString("%"), testGauge);
+}
+
+void ShowRightGauge(int x, int y, int correct) {
+    ShowGaugeV(x + 412, y + 133, kRightColor, RatioByte(RoundReal6(correct), RoundReal6(10)));
+}
+
+void ShowAskedGauge(int x, int y, int asked) {
+    ShowGaugeV(x + 449, y + 133, kAskedColor, RatioByte(RoundReal6(asked), RoundReal6(10)));
+}
+
+void ShowQuestion(int x, int y, const FormulaQuestion& question) {
+    FillBox(x + 9, y + 86, 384, 12, 7, testPane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 14, testPane);
+    PaneText(0, 55, SubPString(question.name, 1, 40), testPane);
+    if (TeacherMode) {
+        FillBox(x + 9, y + 32, 300, 11, 7, testPane);
+        bgi::setcolor(8);
+        PaneText(0, 0, PString("Pomoc: ") + question.formula, testPane);
+    }
+    FillBox(x + 14, y + 128, 300, 14, 7, testPane);
+}
+
+// Empty when the pupil cancels or leaves the line empty.
+PString ReadAnswer(int x, int y, const FormulaQuestion& question) {
+    PString answer;
+    InputDialog(answer, x + 15, y + 129, x + 199, x + 291, y + 205,
+                {.maxLen = FormulaAnswerLength(question), .backColor = 7, .textColor = 0,
+                 .mode = kInputAny, .upperCase = true, .cancelCaption = "&Anuluj"_mz},
+                answerPane);
+    if (InputCancelled(answerPane)) return PString();
+    return answer;
+}
+
+void ShowFeedback(int x, int y, bool right) {
+    const PString message = SubPString(PickFeedbackMessage(right), 1, kMessageChars);
+    DrawFace(false, right, x + 355, y + 155);
+    SetTextStyle(bgi::DEFAULT_FONT, 0, 1, testPane);
+    TypeText(x + 11, y + 184, right ? 15 : 4, message, testPane);
+    dos::Delay(kFeedbackMs);
+    TypeText(x + 11, y + 184, 7, message, testPane);
+    DrawFace(true, right, x + 355, y + 155);
+}
+
+} // namespace
+
+void ShowFormulaTestHelp(int x, int y) {
+    Pane& pane = testPane;
+    OpenPane(0, x, y, kWidth, 204, 8, 15, 1, PString("Pomoc dla testu -WZORY"), pane);
+    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, 204);
+    DrawRule(x + 9, y + 166, 466, pane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 4, pane);
+    PaneText(0, 0, "Przyjęte oznaczenia:"_mz, pane);
+    PaneText(0, 52, PString("Opis wykresu:"), pane);
+    bgi::setcolor(0);
+    PaneText(0, 16, "P(x)  - to jest pierwiastek z liczby x (np. P(4)= 2)."_mz, pane);
+    PaneText(25, 29, "^  - to jest potęga (np. 2^3 - dwa do potęgi trzeciej)."_mz, pane);
+    PaneText(122, 69, "- wskaźnik poprawnych odpowiedzi."_mz, pane);
+    PaneText(122, 104, "- wskaźnik zadanych pytań."_mz, pane);
+    GaugeInit(x + 12, y + 99, 100, 7, testGauge);
+    GaugeShowH(100, PString("%"), testGauge);
+    GaugeInit(x + 12, y + 133, 100, 7, testGauge);
+    GaugeSetColor(kAskedColor, testGauge);
+    GaugeShowH(100, PString("%"), testGauge);
+    WaitOk(x + 199, y + 171, PString("&OK"), pane);
+}
+
+void RunFormulaTest(int x, int y) {
+    OpenPane(0, x, y, kWidth, 239, 8, 15, 1, kTopic, testPane);
+    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, 239);
+    DrawRule(x + 11, y + 199, 461, testPane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 15, testPane);
+    PaneText(0, 32, "Jakim wzorem można obliczyć:"_mz, testPane);
+    PaneText(0, 82, "Tu wpisz wzór:"_mz, testPane);
+    ShowRightGauge(x, y, 0);
+    ShowAskedGauge(x, y, 0);
+
+    QuizScore score;
+    for (;;) {
+        const FormulaQuestion& question = PickFormulaQuestion();
+        ShowQuestion(x, y, question);
+        const PString answer = ReadAnswer(x, y, question);
+        if (answer.Empty()) return;
+        const bool right = FormulaAnswerRight(answer, question);
+        ScoreAnswer(right, score);
+        ShowAskedGauge(x, y, score.asked);
+        if (right) ShowRightGauge(x, y, score.correct);
+        ShowFeedback(x, y, right);
+        if (TestFinished(score)) {
+            // Logged before the box, so a program ended from the box keeps the line.
+            const uint8_t warn =
+                LogTestOutcome({"mathpad"_mz, kTopic, score, TestGrade(score), TeacherMode});
+            ShowTestResult(x + 33, y + 33, TestGrade(score), kTopic);
+            // The main loop clears the test's area afterwards.
+            if (warn) ShowResultsLogWarning(x + 33, y + 33, -1, testPane);
+            return;
+        }
+    }
+}

@@ -1,0 +1,190 @@
+#include "mathpad/trig/trig_table.h"
+
+#include "mathpad/shell/shell.h"
+#include "mathpad/trig/trig_finder.h"
+#include "mathpad/trig/trig_values.h"
+#include "panekit/buttons.h"
+#include "panekit/frames.h"
+#include "panekit/keys.h"
+#include "panekit/mouse.h"
+#include "panekit/paint.h"
+#include "panekit/platform/system.h"
+#include "panekit/text.h"
+
+namespace {
+
+MenuBox TablesMenuBox;
+
+constexpr int kWidth = 377, kHeight = 166;
+constexpr int kRows = 7;
+
+const PString kBackCaption("&<<");
+const PString kForwardCaption(">&>");
+const PString kOkCaption("&OK");
+const PString kChoiceCaptions[4] = {PString("&Sin"), PString("&Cos"), PString("&Tan"),
+                                    PString("Ct&g")};
+
+struct Rect {
+    int left, top, right, bottom;
+};
+
+// Offsets from the window corner.
+constexpr Rect kOkRect = {239, 127, 307, 152};
+constexpr Rect kBackRect = {206, 99, 274, 124};
+constexpr Rect kForwardRect = {274, 99, 342, 124};
+constexpr Rect kChoiceRects[4] = {
+    {212, 34, 253, 52}, {269, 34, 310, 52}, {212, 67, 253, 84}, {269, 67, 310, 84}};
+
+bool ClickedIn(int x, int y, const Rect& r) {
+    return LeftClickIn(x + r.left, y + r.top, x + r.right, y + r.bottom) != 0;
+}
+
+void BackButton(int x, int y, int pressed, Pane& pane) {
+    LetterButton(x + 211, y + 99, 66, 1, 0, pressed, PString("<"), kBackCaption, pane);
+}
+
+void ForwardButton(int x, int y, int pressed, Pane& pane) {
+    LetterButton(x + 281, y + 99, 66, 1, 0, pressed, PString(">"), kForwardCaption, pane);
+}
+
+void TableOkButton(int x, int y, int pressed, Pane& pane) {
+    OkButton(x + 244, y + 127, 66, 0, pressed, kOkCaption, pane);
+}
+
+// The function a key chooses, or 0.
+int ChosenFunction(int key, Pane& pane) {
+    for (int i = 0; i < 4; ++i)
+        if (IsHotKey(kChoiceCaptions[i], key, pane)) return i + 1;
+    return 0;
+}
+
+enum class TableStep { None, Close, Back, Forward };
+
+// ReadKeyUpper gives the cursor keys as bare scan codes, so K, H, M and P scroll too.
+TableStep StepOfKey(int key, Pane& pane) {
+    if (IsHotKey(kOkCaption, key, pane) || key == kKeyEsc || key == kKeyCtrlA)
+        return TableStep::Close;
+    if (IsHotKey(kBackCaption, key, pane) || key == kScanLeft || key == kScanUp)
+        return TableStep::Back;
+    if (IsHotKey(kForwardCaption, key, pane) || key == kScanRight || key == kScanDown)
+        return TableStep::Forward;
+    return TableStep::None;
+}
+
+} // namespace
+
+MenuCode TablesMenu(int x, int y) {
+    SetMenuItem(kTrigTableEntry, PString("&Tablice Sin/Cos/Tan/Ctg..."), TablesMenuBox);
+    SetMenuItem(kTrigFinderEntry, PString("&Szukaj Sin/Cos/Tan/Ctg..."), TablesMenuBox);
+    SetMenuColors(14, 15, 4, TablesMenuBox);
+    SetMenuCloseFill(0, TablesMenuBox);
+    return PickMenu(0, 1, x, y, 27, 69, 9, PString("Menu Sin/Cos/Tan/Ctg"), TablesMenuBox);
+}
+
+void DrawTrigRows(int function, int first, CalcRecord& record) {
+    Pane& pane = record.pane;
+    SetLabelColors(0, 7, pane);
+    PString blank;
+    for (int i = 0; i < 14; ++i)
+        blank.Append(' ');
+    for (int k = 0; k < kRows; ++k) {
+        const int line = 15 + 15 * k;
+        PString text;
+        AngleText(text, first + k);
+        PaneLabel(7, line, text, pane);
+        TableValueText(text, function, first + k);
+        PaneLabel(62, line, blank, pane);
+        PaneLabel(62, line, text, pane);
+    }
+}
+
+void DrawFunctionChoice(int x, int y, int selected, const PString& sineCaption,
+                        const PString& cosineCaption, const PString& tangentCaption,
+                        const PString& cotangentCaption, CalcRecord& record) {
+    if (selected < kSine) selected = kSine;
+    if (selected > kCotangent) selected = kCotangent;
+    SetRadioColors(14, 0, record.radio);
+    DrawRadio(x + 222, y + 44, selected == kSine, sineCaption, record.radio);
+    DrawRadio(x + 279, y + 44, selected == kCosine, cosineCaption, record.radio);
+    DrawRadio(x + 222, y + 77, selected == kTangent, tangentCaption, record.radio);
+    DrawRadio(x + 279, y + 77, selected == kCotangent, cotangentCaption, record.radio);
+}
+
+void RunTrigTable(int x, int y, int frameColor, int closeColor, const PString& tableWord,
+                  const PString& angleHeader, const PString& valueHeader, CalcRecord& record) {
+    Pane& pane = record.pane;
+    record.selectedFunction = kSine;
+    int first = 0;
+
+    PString title = tableWord.Empty() ? PString("Table") : tableWord;
+    title.Append(" SIN/COS/TAN/CTG");
+    OpenPane(0, x, y, kWidth, kHeight, 8, 15, frameColor, title, pane);
+    ConfineMouse(x, y, kWidth, kHeight);
+    SetTextStyleColor(0, 0, 1, 1, pane);
+    PaneText(0, 0, SubPString(angleHeader.Empty() ? PString("Angle") : angleHeader, 1, 5), pane);
+    PaneText(62, 0, SubPString(valueHeader.Empty() ? PString("Value") : valueHeader, 1, 9), pane);
+    paint::Line(0, x + 9, y + 45, x + 188, y + 45);
+    paint::Line(0, x + 59, y + 35, x + 59, y + 155);
+    paint::Line(0, x + 198, y + 35, x + 198, y + 155);
+    paint::Line(15, x + 199, y + 35, x + 199, y + 155);
+
+    auto drawChoice = [&] {
+        DrawFunctionChoice(x, y, record.selectedFunction, kChoiceCaptions[0], kChoiceCaptions[1],
+                           kChoiceCaptions[2], kChoiceCaptions[3], record);
+    };
+    drawChoice();
+    BackButton(x, y, 0, pane);
+    ForwardButton(x, y, 0, pane);
+    TableOkButton(x, y, 0, pane);
+    DrawTrigRows(kSine, first, record);
+
+    for (;;) {
+        ShowMouse();
+        TableStep step = TableStep::None;
+        int function = 0;
+        while (step == TableStep::None && function == 0) {
+            if (MousePresent) {
+                PollMouse(CursorX, CursorY, MouseX, MouseY);
+                if (ClickedIn(x, y, kOkRect)) {
+                    step = TableStep::Close;
+                } else if (ClickedIn(x, y, kBackRect)) {
+                    step = TableStep::Back;
+                } else if (ClickedIn(x, y, kForwardRect)) {
+                    step = TableStep::Forward;
+                } else {
+                    for (int i = 0; i < 4; ++i)
+                        if (ClickedIn(x, y, kChoiceRects[i])) function = i + 1;
+                }
+                // A click's button pictures flash with the cursor still up.
+                if (step == TableStep::Close) TableOkButton(x, y, 1, pane);
+                if (step == TableStep::Back) BackButton(x, y, 1, pane);
+                if (step == TableStep::Forward) ForwardButton(x, y, 1, pane);
+                if (step != TableStep::None || function != 0) break;
+            }
+            if (!dos::KeyPressed()) continue;
+            const int key = ReadKeyUpper();
+            step = StepOfKey(key, pane);
+            function = ChosenFunction(key, pane);
+        }
+        HideMouse();
+        if (step == TableStep::Close) break;
+        if (step == TableStep::Back && first > 0) --first;
+        if (step == TableStep::Forward && first < kLastFirstAngle) ++first;
+        if (function != 0) {
+            record.selectedFunction = static_cast<uint8_t>(function);
+            drawChoice();
+        }
+        DrawTrigRows(record.selectedFunction, first, record);
+    }
+    if (closeColor != -1) FillPane(closeColor, pane);
+}
+
+void RunTablesCommand(const PString (&sidebarCaptions)[8]) {
+    const MenuCode entry = TablesMenu(66, 133);
+    if (entry != kTrigTableEntry && entry != kTrigFinderEntry) return;
+    DrawSidebar(sidebarCaptions);
+    if (entry == kTrigTableEntry)
+        RunTrigTable(199, 2, 1, 0, "Tablice"_mz, "Kąt"_mz, "Wartość"_mz, CalcWindow);
+    else
+        RunTrigFinder(399, 2, 1, 0, " Numer:"_mz, "&Anuluj"_mz, CalcWindow);
+}

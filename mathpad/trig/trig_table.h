@@ -1,0 +1,26 @@
+// The tables menu, its command, and the scrolling table of one function for every whole degree
+// 0-360.
+#pragma once
+
+#include "mathpad/calc/calc_record.h"
+#include "panekit/pickmenu.h"
+#include "panekit/pstring.h"
+
+enum TablesMenuEntry : MenuCode { kTrigTableEntry = 0, kTrigFinderEntry = 1 };
+
+// "&Tablice Sin/Cos/Tan/Ctg..." and "&Szukaj Sin/Cos/Tan/Ctg..."; erased when it ends.
+MenuCode TablesMenu(int x, int y);
+
+// Seven rows at a time, sine first; runs until OK, Esc or Ctrl+A. Empty texts mean "Table",
+// "Angle" and "Value"; closeColor -1 leaves the window drawn.
+void RunTrigTable(int x, int y, int frameColor, int closeColor, const PString& tableWord,
+                  const PString& angleHeader, const PString& valueHeader, CalcRecord& record);
+// The rows for the angles first ... first + 6.
+void DrawTrigRows(int function, int first, CalcRecord& record);
+// The four radio buttons; 1 or less marks the first, 4 or more the last.
+void DrawFunctionChoice(int x, int y, int selected, const PString& sineCaption,
+                        const PString& cosineCaption, const PString& tangentCaption,
+                        const PString& cotangentCaption, CalcRecord& record);
+
+// "&Tablica Sin...": the menu, then the table or the finder beside the redrawn sidebar.
+void RunTablesCommand(const PString (&sidebarCaptions)[8]);

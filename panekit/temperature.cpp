@@ -1,0 +1,184 @@
+// The temperature converter: one temperature on the Celsius, Kelvin and Fahrenheit scales.
+#include "panekit/temperature.h"
+
+#include "panekit/buttons.h"
+#include "panekit/frames.h"
+#include "panekit/helpers.h"
+#include "panekit/keys.h"
+#include "panekit/mouse.h"
+#include "panekit/numtext.h"
+#include "panekit/platform/system.h"
+#include "panekit/text.h"
+
+namespace {
+
+constexpr int kWidth = 250, kHeight = 191;
+constexpr int kRowStep = 36;
+constexpr int kMaxValueChars = 11;
+constexpr int kButtonX = 133, kButtonY = 155, kButtonWidth = 88;
+constexpr int kInputOkX = 33;
+
+// The marker 1234567890.11 needs 13 characters, more than a row shows.
+const Real6 kOutOfRange = RoundReal6(1234567890.11L);
+const Real6 kLowestCelsius = RoundReal6(-273.15L);
+const Real6 kLowestKelvin = RoundReal6(0);
+const Real6 kLowestFahrenheit = RoundReal6(-459.67L);
+
+const PString kCelsiusLabel("&Celsjusza:");
+const PString kKelvinLabel("&Kelvina:");
+const PString kFahrenheitLabel("&Fahrenheita:");
+
+Real6 WithinLimit(Real6 value, Real6 lowest) {
+    return value.value < lowest.value ? kOutOfRange : value;
+}
+
+void DrawWells(int x, int y, Pane& pane) {
+    for (int i = 0; i < 3; ++i)
+        DrawWell(x + 122, y + 42 + kRowStep * i, 108, 22, 0, 0, 0, 0, 15, pane);
+}
+
+void DrawReadings(int x, int y, const TemperatureReadings& readings, const PString& overflowText,
+                  Pane& pane) {
+    const Real6 values[3] = {readings.celsius, readings.kelvin, readings.fahrenheit};
+    for (int i = 0; i < 3; ++i) {
+        PString text;
+        int color = 0;
+        TemperatureText(text, color, values[i], overflowText);
+        SetTextStyleColor(0, 0, 1, color, pane);
+        DrawText(x + 128, y + 50 + kRowStep * i, text, pane);
+    }
+}
+
+void Labels(int x, int y, int selected, Pane& pane) {
+    DrawScaleLabels(x, y, selected, kCelsiusLabel, kKelvinLabel, kFahrenheitLabel, pane);
+}
+
+// The scale whose caption has the key as its hot letter, or 0.
+int ScaleOfHotKey(int key, Pane& pane) {
+    const PString* labels[3] = {&kCelsiusLabel, &kKelvinLabel, &kFahrenheitLabel};
+    for (int i = 0; i < 3; ++i)
+        if (IsHotKey(*labels[i], key, pane)) return i + 1;
+    return 0;
+}
+
+bool OpensInput(int key) {
+    return (key >= '0' && key <= '9') || key == '-';
+}
+
+} // namespace
+
+void SetOverflowText(const PString& text, ToolRecord& record) {
+    record.overflowText = text;
+}
+
+void SetToolInputColor(int backColor, ToolRecord& record) {
+    record.inputBackColor = static_cast<int16_t>(backColor);
+}
+
+void SetTemperature(int scale, Real6 value, TemperatureReadings& readings) {
+    switch (scale) {
+    case kKelvinScale:
+        readings.kelvin = WithinLimit(value, kLowestKelvin);
+        KelvinToFahrenheit(readings.fahrenheit, readings.kelvin);
+        FahrenheitToCelsius(readings.celsius, readings.fahrenheit);
+        break;
+    case kFahrenheitScale:
+        readings.fahrenheit = WithinLimit(value, kLowestFahrenheit);
+        FahrenheitToKelvin(readings.kelvin, readings.fahrenheit);
+        KelvinToCelsius(readings.celsius, readings.kelvin);
+        break;
+    default:
+        readings.celsius = WithinLimit(value, kLowestCelsius);
+        CelsiusToKelvin(readings.kelvin, readings.celsius);
+        CelsiusToFahrenheit(readings.fahrenheit, readings.celsius);
+        break;
+    }
+}
+
+void TemperatureText(PString& out, int& color, Real6 value, const PString& overflowText) {
+    DecimalText(out, Extended(value), 2);
+    if (out == PString("-0.00")) out = PString("0.00");
+    color = 0;
+    if (out.length > kMaxValueChars) {
+        out = overflowText;
+        color = 4;
+    }
+    out.Truncate(kMaxValueChars);
+}
+
+void DrawScaleLabels(int x, int y, int selected, const PString& celsiusLabel,
+                     const PString& kelvinLabel, const PString& fahrenheitLabel, Pane& pane) {
+    HotCaption(x + 25, y + 49, selected == kCelsiusScale ? 15 : 0, 14, celsiusLabel, pane);
+    HotCaption(x + 40, y + 85, selected == kKelvinScale ? 15 : 0, 14, kelvinLabel, pane);
+    HotCaption(x + 10, y + 121, selected == kFahrenheitScale ? 15 : 0, 14, fahrenheitLabel, pane);
+}
+
+void RunTemperatureDialog(int x, int y, int frameColor, int closeColor, const PString& title,
+                          const PString& cancelCaption, ToolRecord& record) {
+    Pane& pane = record.pane;
+    const PString shownTitle = title.Empty() ? PString("Temperature") : title;
+    if (record.overflowText.Empty()) record.overflowText = PString("Overflow!");
+    const PString button =
+        SubPString(cancelCaption.Empty() ? PString("C&ancel") : cancelCaption, 1, 7);
+
+    PlacePane(x, y, kWidth, kHeight, frameColor, pane);
+    ConfineMouse(x, y + 144, kWidth, 49);
+    UnfoldPane(pane);
+    PaneTitle(8, 15, SubPString(shownTitle, 1, 24), pane);
+    for (int i = 0; i < 3; ++i) {
+        PlaceGroup(x + 14, y + 38 + kRowStep * i, 221, 29, pane);
+        DrawGroup(pane);
+    }
+    DrawWells(x, y, pane);
+    int selected = kCelsiusScale;
+    Labels(x, y, selected, pane);
+    DrawRule(x + 5, y + 25, 240, pane);
+    DrawRule(x + 5, y + 148, 240, pane);
+    CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 0, button, pane);
+
+    TemperatureReadings readings;
+    for (;;) {
+        DrawReadings(x, y, readings, record.overflowText, pane);
+        ShowMouse();
+        while (!dos::KeyPressed()) {
+            if (!MousePresent) continue;
+            PollMouse(CursorX, CursorY, MouseX, MouseY);
+            if (LeftClickIn(x + 128, y + 155, x + 218, y + 180)) {
+                CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 1, button, pane);
+                HideMouse();
+                if (closeColor != -1) FillPane(closeColor, pane);
+                return;
+            }
+        }
+        HideMouse();
+        const int key = ReadKeyUpper();
+        record.lastKey = static_cast<uint8_t>(key);
+        if (IsHotKey(button, key, pane) || key == kKeyEsc || key == kKeyEnter || key == kKeySpace) {
+            CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 1, button, pane);
+            if (closeColor != -1) FillPane(closeColor, pane);
+            return;
+        }
+        const int hotScale = ScaleOfHotKey(key, pane);
+        if (key == kKeyTab || hotScale != 0) {
+            selected = hotScale != 0 ? hotScale : selected % 3 + 1;
+            Labels(x, y, selected, pane);
+        }
+        if (hotScale == 0 && !OpensInput(key)) continue;
+
+        PString typed;
+        InputDialog(typed, x + 128, y + 47 + kRowStep * (selected - 1), x + kInputOkX, x + kButtonX,
+                    y + kButtonY,
+                    {.maxLen = kMaxValueChars,
+                     .backColor = record.inputBackColor,
+                     .textColor = 15,
+                     .mode = kInputNumber,
+                     .cancelCaption = button},
+                    record.inputPane);
+        DrawWells(x, y, pane);
+        FillBox(x + 33, y + 154, 97, 28, 7, pane);
+        CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 0, button, pane);
+        Real6 value;
+        TextReal(value, typed);
+        SetTemperature(selected, value, readings);
+    }
+}

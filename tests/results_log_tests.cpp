@@ -1,0 +1,153 @@
+// The results log: its CSV lines, the one-write append and the setting that turns it on.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "panekit/platform/files.h"
+#include "panekit/results_log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of this test's own, removed at its end.
+class ResultsLogTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::path(testing::TempDir()) /
+              ("results_log_" + std::to_string(getpid()) + "_" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        unsetenv("TUTOR_RESULTS_FILE");
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    fs::path dir;
+};
+
+TestOutcome Outcome(const char* program, const char* topic, int asked, int correct, int grade,
+                    uint8_t teacher = 0) {
+    TestOutcome outcome;
+    outcome.program = PStringFromUtf8(program);
+    outcome.topic = PStringFromUtf8(topic);
+    outcome.score.asked = static_cast<int8_t>(asked);
+    outcome.score.correct = static_cast<int8_t>(correct);
+    outcome.score.points = static_cast<int8_t>(5 * correct);
+    outcome.grade = grade;
+    outcome.teacherMode = teacher;
+    return outcome;
+}
+
+TEST(ResultsLine, FieldsInOrderAsUtf8Csv) {
+    const dos::Date date = {2024, 3, 5, 2};
+    const dos::Time time = {9, 7, 3, 50};
+    const struct {
+        TestOutcome outcome;
+        const char* line;
+    } rows[] = {
+        {Outcome("chempad", "Symbole pierwiastków", 10, 8, 4),
+         "2024-03-05 09:07:03,chempad,Symbole pierwiastków,10,8,40,4,Dobry (4)!!!!,nie\r\n"},
+        {Outcome("mathpad", "Test - WZORY", 10, 10, 5, 1),
+         "2024-03-05 09:07:03,mathpad,Test - WZORY,10,10,50,5,Bardzo dobry (5)!!!!!,tak\r\n"},
+        // Grades 0 and 1 are shown, and logged, as the school's 2.
+        {Outcome("mathpad", "Test - ZADANIA", 1, 0, 0),
+         "2024-03-05 09:07:03,mathpad,Test - ZADANIA,1,0,0,2,Niedostateczny (2)!!,nie\r\n"},
+        {Outcome("chempad", "Związki, tlenki \"i\" sole", 10, 6, 3),
+         "2024-03-05 09:07:03,chempad,\"Związki, tlenki \"\"i\"\" sole\",10,6,30,3,"
+         "Dostateczny (3)!!!,nie\r\n"},
+        // The result box shows 32 characters of a topic; trailing blanks say nothing.
+        {Outcome("chempad",
+                 "Związki                                                Co to jest:", 10, 0, 0),
+         "2024-03-05 09:07:03,chempad,Związki,10,0,0,2,Niedostateczny (2)!!,nie\r\n"},
+        // A header that reads like a spreadsheet formula stays text.
+        {Outcome("chempad", "=HYPERLINK(\"x\")", 10, 0, 0),
+         "2024-03-05 09:07:03,chempad,\"'=HYPERLINK(\"\"x\"\")\",10,0,0,2,"
+         "Niedostateczny (2)!!,nie\r\n"},
+        {Outcome("chempad", "@SUM(1)", 10, 0, 0),
+         "2024-03-05 09:07:03,chempad,'@SUM(1),10,0,0,2,Niedostateczny (2)!!,nie\r\n"},
+        {Outcome("chempad", "Sole kwasów tlenowych i beztlenowych", 10, 0, 0),
+         "2024-03-05 09:07:03,chempad,Sole kwasów tlenowych i beztleno,10,0,0,2,"
+         "Niedostateczny (2)!!,nie\r\n"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ResultsLine(date, time, row.outcome), row.line);
+}
+
+TEST(ResultsLine, HeaderNamesTheNineFields) {
+    const std::string header = ResultsHeader();
+    EXPECT_EQ(header, "data i godzina,program,test,pytania,poprawne odpowiedzi,punkty,ocena,"
+                      "ocena słownie,tryb nauczyciela\r\n");
+}
+
+TEST_F(ResultsLogTest, AppendWritesTheHeaderOnlyIntoANewOrEmptyFile) {
+    const fs::path file = dir / "log.csv";
+    ASSERT_TRUE(dos::AppendWhole(file.c_str(), "head\n", "one\n"));
+    ASSERT_TRUE(dos::AppendWhole(file.c_str(), "head\n", "two\n"));
+    EXPECT_EQ(Read(file), "head\none\ntwo\n");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::owner_write);
+
+    const fs::path empty = dir / "empty.csv";
+    std::ofstream(empty).close();
+    ASSERT_TRUE(dos::AppendWhole(empty.c_str(), "head\n", "one\n"));
+    EXPECT_EQ(Read(empty), "head\none\n");
+
+    const fs::path kept = dir / "kept.csv";
+    std::ofstream(kept, std::ios::binary) << "teacher's own line\n";
+    ASSERT_TRUE(dos::AppendWhole(kept.c_str(), "head\n", "one\n"));
+    EXPECT_EQ(Read(kept), "teacher's own line\none\n");
+}
+
+TEST_F(ResultsLogTest, AppendRefusesFoldersPipesAndMissingFolders) {
+    EXPECT_FALSE(dos::AppendWhole(dir.c_str(), "head\n", "one\n"));
+    EXPECT_FALSE(dos::AppendWhole((dir / "no" / "log.csv").c_str(), "head\n", "one\n"));
+    const fs::path pipe = dir / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // Nobody reads the pipe: the open must neither wait nor write into it.
+    EXPECT_FALSE(dos::AppendWhole(pipe.c_str(), "head\n", "one\n"));
+}
+
+TEST_F(ResultsLogTest, WithoutTheSettingNothingIsWritten) {
+    unsetenv("TUTOR_RESULTS_FILE");
+    EXPECT_EQ(ResultsFileName(), "");
+    EXPECT_EQ(LogTestOutcome(Outcome("mathpad", "Test - WZORY", 10, 2, 1)), 0);
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(ResultsLogTest, EachOutcomeAppendsALineAndAnUnwritableFileWarnsOnce) {
+    const fs::path file = dir / "wyniki.csv";
+    setenv("TUTOR_RESULTS_FILE", file.c_str(), 1);
+    EXPECT_EQ(LogTestOutcome(Outcome("mathpad", "Test - WZORY", 10, 2, 1)), 0);
+    EXPECT_EQ(LogTestOutcome(Outcome("mathpad", "Test - ZADANIA", 1, 1, 5)), 0);
+    const std::string text = Read(file);
+    ASSERT_EQ(text.rfind(ResultsHeader(), 0), 0u) << text;
+    EXPECT_NE(text.find(",mathpad,Test - WZORY,10,2,10,2,Niedostateczny (2)!!,nie\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(",mathpad,Test - ZADANIA,1,1,5,5,Bardzo dobry (5)!!!!!,nie\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+
+    // A folder cannot be written: the first failure asks for the warning, later ones do not.
+    setenv("TUTOR_RESULTS_FILE", dir.c_str(), 1);
+    EXPECT_EQ(LogTestOutcome(Outcome("mathpad", "Test - WZORY", 10, 2, 1)), 1);
+    EXPECT_EQ(LogTestOutcome(Outcome("mathpad", "Test - WZORY", 10, 2, 1)), 0);
+}
+
+} // namespace
