@@ -1,6 +1,7 @@
 // Every click rectangle of chempad's screens, clicked on each of its edges and one pixel outside:
 // the table's cells and labels, the legend and close box, the topic window's buttons and the
-// list viewer's close box, arrows and rows. The ranges are written out here as the screens
+// list viewer's close box, arrows and rows, the bonds window's buttons, the help window's button
+// and tabs and the information box's button. The ranges are written out here as the screens
 // define them, apart from the program's own tables.
 #include <gtest/gtest.h>
 
@@ -11,12 +12,15 @@
 #include "chempad/elements/line_book.h"
 #include "chempad/elements/table_hits.h"
 #include "chempad/elements/topic_window.h"
+#include "chempad/extras/bonds_browser.h"
 #include "chempad/lists/list_viewer.h"
+#include "chempad/shell/help.h"
 #include "panekit/platform/internal/script.h"
 #include "panekit/platform/mazovia.h"
 #include "tests/support/click_edges.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
+#include "tests/support/trace_capture.h"
 
 namespace {
 
@@ -40,12 +44,27 @@ std::string Click(int x, int y) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
 
-// Runs the screen on the queued script; the probe reads what the run left behind.
+// Every probe's script ends with these Escs: a window that opens in place of the target (a
+// neighbour's) takes its keys from them, and the run always ends.
+constexpr int kSpareKeys = 3;
+
+// The keys the run left unread.
+int KeysLeft() {
+    int keys = 0;
+    for (; platform::ScriptKeyWaiting(); ++keys)
+        platform::TakeScriptKeyByte();
+    return keys;
+}
+
+// Runs the screen on the script and the spare keys; the probe reads what the run left behind.
 bool After(const std::string& script, const std::function<void()>& run,
-           const std::function<bool()>& reached) {
-    QueueInput(script.c_str());
+           const std::function<bool(int keysLeft)>& reached) {
+    std::string all = script;
+    for (int i = 0; i < kSpareKeys; ++i)
+        all += "key Esc\n";
+    QueueInput(all.c_str());
     run();
-    const bool answer = reached();
+    const bool answer = reached(KeysLeft());
     ClearInput();
     return answer;
 }
@@ -141,26 +160,26 @@ void AddTopicWindow(std::vector<Case>& cases) {
     const int x = 99, y = 99;
     const ClickReach reach = Confined(x, y, 499, 246);
     cases.push_back({{"topic window O&K", x + 12, y + 40, x + 102, y + 65}, [](int cx, int cy) {
-                         // Closed by the click, the Esc is still waiting.
-                         return After(Click(cx, cy) + "key Esc\n", ShowRadon,
-                                      [] { return !platform::ScriptUsedUp(); });
+                         // Closed by the click: every spare key is left.
+                         return After(Click(cx, cy), ShowRadon,
+                                      [](int left) { return left == kSpareKeys; });
                      },
                      reach});
     cases.push_back({{"topic window &Obraz", x + 105, y + 40, x + 193, y + 65}, [](int cx, int cy) {
                          // The picture takes the first Esc, the window the second.
-                         return After(Click(cx, cy) + "key Esc\nkey Esc\n", ShowRadon,
-                                      [] { return platform::ScriptUsedUp(); });
+                         return After(Click(cx, cy), ShowRadon,
+                                      [](int left) { return left == kSpareKeys - 2; });
                      },
                      reach});
     cases.push_back({{"topic window scroll up", x + 456, y + 67, x + 478, y + 85}, [](int cx, int cy) {
-                         return After("key Down\n" + Click(cx, cy) + "key Esc\n", ShowRadon,
-                                      [] { return book.topLine == 1; });
+                         return After("key Down\n" + Click(cx, cy), ShowRadon,
+                                      [](int) { return book.topLine == 1; });
                      },
                      reach});
     cases.push_back({{"topic window scroll down", x + 456, y + 213, x + 478, y + 231},
                      [](int cx, int cy) {
-                         return After(Click(cx, cy) + "key Esc\n", ShowRadon,
-                                      [] { return book.topLine == 2; });
+                         return After(Click(cx, cy), ShowRadon,
+                                      [](int) { return book.topLine == 2; });
                      },
                      reach});
 }
@@ -180,18 +199,18 @@ void AddListViewer(std::vector<Case>& cases) {
     const int x = 143, y = 143, r = 143 + 20 * 8;
     const ClickReach reach = Confined(x, y, 20 * 8 + 57, 106);
     cases.push_back({{"list close box", r + 27, y + 4, r + 52, y + 24}, [](int cx, int cy) {
-                         return After(Click(cx, cy) + "key Esc\n", RunSixEntries,
-                                      [] { return !platform::ScriptUsedUp(); });
+                         return After(Click(cx, cy), RunSixEntries,
+                                      [](int left) { return left == kSpareKeys; });
                      },
                      reach});
     cases.push_back({{"list up arrow", r + 32, y + 28, r + 52, y + 46}, [](int cx, int cy) {
                          return After("key Down\n" + Click(cx, cy) + "key Enter\n", RunSixEntries,
-                                      [] { return listResult == 0; });
+                                      [](int) { return listResult == 0; });
                      },
                      reach});
     cases.push_back({{"list down arrow", r + 32, y + 64, r + 52, y + 82}, [](int cx, int cy) {
                          return After(Click(cx, cy) + "key Enter\n", RunSixEntries,
-                                      [] { return listResult == 1; });
+                                      [](int) { return listResult == 1; });
                      },
                      reach});
     const int rowTops[3] = {29, 47, 65};
@@ -199,10 +218,98 @@ void AddListViewer(std::vector<Case>& cases) {
         cases.push_back({{"list row " + std::to_string(row), x + 9, y + rowTops[row], r + 25,
                           y + rowTops[row] + 16},
                          [row](int cx, int cy) {
-                             return After(Click(cx, cy) + "key Esc\n", RunSixEntries,
-                                          [row] { return listResult == row; });
+                             return After(Click(cx, cy), RunSixEntries,
+                                          [row](int) { return listResult == row; });
                          },
                          reach});
+}
+
+// How many times the run drew exactly `text`.
+int TimesDrawn(const std::string& script, const std::function<void()>& run,
+               const std::string& text) {
+    int times = 0;
+    std::string all = script;
+    for (int i = 0; i < kSpareKeys; ++i)
+        all += "key Esc\n";
+    QueueInput(all.c_str());
+    for (const std::string& line : TraceLinesOf(run))
+        if (line.find("\"" + text + "\"") != std::string::npos) ++times;
+    ClearInput();
+    return times;
+}
+
+// Without CH-INFO.PTC beside the test, a topic button shows the missing-file warning, which
+// takes a key of its own.
+void AddBondsWindow(std::vector<Case>& cases) {
+    const int x = 99, y = 99;
+    const ClickReach reach = Confined(x, y, 499, 255);
+    const auto run = [] { BondsBrowser(99, 99); };
+    const std::string title = "Schematy wiązań między atomami: ";
+    cases.push_back({{"bonds <", x + 303, y + 33, x + 394, y + 58},
+                     [=](int cx, int cy) {
+                         return TimesDrawn("key Right\n" + Click(cx, cy), run,
+                                           title + "Jonowe") == 2;
+                     },
+                     reach});
+    cases.push_back({{"bonds >", x + 395, y + 33, x + 483, y + 58},
+                     [=](int cx, int cy) {
+                         return TimesDrawn(Click(cx, cy), run,
+                                           title + "Kowalencyjne") > 0;
+                     },
+                     reach});
+    cases.push_back({{"bonds OK", x + 303, y + 60, x + 394, y + 85},
+                     [=](int cx, int cy) {
+                         return After(Click(cx, cy), run,
+                                      [](int left) { return left == kSpareKeys; });
+                     },
+                     reach});
+    const ClickRect topicButtons[] = {{"bonds &Wiązanie", x + 395, y + 60, x + 483, y + 85},
+                                      {"bonds &Inne wiązania", x + 303, y + 87, x + 485, y + 112}};
+    for (const ClickRect& rect : topicButtons)
+        cases.push_back({rect,
+                         [=](int cx, int cy) {
+                             return After(Click(cx, cy), run,
+                                          [](int left) { return left == kSpareKeys - 2; });
+                         },
+                         reach});
+}
+
+void AddHelpAndInformation(std::vector<Case>& cases) {
+    const int x = 99, y = 99;
+    const auto help = [] { ShowHelp(99, 99); };
+    // Only the button and the tab row lie within the pointer's reach.
+    const ClickReach helpReach = Confined(x, y, 499, 85);
+    cases.push_back({{"help OK", x + 12, y + 28, x + 102, y + 53},
+                     [=](int cx, int cy) {
+                         return After(Click(cx, cy), help,
+                                      [](int left) { return left == kSpareKeys; });
+                     },
+                     helpReach});
+    // Each tab by a text of its page; the first page is open at the start, so its tab is
+    // clicked from the second.
+    const struct {
+        int left, right;
+        const char* pageText;
+    } tabs[] = {{12, 92, "Liczba atomowa"},
+                {94, 222, "-Informacja o autorze."},
+                {224, 336, "temperatur miedzy:"},
+                {338, 394, "- Oznacza ilość pytań (wskaźnik)."},
+                {396, 452, "alfabetyczny spis pierwiastków."}};
+    for (int t = 0; t < 5; ++t)
+        cases.push_back({{"help tab " + std::to_string(t + 1), x + tabs[t].left, y + 59,
+                          x + tabs[t].right, y + 79},
+                         [=](int cx, int cy) {
+                             const std::string first = t == 0 ? "key K\n" : "";
+                             return TimesDrawn(first + Click(cx, cy), help,
+                                               tabs[t].pageText) == (t == 0 ? 2 : 1);
+                         },
+                         helpReach});
+    cases.push_back({{"information box OK", x + 293, y + 44, x + 362, y + 69},
+                     [=](int cx, int cy) {
+                         return After(Click(cx, cy), [] { ShowInformation(99, 99); },
+                                      [](int left) { return left == kSpareKeys; });
+                     },
+                     Confined(x, y, 399, 255)});
 }
 
 class ClickEdges : public ScreenTest {};
@@ -212,6 +319,8 @@ TEST_F(ClickEdges, EveryRectangleOfChempadsScreensAnswersOnItsEdgesAndNotBeyond)
     AddTableScreen(cases);
     AddTopicWindow(cases);
     AddListViewer(cases);
+    AddBondsWindow(cases);
+    AddHelpAndInformation(cases);
     for (const Case& c : cases)
         ExpectClickEdges(c.rect, c.reaches, c.reach);
 }

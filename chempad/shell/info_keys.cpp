@@ -2,6 +2,7 @@
 #include "chempad/shell/info_keys.h"
 
 #include "chempad/elements/table_hits.h"
+#include "chempad/extras/bonds_browser.h"
 #include "chempad/lists/list_entries.h"
 #include "chempad/shell/menu_file.h"
 
@@ -82,5 +83,7 @@ int GatherInfoKeys(InfoKey* keys, int max) {
     AddTable(kDefinitionEntries, kDefinitionCount, "the definitions list", list);
     AddTable(kDictionaryEntries, kDictionaryCount, "the dictionary", list);
     AddTable(kSampleMenuItems, kSampleMenuCount, "the sample extra menu", list);
+    for (int i = 0; i < kBondTopicCount; ++i)
+        AddKey(BondTopicKey(i), "the bonds window", list);
     return list.count;
 }

@@ -14,5 +14,5 @@ constexpr int kMaxInfoKeys = 600;
 
 // Fills keys with each key once, table by table: whatever a click on the table screen opens
 // (cells, period numbers, group labels, legend), the element index, the definitions, the
-// dictionary and the sample extra menu. Returns the count.
+// dictionary, the sample extra menu and the bonds window. Returns the count.
 int GatherInfoKeys(InfoKey* keys, int max);
