@@ -1,5 +1,5 @@
-// Every click rectangle of mathpad's sidebar and of the kit's pick menu and buttons, clicked on
-// each of its edges and one pixel outside. The ranges are written out here as the screens
+// Every click rectangle of mathpad's sidebar and of the kit's pick menu, buttons and tool boxes,
+// clicked on each of its edges and one pixel outside. The ranges are written out here as the screens
 // define them, apart from the code's own constants.
 #include <gtest/gtest.h>
 
@@ -9,9 +9,13 @@
 
 #include "mathpad/shell/shell.h"
 #include "panekit/buttons.h"
+#include "panekit/clockbox.h"
 #include "panekit/pane.h"
 #include "panekit/pickmenu.h"
 #include "panekit/platform/internal/script.h"
+#include "panekit/smallboxes.h"
+#include "panekit/sysinfo.h"
+#include "panekit/temperature.h"
 #include "tests/support/click_edges.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
@@ -21,7 +25,30 @@ namespace {
 struct Case {
     ClickRect rect;
     ClickProbe reaches;
+    ClickReach reach = {};
 };
+
+// ConfineMouse(x, y, w, h) keeps the pointer within x + 9..x + w - 22 and y + 9..y + h - 22.
+ClickReach Confined(int x, int y, int w, int h) {
+    return {x + 9, y + 9, x + w - 22, y + h - 22};
+}
+
+// Each box's probe ends with these Escs, so it always closes; a click on the button leaves
+// them all.
+constexpr int kSpareKeys = 2;
+
+bool ClosedByTheClick(int x, int y, const std::function<void()>& run) {
+    std::string script = "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    for (int i = 0; i < kSpareKeys; ++i)
+        script += "key Esc\n";
+    QueueInput(script.c_str());
+    run();
+    int left = 0;
+    for (; platform::ScriptKeyWaiting(); ++left)
+        platform::TakeScriptKeyByte();
+    ClearInput();
+    return left == kSpareKeys;
+}
 
 std::string Click(int x, int y) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
@@ -94,15 +121,52 @@ void AddKitButtons(std::vector<Case>& cases) {
                      }});
 }
 
+ClockRecord clock;
+ToolRecord tool;
+
+void AddToolBoxes(std::vector<Case>& cases) {
+    const int x = 99, y = 44;
+    const auto about = [] {
+        ShowAboutBox(99, 44, 9, -1, PString(), PString(), PString(), PString(), PString(),
+                     PString(), pane);
+    };
+    cases.push_back({{"about box button", x + 105, y + 139, x + 166, y + 163},
+                     [=](int cx, int cy) { return ClosedByTheClick(cx, cy, about); },
+                     Confined(x, y, 296, 172)});
+    cases.push_back({{"system information button", x + 351, y + 39, x + 418, y + 64},
+                     [](int cx, int cy) {
+                         return ClosedByTheClick(cx, cy, [] { RunSystemInfo(99, 44, 9, -1, pane); });
+                     },
+                     Confined(x, y, 459, 325)});
+    cases.push_back({{"Date & Time button", x + 206, y + 179, x + 274, y + 203},
+                     [](int cx, int cy) {
+                         return ClosedByTheClick(cx, cy, [] {
+                             SetClockPlacement(99, 44, 1, -1, clock);
+                             RunDateTimeDialog(PString(), PString(), PString(), PString(),
+                                               PString(), clock);
+                         });
+                     },
+                     Confined(x, y, 504, 211)});
+    // Its pointer is kept to the button row.
+    cases.push_back({{"temperature button", x + 128, y + 155, x + 218, y + 180},
+                     [](int cx, int cy) {
+                         return ClosedByTheClick(cx, cy, [] {
+                             RunTemperatureDialog(99, 44, 9, -1, PString(), PString(), tool);
+                         });
+                     },
+                     Confined(x, y + 144, 250, 49)});
+}
+
 class ClickEdges : public ScreenTest {};
 
-TEST_F(ClickEdges, EverySidebarItemMenuRowAndKitButtonAnswersOnItsEdgesAndNotBeyond) {
+TEST_F(ClickEdges, EverySidebarItemMenuRowKitButtonAndToolBoxAnswersOnItsEdgesAndNotBeyond) {
     std::vector<Case> cases;
     AddSidebar(cases);
     AddPickMenuRows(cases);
     AddKitButtons(cases);
+    AddToolBoxes(cases);
     for (const Case& c : cases)
-        ExpectClickEdges(c.rect, c.reaches);
+        ExpectClickEdges(c.rect, c.reaches, c.reach);
 }
 
 } // namespace
