@@ -106,26 +106,35 @@ void AddTableScreen(std::vector<Case>& cases) {
     }
     for (int p = 1; p <= 7; ++p) {
         const std::string key = "Okres " + std::to_string(p);
-        cases.push_back({{"period " + std::to_string(p), 11, 50 + 45 * (p - 1), 26, 95 + 45 * (p - 1)},
-                         TableOpens(kModePeriod, key)});
+        cases.push_back(
+            {{"period " + std::to_string(p), 11, 50 + 45 * (p - 1), 26, 95 + 45 * (p - 1)},
+             TableOpens(kModePeriod, key)});
     }
     const struct {
         const char* label;
         int boxX, top, bottom;
         const char* key;
     } labels[] = {
-        {"IA", 30, 28, 50, "Litowce"},       {"IIA", 63, 73, 95, "Berylowce"},
-        {"IIIB", 96, 164, 185, "Przejściowe"}, {"IVB", 129, 164, 185, "Przejściowe"},
-        {"VB", 162, 164, 185, "Przejściowe"},  {"VIB", 195, 164, 185, "Przejściowe"},
-        {"VIIB", 228, 164, 185, "Przejściowe"}, {"IB", 360, 164, 185, "Przejściowe"},
-        {"IIB", 393, 164, 185, "Przejściowe"},  {"IIIA", 426, 73, 95, "Borowce"},
-        {"IVA", 459, 73, 95, "Węglowce"},      {"VA", 492, 73, 95, "Azotowce"},
-        {"VIA", 525, 73, 95, "Tlenowce"},      {"VIIA", 558, 73, 95, "Fluorowce"},
+        {"IA", 30, 28, 50, "Litowce"},
+        {"IIA", 63, 73, 95, "Berylowce"},
+        {"IIIB", 96, 164, 185, "Przejściowe"},
+        {"IVB", 129, 164, 185, "Przejściowe"},
+        {"VB", 162, 164, 185, "Przejściowe"},
+        {"VIB", 195, 164, 185, "Przejściowe"},
+        {"VIIB", 228, 164, 185, "Przejściowe"},
+        {"IB", 360, 164, 185, "Przejściowe"},
+        {"IIB", 393, 164, 185, "Przejściowe"},
+        {"IIIA", 426, 73, 95, "Borowce"},
+        {"IVA", 459, 73, 95, "Węglowce"},
+        {"VA", 492, 73, 95, "Azotowce"},
+        {"VIA", 525, 73, 95, "Tlenowce"},
+        {"VIIA", 558, 73, 95, "Fluorowce"},
         {"VIIIA", 591, 28, 50, "Gazy szlachetne"},
     };
     std::vector<ClickRect> rects;
     for (const auto& l : labels)
-        rects.push_back({std::string("label ") + l.label, l.boxX - 4, l.top, l.boxX + 29, l.bottom});
+        rects.push_back(
+            {std::string("label ") + l.label, l.boxX - 4, l.top, l.boxX + 29, l.bottom});
     rects.push_back({"label VIIIB", 257, 159, 356, 185});
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const std::string key = i < std::size(labels) ? labels[i].key : "Przejściowe";
@@ -140,7 +149,8 @@ void AddTableScreen(std::vector<Case>& cases) {
     const struct {
         int top, bottom;
         const char* key;
-    } legend[] = {{54, 69, "Metale"}, {73, 88, "Niemetale"}, {91, 107, "Metaloidy"}, {110, 124, "Gazy"}};
+    } legend[] = {
+        {54, 69, "Metale"}, {73, 88, "Niemetale"}, {91, 107, "Metaloidy"}, {110, 124, "Gazy"}};
     for (const auto& row : legend)
         cases.push_back({{std::string("legend ") + row.key, 159, row.top, 357, row.bottom},
                          [key = std::string(row.key)](int x, int y) {
@@ -159,19 +169,22 @@ void ShowRadon() {
 void AddTopicWindow(std::vector<Case>& cases) {
     const int x = 99, y = 99;
     const ClickReach reach = Confined(x, y, 499, 246);
-    cases.push_back({{"topic window O&K", x + 12, y + 40, x + 102, y + 65}, [](int cx, int cy) {
+    cases.push_back({{"topic window O&K", x + 12, y + 40, x + 102, y + 65},
+                     [](int cx, int cy) {
                          // Closed by the click: every spare key is left.
                          return After(Click(cx, cy), ShowRadon,
                                       [](int left) { return left == kSpareKeys; });
                      },
                      reach});
-    cases.push_back({{"topic window &Obraz", x + 105, y + 40, x + 193, y + 65}, [](int cx, int cy) {
+    cases.push_back({{"topic window &Obraz", x + 105, y + 40, x + 193, y + 65},
+                     [](int cx, int cy) {
                          // The picture takes the first Esc, the window the second.
                          return After(Click(cx, cy), ShowRadon,
                                       [](int left) { return left == kSpareKeys - 2; });
                      },
                      reach});
-    cases.push_back({{"topic window scroll up", x + 456, y + 67, x + 478, y + 85}, [](int cx, int cy) {
+    cases.push_back({{"topic window scroll up", x + 456, y + 67, x + 478, y + 85},
+                     [](int cx, int cy) {
                          return After("key Down\n" + Click(cx, cy), ShowRadon,
                                       [](int) { return book.topLine == 1; });
                      },
@@ -198,17 +211,20 @@ void RunSixEntries() {
 void AddListViewer(std::vector<Case>& cases) {
     const int x = 143, y = 143, r = 143 + 20 * 8;
     const ClickReach reach = Confined(x, y, 20 * 8 + 57, 106);
-    cases.push_back({{"list close box", r + 27, y + 4, r + 52, y + 24}, [](int cx, int cy) {
+    cases.push_back({{"list close box", r + 27, y + 4, r + 52, y + 24},
+                     [](int cx, int cy) {
                          return After(Click(cx, cy), RunSixEntries,
                                       [](int left) { return left == kSpareKeys; });
                      },
                      reach});
-    cases.push_back({{"list up arrow", r + 32, y + 28, r + 52, y + 46}, [](int cx, int cy) {
+    cases.push_back({{"list up arrow", r + 32, y + 28, r + 52, y + 46},
+                     [](int cx, int cy) {
                          return After("key Down\n" + Click(cx, cy) + "key Enter\n", RunSixEntries,
                                       [](int) { return listResult == 0; });
                      },
                      reach});
-    cases.push_back({{"list down arrow", r + 32, y + 64, r + 52, y + 82}, [](int cx, int cy) {
+    cases.push_back({{"list down arrow", r + 32, y + 64, r + 52, y + 82},
+                     [](int cx, int cy) {
                          return After(Click(cx, cy) + "key Enter\n", RunSixEntries,
                                       [](int) { return listResult == 1; });
                      },
@@ -247,16 +263,14 @@ void AddBondsWindow(std::vector<Case>& cases) {
     const std::string title = "Schematy wiązań między atomami: ";
     cases.push_back({{"bonds <", x + 303, y + 33, x + 394, y + 58},
                      [=](int cx, int cy) {
-                         return TimesDrawn("key Right\n" + Click(cx, cy), run,
-                                           title + "Jonowe") == 2;
+                         return TimesDrawn("key Right\n" + Click(cx, cy), run, title + "Jonowe") ==
+                                2;
                      },
                      reach});
-    cases.push_back({{"bonds >", x + 395, y + 33, x + 483, y + 58},
-                     [=](int cx, int cy) {
-                         return TimesDrawn(Click(cx, cy), run,
-                                           title + "Kowalencyjne") > 0;
-                     },
-                     reach});
+    cases.push_back(
+        {{"bonds >", x + 395, y + 33, x + 483, y + 58},
+         [=](int cx, int cy) { return TimesDrawn(Click(cx, cy), run, title + "Kowalencyjne") > 0; },
+         reach});
     cases.push_back({{"bonds OK", x + 303, y + 60, x + 394, y + 85},
                      [=](int cx, int cy) {
                          return After(Click(cx, cy), run,
@@ -300,14 +314,15 @@ void AddHelpAndInformation(std::vector<Case>& cases) {
                           x + tabs[t].right, y + 79},
                          [=](int cx, int cy) {
                              const std::string first = t == 0 ? "key K\n" : "";
-                             return TimesDrawn(first + Click(cx, cy), help,
-                                               tabs[t].pageText) == (t == 0 ? 2 : 1);
+                             return TimesDrawn(first + Click(cx, cy), help, tabs[t].pageText) ==
+                                    (t == 0 ? 2 : 1);
                          },
                          helpReach});
     cases.push_back({{"information box OK", x + 293, y + 44, x + 362, y + 69},
                      [=](int cx, int cy) {
-                         return After(Click(cx, cy), [] { ShowInformation(99, 99); },
-                                      [](int left) { return left == kSpareKeys; });
+                         return After(
+                             Click(cx, cy), [] { ShowInformation(99, 99); },
+                             [](int left) { return left == kSpareKeys; });
                      },
                      Confined(x, y, 399, 255)});
 }

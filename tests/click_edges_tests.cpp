@@ -1,6 +1,6 @@
 // Every click rectangle of mathpad's sidebar and of the kit's pick menu, buttons and tool boxes,
-// clicked on each of its edges and one pixel outside. The ranges are written out here as the screens
-// define them, apart from the code's own constants.
+// clicked on each of its edges and one pixel outside. The ranges are written out here as the
+// screens define them, apart from the code's own constants.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -55,8 +55,7 @@ std::string Click(int x, int y) {
 }
 
 // Runs the wait on the queued script and gives its result; the input is emptied after.
-template <typename Run>
-int ResultOf(const std::string& script, Run run, bool* leftOver = nullptr) {
+template <typename Run> int ResultOf(const std::string& script, Run run, bool* leftOver = nullptr) {
     QueueInput(script.c_str());
     const int result = run();
     if (leftOver) *leftOver = !platform::ScriptUsedUp();
@@ -70,8 +69,8 @@ void AddSidebar(std::vector<Case>& cases) {
     } items[8] = {{152, 6, 33},    {152, 35, 62},   {152, 64, 91},   {152, 93, 120},
                   {152, 122, 149}, {169, 151, 178}, {169, 180, 207}, {169, 209, 236}};
     for (int i = 0; i < 8; ++i)
-        cases.push_back({{"sidebar item " + std::to_string(i + 1), 7, items[i].top,
-                          items[i].right, items[i].bottom},
+        cases.push_back({{"sidebar item " + std::to_string(i + 1), 7, items[i].top, items[i].right,
+                          items[i].bottom},
                          [i](int x, int y) { return SidebarItemAt(x, y) == i; }});
 }
 
@@ -90,16 +89,16 @@ void AddPickMenuRows(std::vector<Case>& cases) {
     };
     const int itemX = 101, itemY = 5, itemWidth = 20;
     for (int row = 0; row < kMenuItemCount; ++row)
-        cases.push_back({{"pick-menu row " + std::to_string(row), itemX + 2,
-                          itemY + windows[row].top, itemX + 8 * itemWidth + 31,
-                          itemY + windows[row].bottom},
-                         [=](int x, int y) {
-                             menu.itemX = itemX;
-                             menu.itemY = itemY;
-                             menu.itemWidth = itemWidth;
-                             menu.lastIndex = kMenuItemCount - 1;
-                             return MenuRowAt(x, y, menu) == row;
-                         }});
+        cases.push_back(
+            {{"pick-menu row " + std::to_string(row), itemX + 2, itemY + windows[row].top,
+              itemX + 8 * itemWidth + 31, itemY + windows[row].bottom},
+             [=](int x, int y) {
+                 menu.itemX = itemX;
+                 menu.itemY = itemY;
+                 menu.itemWidth = itemWidth;
+                 menu.lastIndex = kMenuItemCount - 1;
+                 return MenuRowAt(x, y, menu) == row;
+             }});
 }
 
 Pane pane;
@@ -108,8 +107,9 @@ void AddKitButtons(std::vector<Case>& cases) {
     // A click up to 5 pixels left of a face counts, and up to 24 below its top.
     cases.push_back({{"WaitOk's button", 95, 100, 164, 124}, [](int x, int y) {
                          bool escLeft = false;
-                         ResultOf(Click(x, y) + "key Esc\n",
-                                  [] { return WaitOk(100, 100, PString(), pane); }, &escLeft);
+                         ResultOf(
+                             Click(x, y) + "key Esc\n",
+                             [] { return WaitOk(100, 100, PString(), pane); }, &escLeft);
                          return escLeft;
                      }});
     const auto askOkNo = [] { return AskOkNo(100, 200, 300, PString(), PString(), pane); };
@@ -135,7 +135,8 @@ void AddToolBoxes(std::vector<Case>& cases) {
                      Confined(x, y, 296, 172)});
     cases.push_back({{"system information button", x + 351, y + 39, x + 418, y + 64},
                      [](int cx, int cy) {
-                         return ClosedByTheClick(cx, cy, [] { RunSystemInfo(99, 44, 9, -1, pane); });
+                         return ClosedByTheClick(cx, cy,
+                                                 [] { RunSystemInfo(99, 44, 9, -1, pane); });
                      },
                      Confined(x, y, 459, 325)});
     cases.push_back({{"Date & Time button", x + 206, y + 179, x + 274, y + 203},

@@ -112,8 +112,8 @@ class ElementReference : public testing::Test {
 TEST_F(ElementReference, ShellsAgreeExceptTheOlderConfigurationsTheTableKeeps) {
     // The table keeps these as older textbooks give them (one electron in another shell).
     const std::map<std::string, std::string> older = {
-        {"Cer", "2-8-18-20-8-2"},           {"Pluton", "2-8-18-32-23-9-2"},
-        {"Ameryk", "2-8-18-32-24-9-2"},     {"Berkel", "2-8-18-32-26-9-2"},
+        {"Cer", "2-8-18-20-8-2"},       {"Pluton", "2-8-18-32-23-9-2"},
+        {"Ameryk", "2-8-18-32-24-9-2"}, {"Berkel", "2-8-18-32-26-9-2"},
         {"Lorens", "2-8-18-32-32-9-2"},
     };
     for (int n = 1; n <= kElementCount; ++n) {

@@ -64,7 +64,8 @@ TEST(ShippedTopics, EveryKeyOpensTheTextUnderItsOwnHeading) {
         SCOPED_TRACE(mazovia::ToUtf8(key));
         ASSERT_EQ(ReadTopic(file, PString(key), Book).View(), key);
         std::size_t heading = 0;
-        while (heading < lines.size() && lines[heading] != key) ++heading;
+        while (heading < lines.size() && lines[heading] != key)
+            ++heading;
         ASSERT_LT(heading, lines.size()) << "no heading line";
         // The topic shown is the one written under this key's heading, line for line.
         int shown = 0;

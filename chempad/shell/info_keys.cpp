@@ -67,7 +67,8 @@ void AddTableScreen(KeyList& list) {
             const int count = TableTargetsAt(x, y, targets, kMaxTableTargets);
             for (int i = 0; i < count; ++i)
                 See(targets[i].key, targets[i].mode, seen, seenCount);
-            if (const PString* legend = LegendKeyAt(x, y)) See(legend, kLegendMode, seen, seenCount);
+            if (const PString* legend = LegendKeyAt(x, y))
+                See(legend, kLegendMode, seen, seenCount);
         }
     for (int mode : {4, 3, 2, kLegendMode})
         for (int i = 0; i < seenCount; ++i)

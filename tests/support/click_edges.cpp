@@ -29,8 +29,8 @@ void ExpectClickEdges(const ClickRect& rect, const ClickProbe& reaches, const Cl
     };
     for (const EdgePoint& p : points) {
         if (!Within(reach, p.x, p.y)) continue;
-        EXPECT_TRUE(reaches(p.x, p.y)) << rect.name << ": a click on its " << p.edge
-                                       << " edge at (" << p.x << ", " << p.y << ") misses it";
+        EXPECT_TRUE(reaches(p.x, p.y)) << rect.name << ": a click on its " << p.edge << " edge at ("
+                                       << p.x << ", " << p.y << ") misses it";
         const int ox = p.x + p.dx, oy = p.y + p.dy;
         if (!Within(reach, ox, oy)) continue;
         EXPECT_FALSE(reaches(ox, oy)) << rect.name << ": a click one pixel outside its " << p.edge
