@@ -40,6 +40,15 @@ ClickReach Confined(int x, int y, int w, int h) {
     return {x + 9, y + 9, x + w - 22, y + h - 22};
 }
 
+// Built member by member: GCC 12 warns of a string in a braced temporary here.
+void Add(std::vector<Case>& cases, ClickRect rect, ClickProbe reaches, ClickReach reach = {}) {
+    Case added;
+    added.rect = std::move(rect);
+    added.reaches = std::move(reaches);
+    added.reach = reach;
+    cases.push_back(std::move(added));
+}
+
 std::string Click(int x, int y) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
@@ -101,14 +110,13 @@ void AddTableScreen(std::vector<Case>& cases) {
         const Element& e = ElementByNumber(n);
         const int cellX = 30 + 33 * (e.column - 1), cellY = CellY(e);
         const std::string name = mazovia::ToUtf8(e.name.View());
-        cases.push_back({{"cell " + name, cellX - 4, cellY, cellX + 29, cellY + 45},
-                         TableOpens(kModeElement, name)});
+        Add(cases, {"cell " + name, cellX - 4, cellY, cellX + 29, cellY + 45},
+            TableOpens(kModeElement, name));
     }
     for (int p = 1; p <= 7; ++p) {
         const std::string key = "Okres " + std::to_string(p);
-        cases.push_back(
-            {{"period " + std::to_string(p), 11, 50 + 45 * (p - 1), 26, 95 + 45 * (p - 1)},
-             TableOpens(kModePeriod, key)});
+        Add(cases, {"period " + std::to_string(p), 11, 50 + 45 * (p - 1), 26, 95 + 45 * (p - 1)},
+            TableOpens(kModePeriod, key));
     }
     const struct {
         const char* label;
@@ -143,7 +151,7 @@ void AddTableScreen(std::vector<Case>& cases) {
             const std::string otherKey = j < std::size(labels) ? labels[j].key : "Przejściowe";
             if (j != i && otherKey == key) others.push_back(rects[j]);
         }
-        cases.push_back({rects[i], TableOpens(kModeGroup, key, others)});
+        Add(cases, rects[i], TableOpens(kModeGroup, key, others));
     }
 
     const struct {
@@ -152,13 +160,13 @@ void AddTableScreen(std::vector<Case>& cases) {
     } legend[] = {
         {54, 69, "Metale"}, {73, 88, "Niemetale"}, {91, 107, "Metaloidy"}, {110, 124, "Gazy"}};
     for (const auto& row : legend)
-        cases.push_back({{std::string("legend ") + row.key, 159, row.top, 357, row.bottom},
-                         [key = std::string(row.key)](int x, int y) {
-                             const PString* found = LegendKeyAt(x, y);
-                             return found && mazovia::ToUtf8(found->View()) == key;
-                         }});
-    cases.push_back({{"close box of the table", 0, 0, 33, 20},
-                     [](int x, int y) { return InCloseBox(x, y) == 1; }});
+        Add(cases, {std::string("legend ") + row.key, 159, row.top, 357, row.bottom},
+            [key = std::string(row.key)](int x, int y) {
+                const PString* found = LegendKeyAt(x, y);
+                return found && mazovia::ToUtf8(found->View()) == key;
+            });
+    Add(cases, {"close box of the table", 0, 0, 33, 20},
+        [](int x, int y) { return InCloseBox(x, y) == 1; });
 }
 
 // An element's topic of 13 lines, so the window has its picture button and scroll bar.
@@ -169,32 +177,33 @@ void ShowRadon() {
 void AddTopicWindow(std::vector<Case>& cases) {
     const int x = 99, y = 99;
     const ClickReach reach = Confined(x, y, 499, 246);
-    cases.push_back({{"topic window O&K", x + 12, y + 40, x + 102, y + 65},
-                     [](int cx, int cy) {
-                         // Closed by the click: every spare key is left.
-                         return After(Click(cx, cy), ShowRadon,
-                                      [](int left) { return left == kSpareKeys; });
-                     },
-                     reach});
-    cases.push_back({{"topic window &Obraz", x + 105, y + 40, x + 193, y + 65},
-                     [](int cx, int cy) {
-                         // The picture takes the first Esc, the window the second.
-                         return After(Click(cx, cy), ShowRadon,
-                                      [](int left) { return left == kSpareKeys - 2; });
-                     },
-                     reach});
-    cases.push_back({{"topic window scroll up", x + 456, y + 67, x + 478, y + 85},
-                     [](int cx, int cy) {
-                         return After("key Down\n" + Click(cx, cy), ShowRadon,
-                                      [](int) { return book.topLine == 1; });
-                     },
-                     reach});
-    cases.push_back({{"topic window scroll down", x + 456, y + 213, x + 478, y + 231},
-                     [](int cx, int cy) {
-                         return After(Click(cx, cy), ShowRadon,
-                                      [](int) { return book.topLine == 2; });
-                     },
-                     reach});
+    Add(
+        cases, {"topic window O&K", x + 12, y + 40, x + 102, y + 65},
+        [](int cx, int cy) {
+            // Closed by the click: every spare key is left.
+            return After(Click(cx, cy), ShowRadon, [](int left) { return left == kSpareKeys; });
+        },
+        reach);
+    Add(
+        cases, {"topic window &Obraz", x + 105, y + 40, x + 193, y + 65},
+        [](int cx, int cy) {
+            // The picture takes the first Esc, the window the second.
+            return After(Click(cx, cy), ShowRadon, [](int left) { return left == kSpareKeys - 2; });
+        },
+        reach);
+    Add(
+        cases, {"topic window scroll up", x + 456, y + 67, x + 478, y + 85},
+        [](int cx, int cy) {
+            return After("key Down\n" + Click(cx, cy), ShowRadon,
+                         [](int) { return book.topLine == 1; });
+        },
+        reach);
+    Add(
+        cases, {"topic window scroll down", x + 456, y + 213, x + 478, y + 231},
+        [](int cx, int cy) {
+            return After(Click(cx, cy), ShowRadon, [](int) { return book.topLine == 2; });
+        },
+        reach);
 }
 
 MenuCode listResult = 0;
@@ -211,33 +220,37 @@ void RunSixEntries() {
 void AddListViewer(std::vector<Case>& cases) {
     const int x = 143, y = 143, r = 143 + 20 * 8;
     const ClickReach reach = Confined(x, y, 20 * 8 + 57, 106);
-    cases.push_back({{"list close box", r + 27, y + 4, r + 52, y + 24},
-                     [](int cx, int cy) {
-                         return After(Click(cx, cy), RunSixEntries,
-                                      [](int left) { return left == kSpareKeys; });
-                     },
-                     reach});
-    cases.push_back({{"list up arrow", r + 32, y + 28, r + 52, y + 46},
-                     [](int cx, int cy) {
-                         return After("key Down\n" + Click(cx, cy) + "key Enter\n", RunSixEntries,
-                                      [](int) { return listResult == 0; });
-                     },
-                     reach});
-    cases.push_back({{"list down arrow", r + 32, y + 64, r + 52, y + 82},
-                     [](int cx, int cy) {
-                         return After(Click(cx, cy) + "key Enter\n", RunSixEntries,
-                                      [](int) { return listResult == 1; });
-                     },
-                     reach});
+    Add(
+        cases, {"list close box", r + 27, y + 4, r + 52, y + 24},
+        [](int cx, int cy) {
+            return After(Click(cx, cy), RunSixEntries, [](int left) { return left == kSpareKeys; });
+        },
+        reach);
+    Add(
+        cases, {"list up arrow", r + 32, y + 28, r + 52, y + 46},
+        [](int cx, int cy) {
+            return After("key Down\n" + Click(cx, cy) + "key Enter\n", RunSixEntries,
+                         [](int) { return listResult == 0; });
+        },
+        reach);
+    Add(
+        cases, {"list down arrow", r + 32, y + 64, r + 52, y + 82},
+        [](int cx, int cy) {
+            return After(Click(cx, cy) + "key Enter\n", RunSixEntries,
+                         [](int) { return listResult == 1; });
+        },
+        reach);
     const int rowTops[3] = {29, 47, 65};
     for (int row = 0; row < 3; ++row)
-        cases.push_back({{"list row " + std::to_string(row), x + 9, y + rowTops[row], r + 25,
-                          y + rowTops[row] + 16},
-                         [row](int cx, int cy) {
-                             return After(Click(cx, cy), RunSixEntries,
-                                          [row](int) { return listResult == row; });
-                         },
-                         reach});
+        Add(
+            cases,
+            {"list row " + std::to_string(row), x + 9, y + rowTops[row], r + 25,
+             y + rowTops[row] + 16},
+            [row](int cx, int cy) {
+                return After(Click(cx, cy), RunSixEntries,
+                             [row](int) { return listResult == row; });
+            },
+            reach);
 }
 
 // How many times the run drew exactly `text`.
@@ -260,32 +273,32 @@ void AddBondsWindow(std::vector<Case>& cases) {
     const int x = 99, y = 99;
     const ClickReach reach = Confined(x, y, 499, 255);
     const auto run = [] { BondsBrowser(99, 99); };
-    const std::string title = "Schematy wiązań między atomami: ";
-    cases.push_back({{"bonds <", x + 303, y + 33, x + 394, y + 58},
-                     [=](int cx, int cy) {
-                         return TimesDrawn("key Right\n" + Click(cx, cy), run, title + "Jonowe") ==
-                                2;
-                     },
-                     reach});
+    static const std::string title = "Schematy wiązań między atomami: ";
+    Add(
+        cases, {"bonds <", x + 303, y + 33, x + 394, y + 58},
+        [=](int cx, int cy) {
+            return TimesDrawn("key Right\n" + Click(cx, cy), run, title + "Jonowe") == 2;
+        },
+        reach);
     cases.push_back(
         {{"bonds >", x + 395, y + 33, x + 483, y + 58},
          [=](int cx, int cy) { return TimesDrawn(Click(cx, cy), run, title + "Kowalencyjne") > 0; },
          reach});
-    cases.push_back({{"bonds OK", x + 303, y + 60, x + 394, y + 85},
-                     [=](int cx, int cy) {
-                         return After(Click(cx, cy), run,
-                                      [](int left) { return left == kSpareKeys; });
-                     },
-                     reach});
+    Add(
+        cases, {"bonds OK", x + 303, y + 60, x + 394, y + 85},
+        [=](int cx, int cy) {
+            return After(Click(cx, cy), run, [](int left) { return left == kSpareKeys; });
+        },
+        reach);
     const ClickRect topicButtons[] = {{"bonds &Wiązanie", x + 395, y + 60, x + 483, y + 85},
                                       {"bonds &Inne wiązania", x + 303, y + 87, x + 485, y + 112}};
     for (const ClickRect& rect : topicButtons)
-        cases.push_back({rect,
-                         [=](int cx, int cy) {
-                             return After(Click(cx, cy), run,
-                                          [](int left) { return left == kSpareKeys - 2; });
-                         },
-                         reach});
+        Add(
+            cases, rect,
+            [=](int cx, int cy) {
+                return After(Click(cx, cy), run, [](int left) { return left == kSpareKeys - 2; });
+            },
+            reach);
 }
 
 void AddHelpAndInformation(std::vector<Case>& cases) {
@@ -293,12 +306,12 @@ void AddHelpAndInformation(std::vector<Case>& cases) {
     const auto help = [] { ShowHelp(99, 99); };
     // Only the button and the tab row lie within the pointer's reach.
     const ClickReach helpReach = Confined(x, y, 499, 85);
-    cases.push_back({{"help OK", x + 12, y + 28, x + 102, y + 53},
-                     [=](int cx, int cy) {
-                         return After(Click(cx, cy), help,
-                                      [](int left) { return left == kSpareKeys; });
-                     },
-                     helpReach});
+    Add(
+        cases, {"help OK", x + 12, y + 28, x + 102, y + 53},
+        [=](int cx, int cy) {
+            return After(Click(cx, cy), help, [](int left) { return left == kSpareKeys; });
+        },
+        helpReach);
     // Each tab by a text of its page; the first page is open at the start, so its tab is
     // clicked from the second.
     const struct {
@@ -309,22 +322,27 @@ void AddHelpAndInformation(std::vector<Case>& cases) {
                 {224, 336, "temperatur miedzy:"},
                 {338, 394, "- Oznacza ilość pytań (wskaźnik)."},
                 {396, 452, "alfabetyczny spis pierwiastków."}};
-    for (int t = 0; t < 5; ++t)
-        cases.push_back({{"help tab " + std::to_string(t + 1), x + tabs[t].left, y + 59,
-                          x + tabs[t].right, y + 79},
-                         [=](int cx, int cy) {
-                             const std::string first = t == 0 ? "key K\n" : "";
-                             return TimesDrawn(first + Click(cx, cy), help, tabs[t].pageText) ==
-                                    (t == 0 ? 2 : 1);
-                         },
-                         helpReach});
-    cases.push_back({{"information box OK", x + 293, y + 44, x + 362, y + 69},
-                     [=](int cx, int cy) {
-                         return After(
-                             Click(cx, cy), [] { ShowInformation(99, 99); },
-                             [](int left) { return left == kSpareKeys; });
-                     },
-                     Confined(x, y, 399, 255)});
+    for (int t = 0; t < 5; ++t) {
+        const ClickRect tab = {"help tab " + std::to_string(t + 1), x + tabs[t].left, y + 59,
+                               x + tabs[t].right, y + 79};
+        const std::string first = t == 0 ? "key K\n" : "";
+        const std::string pageText = tabs[t].pageText;
+        const int times = t == 0 ? 2 : 1;
+        Add(
+            cases, tab,
+            [=](int cx, int cy) {
+                return TimesDrawn(first + Click(cx, cy), help, pageText) == times;
+            },
+            helpReach);
+    }
+    Add(
+        cases, {"information box OK", x + 293, y + 44, x + 362, y + 69},
+        [=](int cx, int cy) {
+            return After(
+                Click(cx, cy), [] { ShowInformation(99, 99); },
+                [](int left) { return left == kSpareKeys; });
+        },
+        Confined(x, y, 399, 255));
 }
 
 class ClickEdges : public ScreenTest {};

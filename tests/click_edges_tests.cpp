@@ -33,6 +33,15 @@ ClickReach Confined(int x, int y, int w, int h) {
     return {x + 9, y + 9, x + w - 22, y + h - 22};
 }
 
+// Built member by member: GCC 12 warns of a string in a braced temporary here.
+void Add(std::vector<Case>& cases, ClickRect rect, ClickProbe reaches, ClickReach reach = {}) {
+    Case added;
+    added.rect = std::move(rect);
+    added.reaches = std::move(reaches);
+    added.reach = reach;
+    cases.push_back(std::move(added));
+}
+
 // Each box's probe ends with these Escs, so it always closes; a click on the button leaves
 // them all.
 constexpr int kSpareKeys = 2;
@@ -69,9 +78,10 @@ void AddSidebar(std::vector<Case>& cases) {
     } items[8] = {{152, 6, 33},    {152, 35, 62},   {152, 64, 91},   {152, 93, 120},
                   {152, 122, 149}, {169, 151, 178}, {169, 180, 207}, {169, 209, 236}};
     for (int i = 0; i < 8; ++i)
-        cases.push_back({{"sidebar item " + std::to_string(i + 1), 7, items[i].top, items[i].right,
-                          items[i].bottom},
-                         [i](int x, int y) { return SidebarItemAt(x, y) == i; }});
+        Add(cases,
+            {"sidebar item " + std::to_string(i + 1), 7, items[i].top, items[i].right,
+             items[i].bottom},
+            [i](int x, int y) { return SidebarItemAt(x, y) == i; });
 }
 
 MenuBox menu;
@@ -105,20 +115,19 @@ Pane pane;
 
 void AddKitButtons(std::vector<Case>& cases) {
     // A click up to 5 pixels left of a face counts, and up to 24 below its top.
-    cases.push_back({{"WaitOk's button", 95, 100, 164, 124}, [](int x, int y) {
-                         bool escLeft = false;
-                         ResultOf(
-                             Click(x, y) + "key Esc\n",
-                             [] { return WaitOk(100, 100, PString(), pane); }, &escLeft);
-                         return escLeft;
-                     }});
+    Add(cases, {"WaitOk's button", 95, 100, 164, 124}, [](int x, int y) {
+        bool escLeft = false;
+        ResultOf(
+            Click(x, y) + "key Esc\n", [] { return WaitOk(100, 100, PString(), pane); }, &escLeft);
+        return escLeft;
+    });
     const auto askOkNo = [] { return AskOkNo(100, 200, 300, PString(), PString(), pane); };
-    cases.push_back({{"AskOkNo's OK", 95, 300, 164, 324}, [askOkNo](int x, int y) {
-                         return ResultOf(Click(x, y) + "key Esc\n", askOkNo) == kAnswerOk;
-                     }});
-    cases.push_back({{"AskOkNo's No", 195, 300, 264, 324}, [askOkNo](int x, int y) {
-                         return ResultOf(Click(x, y) + "key Enter\n", askOkNo) == kAnswerNo;
-                     }});
+    Add(cases, {"AskOkNo's OK", 95, 300, 164, 324}, [askOkNo](int x, int y) {
+        return ResultOf(Click(x, y) + "key Esc\n", askOkNo) == kAnswerOk;
+    });
+    Add(cases, {"AskOkNo's No", 195, 300, 264, 324}, [askOkNo](int x, int y) {
+        return ResultOf(Click(x, y) + "key Enter\n", askOkNo) == kAnswerNo;
+    });
 }
 
 ClockRecord clock;
@@ -130,32 +139,32 @@ void AddToolBoxes(std::vector<Case>& cases) {
         ShowAboutBox(99, 44, 9, -1, PString(), PString(), PString(), PString(), PString(),
                      PString(), pane);
     };
-    cases.push_back({{"about box button", x + 105, y + 139, x + 166, y + 163},
-                     [=](int cx, int cy) { return ClosedByTheClick(cx, cy, about); },
-                     Confined(x, y, 296, 172)});
-    cases.push_back({{"system information button", x + 351, y + 39, x + 418, y + 64},
-                     [](int cx, int cy) {
-                         return ClosedByTheClick(cx, cy,
-                                                 [] { RunSystemInfo(99, 44, 9, -1, pane); });
-                     },
-                     Confined(x, y, 459, 325)});
-    cases.push_back({{"Date & Time button", x + 206, y + 179, x + 274, y + 203},
-                     [](int cx, int cy) {
-                         return ClosedByTheClick(cx, cy, [] {
-                             SetClockPlacement(99, 44, 1, -1, clock);
-                             RunDateTimeDialog(PString(), PString(), PString(), PString(),
-                                               PString(), clock);
-                         });
-                     },
-                     Confined(x, y, 504, 211)});
+    Add(
+        cases, {"about box button", x + 105, y + 139, x + 166, y + 163},
+        [=](int cx, int cy) { return ClosedByTheClick(cx, cy, about); }, Confined(x, y, 296, 172));
+    Add(
+        cases, {"system information button", x + 351, y + 39, x + 418, y + 64},
+        [](int cx, int cy) {
+            return ClosedByTheClick(cx, cy, [] { RunSystemInfo(99, 44, 9, -1, pane); });
+        },
+        Confined(x, y, 459, 325));
+    Add(
+        cases, {"Date & Time button", x + 206, y + 179, x + 274, y + 203},
+        [](int cx, int cy) {
+            return ClosedByTheClick(cx, cy, [] {
+                SetClockPlacement(99, 44, 1, -1, clock);
+                RunDateTimeDialog(PString(), PString(), PString(), PString(), PString(), clock);
+            });
+        },
+        Confined(x, y, 504, 211));
     // Its pointer is kept to the button row.
-    cases.push_back({{"temperature button", x + 128, y + 155, x + 218, y + 180},
-                     [](int cx, int cy) {
-                         return ClosedByTheClick(cx, cy, [] {
-                             RunTemperatureDialog(99, 44, 9, -1, PString(), PString(), tool);
-                         });
-                     },
-                     Confined(x, y + 144, 250, 49)});
+    Add(
+        cases, {"temperature button", x + 128, y + 155, x + 218, y + 180},
+        [](int cx, int cy) {
+            return ClosedByTheClick(
+                cx, cy, [] { RunTemperatureDialog(99, 44, 9, -1, PString(), PString(), tool); });
+        },
+        Confined(x, y + 144, 250, 49));
 }
 
 class ClickEdges : public ScreenTest {};
