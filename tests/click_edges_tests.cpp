@@ -1,5 +1,5 @@
-// Every click rectangle of mathpad's sidebar and of the kit's pick menu, buttons and tool boxes,
-// clicked on each of its edges and one pixel outside. The ranges are written out here as the
+// Every click rectangle of mathpad's sidebar and angle table and of the kit's pick menu, buttons
+// and tool boxes, clicked on each of its edges and one pixel outside. The ranges are written out here as the
 // screens define them, apart from the code's own constants.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "mathpad/calc/calc_record.h"
 #include "mathpad/shell/shell.h"
+#include "mathpad/trig/trig_table.h"
 #include "panekit/buttons.h"
 #include "panekit/clockbox.h"
 #include "panekit/pane.h"
@@ -46,8 +48,9 @@ void Add(std::vector<Case>& cases, ClickRect rect, ClickProbe reaches, ClickReac
 // them all.
 constexpr int kSpareKeys = 2;
 
-bool ClosedByTheClick(int x, int y, const std::function<void()>& run) {
-    std::string script = "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+// Runs the box on the script, a click at (x, y) and the spare keys; the keys left unread.
+int KeysLeftAfter(const std::string& before, int x, int y, const std::function<void()>& run) {
+    std::string script = before + "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
     for (int i = 0; i < kSpareKeys; ++i)
         script += "key Esc\n";
     QueueInput(script.c_str());
@@ -56,7 +59,11 @@ bool ClosedByTheClick(int x, int y, const std::function<void()>& run) {
     for (; platform::ScriptKeyWaiting(); ++left)
         platform::TakeScriptKeyByte();
     ClearInput();
-    return left == kSpareKeys;
+    return left;
+}
+
+bool ClosedByTheClick(int x, int y, const std::function<void()>& run) {
+    return KeysLeftAfter("", x, y, run) == kSpareKeys;
 }
 
 std::string Click(int x, int y) {
@@ -167,14 +174,47 @@ void AddToolBoxes(std::vector<Case>& cases) {
         Confined(x, y + 144, 250, 49));
 }
 
+CalcRecord table;
+
+// The scrolling table's OK button and its four function choices; the choice is read from the
+// record after the run (sine is chosen at the start, so its probe picks cosine first).
+void AddTrigTable(std::vector<Case>& cases) {
+    const int x = 199, y = 2;
+    const auto run = [] { RunTrigTable(199, 2, 1, -1, PString(), PString(), PString(), table); };
+    const ClickReach reach = Confined(x, y, 377, 166);
+    Add(
+        cases, {"angle table OK", x + 239, y + 127, x + 307, y + 152},
+        [=](int cx, int cy) { return ClosedByTheClick(cx, cy, run); }, reach);
+    const struct {
+        const char* name;
+        int left, top, right, bottom;
+    } choices[4] = {{"Sin", 212, 34, 253, 52},
+                    {"Cos", 269, 34, 310, 52},
+                    {"Tan", 212, 67, 253, 84},
+                    {"Ctg", 269, 67, 310, 84}};
+    for (int i = 0; i < 4; ++i) {
+        const std::string before = i == 0 ? "key C\n" : "";
+        Add(
+            cases,
+            {std::string("angle table ") + choices[i].name, x + choices[i].left, y + choices[i].top,
+             x + choices[i].right, y + choices[i].bottom},
+            [=](int cx, int cy) {
+                KeysLeftAfter(before, cx, cy, run);
+                return table.selectedFunction == kSine + i;
+            },
+            reach);
+    }
+}
+
 class ClickEdges : public ScreenTest {};
 
-TEST_F(ClickEdges, EverySidebarItemMenuRowKitButtonAndToolBoxAnswersOnItsEdgesAndNotBeyond) {
+TEST_F(ClickEdges, EveryRectangleOfMathpadAndTheKitAnswersOnItsEdgesAndNotBeyond) {
     std::vector<Case> cases;
     AddSidebar(cases);
     AddPickMenuRows(cases);
     AddKitButtons(cases);
     AddToolBoxes(cases);
+    AddTrigTable(cases);
     for (const Case& c : cases)
         ExpectClickEdges(c.rect, c.reaches, c.reach);
 }
