@@ -1,6 +1,6 @@
 // Every click rectangle of mathpad's sidebar and angle table and of the kit's pick menu, buttons
-// and tool boxes, clicked on each of its edges and one pixel outside. The ranges are written out here as the
-// screens define them, apart from the code's own constants.
+// and tool boxes, clicked on each of its edges and one pixel outside. The ranges are written
+// out here as the screens define them, apart from the code's own constants.
 #include <gtest/gtest.h>
 
 #include <functional>
