@@ -36,6 +36,20 @@ constexpr HitBox kGroupBoxes[16] = {
     {554, 73, 587, 95, "Fluorowce"_mz}, {587, 28, 620, 50, "Gazy szlachetne"_mz},
 };
 
+struct LegendRow {
+    int top, bottom;
+    PString key;
+};
+
+constexpr int kLegendLeft = 159;
+constexpr int kLegendRight = 357;
+constexpr LegendRow kLegendRows[4] = {
+    {54, 69, "Metale"_mz},
+    {73, 88, "Niemetale"_mz},
+    {91, 107, "Metaloidy"_mz},
+    {110, 124, "Gazy"_mz},
+};
+
 int CellY(int row) {
     if (row == kRowLanthanides) return 380;
     if (row == kRowActinides) return 425;
@@ -70,6 +84,16 @@ int TableTargetsAt(int x, int y, TableTarget* targets, int max) {
         if (Holds(box.left, box.top, box.right, box.bottom, x, y))
             AddTarget(kTopicGroup, box.key, targets, max, count);
     return count;
+}
+
+const PString* LegendKeyAt(int x, int y) {
+    for (const LegendRow& row : kLegendRows)
+        if (Holds(kLegendLeft, row.top, kLegendRight, row.bottom, x, y)) return &row.key;
+    return nullptr;
+}
+
+uint8_t InCloseBox(int x, int y) {
+    return Holds(0, 0, 33, 20, x, y) ? 1 : 0;
 }
 
 void TableHitTest() {

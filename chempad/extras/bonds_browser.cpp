@@ -187,6 +187,10 @@ bool HandleKey(BondsView& view) {
 
 } // namespace
 
+const PString& BondTopicKey(int index) {
+    return index < kLastBondPage ? kPages[index].topicKey : kAllBondsTopicKey;
+}
+
 void BondButton(int x, int y, int pressed, const PString& caption) {
     DrawButton(x, y, kButtonWidth, kButtonHeight, 0, 0, pressed, PString(), MainPane);
     HotCaption(x, y + 10, 0, kHotLetterColor, caption, MainPane);

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +65,8 @@ std::string Unquote(std::string_view s) {
 // Child side: never returns.
 [[noreturn]] void StartChild(const RunRequest& request, const std::string& program,
                              const std::vector<std::string>& args, const std::string& dir) {
+    // A test stopped at its time limit takes the program with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (chdir(dir.c_str()) != 0) _exit(126);
     for (const auto& [name, value] : request.env)
         setenv(name.c_str(), value.c_str(), 1);

@@ -28,7 +28,8 @@ struct RunRequest {
     std::vector<std::string> copyIn;
     // Adds --headless, --script script.txt, --trace trace.txt and --end-shot end.png.
     bool harnessOptions = true;
-    int timeoutSeconds = 60;
+    // Below the tests' own time limit, so the test names the stopped program itself.
+    int timeoutSeconds = 10;
 };
 
 struct RunResult {
