@@ -16,6 +16,11 @@ inline void Bar(int color, int x1, int y1, int x2, int y2) {
     bgi::bar(x1, y1, x2, y2);
 }
 
+inline void Arc(int color, int x, int y, int start_deg, int end_deg, int radius) {
+    bgi::setcolor(color);
+    bgi::arc(x, y, start_deg, end_deg, radius);
+}
+
 inline void Circle(int color, int x, int y, int radius) {
     bgi::setcolor(color);
     bgi::circle(x, y, radius);

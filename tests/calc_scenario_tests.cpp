@@ -3,19 +3,11 @@
 
 #include <string>
 
+#include "tests/support/mathpad_run.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
 
 namespace {
-
-RunResult RunMathpad(const std::string& script) {
-    RunRequest request;
-    request.program = MATHPAD_PATH;
-    request.script = script;
-    // Without a mouse no hand cursor stands in the shots.
-    request.args = {"--clock", "2024-03-15 10:30:00.00", "--no-mouse"};
-    return RunProgram(request);
-}
 
 // The last text record drawn at (x, y), or nullptr.
 const TraceRecord* LastAt(const RunResult& run, int x, int y) {
@@ -23,11 +15,6 @@ const TraceRecord* LastAt(const RunResult& run, int x, int y) {
     for (const TraceRecord& r : run.trace)
         if (r.kind == "text" && r.x == x && r.y == y) last = &r;
     return last;
-}
-
-std::string LastTextAt(const RunResult& run, int x, int y) {
-    const TraceRecord* r = LastAt(run, x, y);
-    return r ? r->text : "";
 }
 
 std::string Repeat(const std::string& line, int times) {

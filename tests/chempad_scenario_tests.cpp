@@ -8,12 +8,14 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <vector>
 
 #include <unistd.h>
 
 #include "tests/support/chempad_run.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
+#include "tests/support/sample_questions.h"
 
 namespace fs = std::filesystem;
 
@@ -79,6 +81,18 @@ uint32_t CategoryRgb(char category) {
     default:
         return 0xAA00AA;
     }
+}
+
+// Two shots of the run, such as the table before a window opened and after it closed, with
+// every pixel the same.
+void ExpectTheSameShots(const RunResult& run, const std::string& first, const std::string& second) {
+    PngImage before = ReadShot(ShotNamed(run, first));
+    PngImage after = ReadShot(ShotNamed(run, second));
+    ASSERT_EQ(before.pixels.size(), after.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < before.pixels.size(); ++i)
+        differing += before.pixels[i] != after.pixels[i];
+    EXPECT_EQ(differing, 0);
 }
 
 // ---- start-up ----
@@ -248,13 +262,7 @@ TEST(ChempadTable, OxygenOpensItsTopicAndShellsAndTheTableComesBackExactly) {
     EXPECT_GE(two, 0);
     EXPECT_GE(six, 0);
 
-    PngImage before = ReadShot(ShotNamed(run, "before.png"));
-    PngImage after = ReadShot(ShotNamed(run, "after.png"));
-    ASSERT_EQ(before.pixels.size(), after.pixels.size());
-    int differing = 0;
-    for (size_t i = 0; i < before.pixels.size(); ++i)
-        differing += before.pixels[i] != after.pixels[i];
-    EXPECT_EQ(differing, 0);
+    ExpectTheSameShots(run, "before.png", "after.png");
 }
 
 TEST(ChempadTable, LabelsAndSharedBordersOpenTheirTopicsInOrder) {
@@ -435,30 +443,13 @@ TEST(ChempadTeacher, ThePasswordSettingReplacesTheShippedOne) {
 
 // ---- compounds test, bonds and constants ----
 
-// The sample test's questions, as the program writes it when the file is missing.
-const std::pair<const char*, const char*> kSampleQuestions[13] = {
-    {"Azotan srebra", "AgNO3"},
-    {"Chlorek glinu", "AlCl3"},
-    {"Siarczan glinu i potasu", "AlK(SO4)2"},
-    {"Siarczan glinu", "Al2(SO4)3"},
-    {"Chlorek baru", "BaCl2"},
-    {"Chlorek wapnia", "CaCl2"},
-    {"Wodorotlenek wapnia", "Ca(OH)2"},
-    {"Siarczan wapnia", "CaSO4"},
-    {"Siarczan kadmu", "CdSO4"},
-    {"Siarczan miedzi(II)", "CuSO4"},
-    {"Siarczan zelaza(II)", "FeSO4"},
-    {"Bromek potasu", "KBr"},
-    {"Jodek potasu", "KI"},
-};
-
 // The sample question numbers (1-13) asked in the run, in order.
 std::vector<int> AskedSampleQuestions(const RunResult& run) {
     std::vector<int> asked;
     for (const TraceRecord& r : run.trace) {
         if (r.kind != "text" || r.x != 99 + 29 || r.y != 99 + 77 || r.color != 0) continue;
         for (int i = 0; i < 13; ++i) {
-            std::string name = kSampleQuestions[i].first;
+            std::string name = kSampleTestQuestions[i].first;
             if (r.text == name + std::string(44 - name.size(), ' ')) asked.push_back(i + 1);
         }
     }
@@ -497,32 +488,39 @@ TEST(ChempadTeacher, ThePasswordSettingShowsTheCompoundsTestHint) {
     const std::vector<int> asked = AskedSampleQuestions(run);
     ASSERT_EQ(asked.size(), 1u);
     const TraceRecord* hint =
-        FindText(std::string("Pomoc: ") + kSampleQuestions[asked[0] - 1].second, run);
+        FindText(std::string("Pomoc: ") + kSampleTestQuestions[asked[0] - 1].second, run);
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->x, 99 + 14);
     EXPECT_EQ(hint->y, 99 + 31);
     EXPECT_EQ(hint->color, 8);
 }
 
-TEST(ChempadBonds, CtrlWAndTheMenuOpenTheBondsAndConstantsAndTheTableComesBack) {
-    const struct {
-        const char* keys;
-        const char* text;
-    } cases[] = {
-        {"key Ctrl+W\nkey Right\nkey Esc\n", "Schematy wiązań między atomami: Kowalencyjne"},
-        {"key F10\nkey n\nkey M\nkey M\ntype o\n", "Schematy wiązań między atomami: Metaliczne"},
-        {"key F10\nkey e\nkey Enter\n", "Liczba Avogadra  (  ) = 6.022137 * 10^23    mol^-1"},
-    };
+// Keys that open a window over the table and close it again, and a text the window draws.
+struct OpenAndClose {
+    const char* keys;
+    const char* text;
+};
+
+void ExpectTheWindowAndTheTableBack(const std::vector<OpenAndClose>& cases) {
     for (const auto& c : cases) {
         RunResult run = RunFromTable(std::string(c.keys) + "wait 50\nshot back.png\n");
         ASSERT_EQ(run.exitCode, 3) << c.keys << run.err;
         EXPECT_GE(IndexOfText(run, c.text), 0) << c.keys;
         PngImage back = ReadShot(ShotNamed(run, "back.png"));
         PngImage end = ReadShot(run.endShot);
+        // The table is whole again where the windows were: inside chromium's and oxygen's cells.
         EXPECT_EQ(PixelRgb(227, 229, back), 0x00AAAAu) << c.keys;
         EXPECT_EQ(PixelRgb(526, 96, back), 0xAA00AAu) << c.keys;
         EXPECT_EQ(back.pixels, end.pixels) << c.keys;
     }
+}
+
+TEST(ChempadBonds, CtrlWAndTheMenuOpenTheBondsAndConstantsAndTheTableComesBack) {
+    ExpectTheWindowAndTheTableBack({
+        {"key Ctrl+W\nkey Right\nkey Esc\n", "Schematy wiązań między atomami: Kowalencyjne"},
+        {"key F10\nkey n\nkey M\nkey M\ntype o\n", "Schematy wiązań między atomami: Metaliczne"},
+        {"key F10\nkey e\nkey Enter\n", "Liczba Avogadra  (  ) = 6.022137 * 10^23    mol^-1"},
+    });
 }
 
 TEST(ChempadBonds, ThePageTopicOpensInTheDictionaryWindow) {
@@ -541,26 +539,12 @@ TEST(ChempadBonds, ThePageTopicOpensInTheDictionaryWindow) {
 // ---- boxes opened by control keys ----
 
 TEST(ChempadKeys, ControlKeysOpenTheirBoxesAndTheTableComesBack) {
-    const struct {
-        const char* keys;
-        const char* text;
-    } cases[] = {
+    ExpectTheWindowAndTheTableBack({
         {"key Ctrl+S\n", "Czas i data"},
         {"key Ctrl+J\nkey Enter\n", "Informacja"},
         {"key Ctrl+A\nkey Enter\n", "O programie ChemPad"},
         {"key Ctrl+C\nkey Esc\n", "Information"},
-    };
-    for (const auto& c : cases) {
-        RunResult run = RunFromTable(std::string(c.keys) + "wait 50\nshot back.png\n");
-        ASSERT_EQ(run.exitCode, 3) << c.keys << run.err;
-        EXPECT_GE(IndexOfText(run, c.text), 0) << c.keys;
-        PngImage back = ReadShot(ShotNamed(run, "back.png"));
-        PngImage end = ReadShot(run.endShot);
-        // The table is whole again where the boxes were: inside chromium's and oxygen's cells.
-        EXPECT_EQ(PixelRgb(227, 229, back), 0x00AAAAu) << c.keys;
-        EXPECT_EQ(PixelRgb(526, 96, back), 0xAA00AAu) << c.keys;
-        EXPECT_EQ(back.pixels, end.pixels) << c.keys;
-    }
+    });
 }
 
 } // namespace
@@ -665,13 +649,7 @@ TEST(ChempadMolarMass, AFormulaShowsItsMolarMassAndTheTableComesBack) {
     PngImage window = ReadShot(ShotNamed(run, "window.png"));
     EXPECT_EQ(PixelRgb(99 + 100, 99 + 10, window), 0x555555u) << "dark grey title bar";
     EXPECT_EQ(PixelRgb(99 + 300, 99 + 200, window), 0xFFFFFFu) << "white text area";
-    PngImage before = ReadShot(ShotNamed(run, "before.png"));
-    PngImage after = ReadShot(ShotNamed(run, "after.png"));
-    ASSERT_EQ(before.pixels.size(), after.pixels.size());
-    int differing = 0;
-    for (size_t i = 0; i < before.pixels.size(); ++i)
-        differing += before.pixels[i] != after.pixels[i];
-    EXPECT_EQ(differing, 0);
+    ExpectTheSameShots(run, "before.png", "after.png");
 }
 
 TEST(ChempadMolarMass, TheShippedTextsLeaveCommonFormulasToTheMolarMass) {

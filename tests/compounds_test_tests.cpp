@@ -21,11 +21,11 @@
 #include "chempad/tests/tests_menu.h"
 #include "panekit/helpers.h"
 #include "panekit/platform/headless/headless_backend.h"
-#include "panekit/platform/internal/clock.h"
 #include "panekit/platform/internal/trace.h"
 #include "panekit/quiz.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
+#include "tests/support/trace_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -52,11 +52,6 @@ struct Pupil {
     bool active = false;
 } pupil;
 
-std::string Quoted(const std::string& line) {
-    const size_t open = line.find('"');
-    return line.substr(open + 1, line.size() - open - 2);
-}
-
 const std::string kQuestionAt = "text " + std::to_string(kX + 29) + " " + std::to_string(kY + 77) +
                                 " font=0 dir=0 size=1 color=0 ";
 
@@ -68,13 +63,7 @@ int LineOfName(const std::string& shownUtf8) {
 }
 
 void ReadNewTrace() {
-    platform::CloseTrace();
-    std::ifstream in(pupil.tracePath);
-    pupil.trace.clear();
-    for (std::string line; std::getline(in, line);)
-        pupil.trace.push_back(line);
-    in.close();
-    platform::OpenTrace(pupil.tracePath.c_str());
+    TakeTraceLines(pupil.tracePath, pupil.trace);
 }
 
 // Called whenever the test looks for input and none is queued.
@@ -83,16 +72,12 @@ void Answer() {
         std::fprintf(stderr, "\n*** Out of queued input.\n");
         std::abort();
     }
-    // OpenTrace starts the file again, so the trace is kept whole here.
-    std::vector<std::string> before = pupil.trace;
     ReadNewTrace();
-    before.insert(before.end(), pupil.trace.begin(), pupil.trace.end());
-    pupil.trace = before;
     std::string script;
     for (; pupil.scanned < pupil.trace.size(); ++pupil.scanned) {
         const std::string& line = pupil.trace[pupil.scanned];
         if (line.rfind(kQuestionAt, 0) == 0) {
-            const std::string name = Quoted(line);
+            const std::string name = QuotedText(line);
             const int index = static_cast<int>(pupil.askedNames.size());
             pupil.askedNames.push_back(name);
             pupil.askedLines.push_back(LineOfName(name));
@@ -118,16 +103,8 @@ std::string AnswerOf(int line) {
 
 // A clock time whose draw makes `first` the first question of a file with that many questions.
 void SetClockForFirst(int first, int questions) {
-    int weekday = 0;
-    const int64_t start = platform::ClockNowMs();
-    for (int k = 0; k < 200000; ++k) {
-        platform::StartClock(platform::CivilTimeAt(start + 10 * k, weekday));
-        if (NextQuestion(RandomBelow(questions), questions) == first) {
-            platform::StartClock(platform::CivilTimeAt(start + 10 * k, weekday));
-            return;
-        }
-    }
-    FAIL() << "no clock time gives question " << first;
+    if (!StartClockWhere([&] { return NextQuestion(RandomBelow(questions), questions) == first; }))
+        FAIL() << "no clock time gives question " << first;
 }
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
@@ -207,41 +184,31 @@ class CompoundsTestRun : public ScreenTest {
         Answer0();
     }
 
+    // The tests menu's "Związki"; every box the pupil meets is answered with Enter.
+    void RunTestsMenuToCompounds() {
+        pupil.answer = [](int, int) { return std::string("key Enter\n"); };
+        pupil.active = true;
+        QueueInput("key z\n");
+        ASSERT_TRUE(platform::OpenTrace(pupil.tracePath.c_str()));
+        TestsMenu(165, 121, 1, "CH-TEST.PTC"_mz);
+        Answer0();
+    }
+
     // The rest of the trace after the run.
     static void Answer0() {
-        std::vector<std::string> before = pupil.trace;
         ReadNewTrace();
         platform::CloseTrace();
-        before.insert(before.end(), pupil.trace.begin(), pupil.trace.end());
-        pupil.trace = before;
         pupil.active = false;
     }
 
-    static bool Drawn(const std::string& whole) {
-        return std::find(pupil.trace.begin(), pupil.trace.end(), whole) != pupil.trace.end();
-    }
-
+    static bool Drawn(const std::string& whole) { return ::Drawn(pupil.trace, whole); }
     static bool AnyTextContains(const std::string& part) {
-        return std::any_of(pupil.trace.begin(), pupil.trace.end(), [&](const std::string& l) {
-            return l.rfind("text ", 0) == 0 && l.find(part) != std::string::npos;
-        });
+        return ::AnyTextContains(pupil.trace, part);
     }
 
     // The finished feedback messages, in order.
     static std::vector<std::string> Messages() {
-        const std::string prefix = "text " + std::to_string(kX + 11) + " " +
-                                   std::to_string(kY + 194) + " font=0 dir=0 size=1 color=0 ";
-        std::vector<std::string> out;
-        std::string last;
-        for (const std::string& line : pupil.trace) {
-            if (line.rfind(prefix, 0) == 0) {
-                last = Quoted(line);
-            } else if (line == "wait 999" && !last.empty()) {
-                out.push_back(last);
-                last.clear();
-            }
-        }
-        return out;
+        return FeedbackMessages(pupil.trace, kX + 11, kY + 194);
     }
 
     // The texts drawn in the answer field, in order.
@@ -498,24 +465,14 @@ TEST_F(CompoundsTestRun, AFileThatCannotBeReadGetsAWarning) {
 }
 
 TEST_F(CompoundsTestRun, TheTestsMenuOpensTheCompoundsTestOrSaysTheFileIsMissing) {
-    pupil.answer = [](int, int) { return std::string("key Enter\n"); };
-    pupil.active = true;
-    QueueInput("key z\n");
-    ASSERT_TRUE(platform::OpenTrace(pupil.tracePath.c_str()));
-    TestsMenu(165, 121, 1, "CH-TEST.PTC"_mz);
-    Answer0();
+    RunTestsMenuToCompounds();
     EXPECT_TRUE(AnyTextContains("\"Nie ma pliku: CH-TEST.PTC\""));
     EXPECT_TRUE(pupil.askedNames.empty());
     TearDown();
 
     SetUp();
     WriteSample();
-    pupil.answer = [](int, int) { return std::string("key Enter\n"); };
-    pupil.active = true;
-    QueueInput("key z\n");
-    ASSERT_TRUE(platform::OpenTrace(pupil.tracePath.c_str()));
-    TestsMenu(165, 121, 1, "CH-TEST.PTC"_mz);
-    Answer0();
+    RunTestsMenuToCompounds();
     EXPECT_EQ(pupil.askedNames.size(), 1u);
     EXPECT_GE(pupil.askedLines[0], 1);
 }

@@ -6,18 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/mathpad_run.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
 
 namespace {
-
-RunResult RunMathpad(const std::string& script) {
-    RunRequest request;
-    request.program = MATHPAD_PATH;
-    request.script = script;
-    request.args = {"--clock", "2024-03-15 10:30:00.00", "--no-mouse"};
-    return RunProgram(request);
-}
 
 // "Zadania", its first entry, then the problem's hot key in the list.
 std::string OpenProblem(const char* hotKey) {

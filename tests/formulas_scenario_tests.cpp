@@ -1,37 +1,13 @@
 // mathpad's "Wzory" and "Zadania" commands through the real program: menus, lists, calculator.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
+#include "tests/support/mathpad_run.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
 
 namespace {
-
-RunResult RunMathpad(const std::string& script, bool mouse = true) {
-    RunRequest request;
-    request.program = MATHPAD_PATH;
-    request.script = script;
-    request.args = {"--clock", "2024-03-15 10:30:00.00"};
-    // Without a mouse no hand cursor stands in the end shot.
-    if (!mouse) request.args.push_back("--no-mouse");
-    return RunProgram(request);
-}
-
-// The last text drawn at (x, y), or "" when none was.
-std::string LastTextAt(const RunResult& run, int x, int y) {
-    std::string last;
-    for (const TraceRecord& r : run.trace)
-        if (r.kind == "text" && r.x == x && r.y == y) last = r.text;
-    return last;
-}
-
-bool DrewTextAt(const RunResult& run, int x, int y, const std::string& text) {
-    return std::any_of(run.trace.begin(), run.trace.end(), [&](const TraceRecord& r) {
-        return r.kind == "text" && r.x == x && r.y == y && r.text == text;
-    });
-}
 
 bool ShotAreaIsBlack(const RunResult& run, int x, int y, int w, int h) {
     PngImage shot = ReadShot(run.endShot);
@@ -51,7 +27,8 @@ int ResultY(int inputCount) {
 
 TEST(MathpadFormulas, TriangleAreaOfThreeAndFourShowsSix) {
     RunResult run = RunMathpad("key o\nkey Enter\nkey Enter\n"
-                               "type 3\nkey Enter\ntype 4\nkey Enter\n");
+                               "type 3\nkey Enter\ntype 4\nkey Enter\n",
+                               kWithMouse);
     ASSERT_EQ(run.exitCode, 3) << run.err;
     EXPECT_EQ(LastTextAt(run, 199 + 9, 199 + 11), "Trójkąt");
     EXPECT_EQ(LastTextAt(run, 199 + 18, 199 + 39), "Podstawa(a):");
@@ -79,7 +56,7 @@ TEST(MathpadFormulas, ListsLeadToTheirCalculators) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        RunResult run = RunMathpad(std::string(c.keys) + c.fields + "key Esc\n", false);
+        RunResult run = RunMathpad(std::string(c.keys) + c.fields + "key Esc\n");
         ASSERT_EQ(run.exitCode, 3) << run.err;
         EXPECT_EQ(LastTextAt(run, 199 + 9, 199 + 11), c.title);
         EXPECT_EQ(LastTextAt(run, ResultX(c.captionChars), ResultY(c.inputCount)), c.result);
@@ -105,7 +82,7 @@ TEST(MathpadFormulas, SidebarIsRedrawnAsTheListsLeaveIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        RunResult run = RunMathpad(c.script);
+        RunResult run = RunMathpad(c.script, kWithMouse);
         ASSERT_EQ(run.exitCode, 3) << run.err;
         EXPECT_EQ(CountText("Wzory...", run), c.sidebars);
     }
@@ -127,7 +104,7 @@ TEST(MathpadFormulas, MenusAreErasedWhenLeft) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        RunResult run = RunMathpad(c.script, false);
+        RunResult run = RunMathpad(c.script);
         ASSERT_EQ(run.exitCode, 3) << run.err;
         EXPECT_TRUE(ShotAreaIsBlack(run, c.x, c.y, c.w, c.h));
     }
@@ -151,7 +128,7 @@ TEST(MathpadFormulas, SmallMenusShowTheirEntries) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        RunResult run = RunMathpad(std::string(c.key) + "key Esc\n");
+        RunResult run = RunMathpad(std::string(c.key) + "key Esc\n", kWithMouse);
         ASSERT_EQ(run.exitCode, 3) << run.err;
         EXPECT_EQ(LastTextAt(run, c.x + 9, c.y + 11), c.title);
         // Rows start below the title bar; a caption sits 21 pixels in and 7 down in its row.

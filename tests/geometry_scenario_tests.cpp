@@ -2,31 +2,19 @@
 // the shape calculators, and odd keys on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "tests/support/mathpad_run.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
 
 namespace {
 
-RunResult RunMathpad(const std::string& script, bool mouse = true) {
-    RunRequest request;
-    request.program = MATHPAD_PATH;
-    request.script = script;
-    request.args = {"--clock", "2024-03-15 10:30:00.00"};
-    if (!mouse) request.args.push_back("--no-mouse");
-    return RunProgram(request);
-}
-
 int CountAt(const RunResult& run, int x, int y, const std::string& text) {
-    int n = 0;
-    for (const TraceRecord& r : run.trace)
-        n += r.kind == "text" && r.x == x && r.y == y && r.text == text;
-    return n;
-}
-
-bool DrewAt(const RunResult& run, int x, int y, const std::string& text) {
-    return CountAt(run, x, y, text) > 0;
+    const std::vector<std::string> texts = TextsAt(run, x, y);
+    return static_cast<int>(std::count(texts.begin(), texts.end(), text));
 }
 
 // Pixels of the end shot (below the program's label at the top right) in the box (corners included)
@@ -41,7 +29,7 @@ int LitPixels(const RunResult& run, int x1, int y1, int x2, int y2) {
 }
 
 TEST(GeometryCommand, EscInTheMenuClearsItsArea) {
-    const RunResult run = RunMathpad("key g\nkey Esc\n", false);
+    const RunResult run = RunMathpad("key g\nkey Esc\n");
     ASSERT_EQ(run.exitCode, 3) << run.err;
     EXPECT_EQ(CountText("2D...", run), 2) << "drawn with the menu, and again as it closes";
     // Right of the sidebar, which the main menu draws again.
@@ -56,10 +44,10 @@ TEST(GeometryCommand, EachBrowserOpensOnItsFirstSheetAndClosesToBlack) {
     } rows[] = {{"2", "Geometria2D", "Kwadrat"}, {"3", "Geometria3D", "Kula"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.window);
-        const RunResult run = RunMathpad(std::string("key g\nkey ") + r.key + "\nkey Esc\n", false);
+        const RunResult run = RunMathpad(std::string("key g\nkey ") + r.key + "\nkey Esc\n");
         ASSERT_EQ(run.exitCode, 3) << run.err;
         EXPECT_GE(CountText(r.window, run), 1);
-        EXPECT_TRUE(DrewAt(run, 46, 83, r.firstSheet));
+        EXPECT_TRUE(DrewTextAt(run, 46, 83, r.firstSheet));
         EXPECT_EQ(CountText("Geometria...", run), 2) << "the sidebar is back";
         EXPECT_EQ(LitPixels(run, 170, 12, 610, 301), 0);
     }
@@ -72,24 +60,23 @@ TEST(GeometryCommand, CalculatorEntriesOpenTheirFigureMenusAndCalculators) {
     } rows[] = {{"key g\nkey w\nkey k\n", "Geometria2D"}, {"key g\nkey z\nkey k\n", "Formulas3D"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.menuTitle);
-        const RunResult run = RunMathpad(r.keys, false);
+        const RunResult run = RunMathpad(r.keys);
         ASSERT_EQ(run.exitCode, 3) << run.err;
         // The figure menu's side title at (122 + 16, 99 + 6).
-        EXPECT_TRUE(DrewAt(run, 138, 105, r.menuTitle));
+        EXPECT_TRUE(DrewTextAt(run, 138, 105, r.menuTitle));
         // Kwadrat and Kula both have the one-field calculator.
-        EXPECT_TRUE(DrewAt(run, 199 + 22, 44 + 46, "R/a:"));
+        EXPECT_TRUE(DrewTextAt(run, 199 + 22, 44 + 46, "R/a:"));
     }
 }
 
 TEST(GeometryCommand, OddKeysInTheBrowserOnlyOpenTheFigureMenu) {
     const RunResult run = RunMathpad(
         "key g\nkey 3\nkey F10\nkey Up\nkey Enter\nkey Tab\nkey Esc\nkey Del\nkey y\nkey 9\n"
-        "type zz\nkey Esc\nkey Backspace\nkey Home\nkey End\nkey Enter\n",
-        false);
+        "type zz\nkey Esc\nkey Backspace\nkey Home\nkey End\nkey Enter\n");
     ASSERT_EQ(run.exitCode, 3) << run.err;
     // F10, Tab, Del, 9 and Backspace each open the menu, whose side title is at (44 + 16, 101 + 6).
     EXPECT_EQ(CountAt(run, 60, 107, "Geometria3D"), 5);
-    EXPECT_TRUE(DrewAt(run, 46, 83, "Wycinek kuli")) << "y picked it";
+    EXPECT_TRUE(DrewTextAt(run, 46, 83, "Wycinek kuli")) << "y picked it";
     EXPECT_EQ(LitPixels(run, 170, 12, 610, 301), 0) << "Enter closed the browser";
 }
 

@@ -1,14 +1,18 @@
 // Every key the program asks for opens its own topic in the shipped CH-INFO.PTC, read through
-// the program's own topic reading.
+// the program's own topic reading: the keys of its own tables and those of the lists the build
+// reads besides.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "chempad/elements/line_book.h"
 #include "chempad/elements/topic_file.h"
+#include "chempad/shell/info_keys.h"
 #include "panekit/platform/mazovia.h"
 
 namespace {
@@ -21,14 +25,21 @@ std::vector<std::string> SplitList(const std::string& list, char separator) {
     return parts;
 }
 
-// Keys in Mazovia bytes, from the UTF-8 key lists.
+// Keys in Mazovia bytes, each once: the program's own, then those of the UTF-8 key lists.
 std::vector<std::string> AllKeys() {
+    static InfoKey programKeys[kMaxInfoKeys];
     std::vector<std::string> keys;
+    std::set<std::string> seen;
+    const int count = GatherInfoKeys(programKeys, kMaxInfoKeys);
+    for (int i = 0; i < count; ++i)
+        if (seen.insert(std::string(programKeys[i].key->View())).second)
+            keys.push_back(std::string(programKeys[i].key->View()));
     for (const std::string& path : SplitList(INFO_KEYS_FILES, '|')) {
         std::ifstream in(path);
         EXPECT_TRUE(in) << path;
         for (std::string line; std::getline(in, line);)
-            if (!line.empty() && line[0] != '#') keys.push_back(mazovia::FromUtf8(line));
+            if (!line.empty() && line[0] != '#' && seen.insert(mazovia::FromUtf8(line)).second)
+                keys.push_back(mazovia::FromUtf8(line));
     }
     return keys;
 }
@@ -47,13 +58,14 @@ std::vector<std::string> FileLines() {
 TEST(ShippedTopics, EveryKeyOpensTheTextUnderItsOwnHeading) {
     const std::vector<std::string> keys = AllKeys();
     const std::vector<std::string> lines = FileLines();
-    ASSERT_GT(keys.size(), 250u);
+    ASSERT_GT(keys.size(), 280u);
     const PString file(INFO_FILE);
     for (const std::string& key : keys) {
         SCOPED_TRACE(mazovia::ToUtf8(key));
         ASSERT_EQ(ReadTopic(file, PString(key), Book).View(), key);
         std::size_t heading = 0;
-        while (heading < lines.size() && lines[heading] != key) ++heading;
+        while (heading < lines.size() && lines[heading] != key)
+            ++heading;
         ASSERT_LT(heading, lines.size()) << "no heading line";
         // The topic shown is the one written under this key's heading, line for line.
         int shown = 0;
@@ -65,6 +77,20 @@ TEST(ShippedTopics, EveryKeyOpensTheTextUnderItsOwnHeading) {
         EXPECT_GT(shown, 5);
         EXPECT_EQ(Book.lineCount, shown + 1);
     }
+}
+
+TEST(ShippedTopics, TheTableScreenAsksForEveryElementPeriodGroupAndCategory) {
+    static InfoKey keys[kMaxInfoKeys];
+    const int count = GatherInfoKeys(keys, kMaxInfoKeys);
+    std::map<std::string, int> perTable;
+    for (int i = 0; i < count; ++i)
+        ++perTable[keys[i].askedBy];
+    EXPECT_EQ(perTable["an element cell of the table"], 110);
+    EXPECT_EQ(perTable["a period number of the table"], 7);
+    EXPECT_EQ(perTable["a group label of the table"], 9);
+    EXPECT_EQ(perTable["the legend of the table"], 4);
+    // Rubidium and protactinium: the index spells them as the shell table does.
+    EXPECT_EQ(perTable["the element index"], 2);
 }
 
 } // namespace

@@ -7,21 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/mathpad_run.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
 
 namespace {
-
-// The tests draw their questions from the clock, so a fixed start makes every run repeat.
-RunResult RunMathpad(const std::string& script, const std::string& clock = "2024-03-15 10:30:00.00",
-                     const std::string& password = "") {
-    RunRequest request;
-    request.program = MATHPAD_PATH;
-    request.script = script;
-    request.args = {"--clock", clock, "--no-mouse"};
-    if (!password.empty()) request.env = {{"MATHPAD_TEACHER_PASSWORD", password}};
-    return RunProgram(request);
-}
 
 // The first accepted formula of every question, by its name.
 const std::map<std::string, std::string> kFormulas = {
@@ -74,13 +64,6 @@ std::vector<std::string> QuestionsAsked(const RunResult& run) {
         if (r.kind == "text" && r.x == kQuestionX && r.y == kQuestionY && r.color == 14)
             names.push_back(r.text);
     return names;
-}
-
-std::vector<std::string> TextsAt(const RunResult& run, int x, int y) {
-    std::vector<std::string> texts;
-    for (const TraceRecord& r : run.trace)
-        if (r.kind == "text" && r.x == x && r.y == y) texts.push_back(r.text);
-    return texts;
 }
 
 std::string Answers(const std::vector<std::string>& typed) {
@@ -154,7 +137,7 @@ TEST(MathpadFormulaTest, EmptyOrCancelledAnswerEndsWithoutResultBox) {
 TEST(MathpadFormulaTest, TeacherModeShowsTheAcceptedFormula) {
     RunResult run = RunMathpad("key Ctrl+P\ntype sekret7\nkey Enter\n" + kOpenFormulaTest +
                                    "type x\nkey Enter\n",
-                               "2024-03-15 10:30:00.00", "sekret7");
+                               {.teacherPassword = "sekret7"});
     ASSERT_EQ(run.exitCode, 3) << run.err;
     std::vector<std::string> names = QuestionsAsked(run);
     ASSERT_EQ(names.size(), 2u);
@@ -187,12 +170,7 @@ TEST(MathpadProblemTest, NextProblemThenEscEndsTheSeries) {
 // ---- the results log ----
 
 RunResult RunMathpadLogging(const std::string& script, const std::string& logFile) {
-    RunRequest request;
-    request.program = MATHPAD_PATH;
-    request.script = script;
-    request.args = {"--clock", "2024-03-15 10:30:00.00", "--no-mouse"};
-    request.env = {{"TUTOR_RESULTS_FILE", logFile}};
-    return RunProgram(request);
+    return RunMathpad(script, {.resultsFile = logFile});
 }
 
 std::string ReadLog(const RunResult& run, const std::string& name) {
@@ -265,7 +243,7 @@ std::string LitSegments(const PngImage& shot, int x, int y) {
 }
 
 TEST(MathpadDateTime, NineOhSevenLightsItsDigitsWithoutLeadingZeros) {
-    RunResult run = RunMathpad("key Ctrl+T\n", "2024-11-12 09:07:30.00");
+    RunResult run = RunMathpad("key Ctrl+T\n", {.clock = "2024-11-12 09:07:30.00"});
     ASSERT_EQ(run.exitCode, 3) << run.err;
     PngImage shot = ReadShot(run.endShot);
     // The box at (99, 44): the date pair at (125, 95), the time pair at (375, 95).
@@ -289,7 +267,7 @@ TEST(MathpadDateTime, OpensFromItsKeysAndClosesToBlack) {
     for (const char* keys : {"key Ctrl+T\nkey Enter\n", "key Ctrl+D\nkey Esc\n",
                              "key Alt+T\nkey o\n"}) {
         SCOPED_TRACE(keys);
-        RunResult run = RunMathpad(keys, "2024-03-05 23:59:58.00");
+        RunResult run = RunMathpad(keys, {.clock = "2024-03-05 23:59:58.00"});
         ASSERT_EQ(run.exitCode, 3) << run.err;
         EXPECT_EQ(CountText("Date & Time", run), 1);
         PngImage shot = ReadShot(run.endShot);

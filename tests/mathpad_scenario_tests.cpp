@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "tests/support/mathpad_run.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
 
@@ -11,14 +12,6 @@ namespace {
 const char* const kCaptions[8] = {"About...",        "Stałe...",  "Trygonometria...",
                                   "Geometria...",    "Tablica Sin...", "Wzory...",
                                   "Zadania...",      "Wyjście"};
-
-RunResult RunMathpad(const std::string& script) {
-    RunRequest request;
-    request.program = MATHPAD_PATH;
-    request.script = script;
-    request.args = {"--clock", "2024-03-15 10:30:00.00"};
-    return RunProgram(request);
-}
 
 TEST(MathpadStart, FirstScreenIsTheSidebarAndTheRunEndsWithCode3) {
     RunRequest request;
@@ -74,7 +67,7 @@ TEST(MathpadStart, WithoutADisplayTheProgramEndsWithCode9AndSaysWhy) {
 }
 
 TEST(MathpadStart, ShotFirstInTheScriptCatchesTheSplash) {
-    RunResult run = RunMathpad("shot splash.png\n");
+    RunResult run = RunMathpad("shot splash.png\n", kWithMouse);
     ASSERT_EQ(run.exitCode, 3) << run.err;
     ASSERT_EQ(run.shots.size(), 2u); // end.png and splash.png
     PngImage splash = ReadShot(run.dir + "/splash.png");
@@ -92,7 +85,7 @@ TEST(MathpadStart, ShotFirstInTheScriptCatchesTheSplash) {
 
 TEST(MathpadCommands, CtrlQAndAltWEndThroughTheCurtain) {
     for (const char* key : {"key Ctrl+Q\n", "key Alt+W\n"}) {
-        RunResult run = RunMathpad(key);
+        RunResult run = RunMathpad(key, kWithMouse);
         EXPECT_EQ(run.exitCode, 0) << key << run.err;
         EXPECT_EQ(CountWaits(2, run), 240) << key;
         ASSERT_FALSE(run.trace.empty());
@@ -122,14 +115,14 @@ TEST(MathpadCommands, KeysAndClicksAreReadAsTheSidebarSays) {
         {"key x\n", "Wzory...", 2},
     };
     for (const auto& c : cases) {
-        RunResult run = RunMathpad(c.script);
+        RunResult run = RunMathpad(c.script, kWithMouse);
         EXPECT_EQ(run.exitCode, 3) << c.script << run.err;
         EXPECT_EQ(CountText(c.caption, run), c.drawn) << c.script;
     }
 }
 
 TEST(MathpadCommands, AClickFlashesItsButton) {
-    RunResult run = RunMathpad("click 100 50\nkey Enter\n");
+    RunResult run = RunMathpad("click 100 50\nkey Enter\n", kWithMouse);
     ASSERT_EQ(run.exitCode, 3) << run.err;
     // Eight buttons at start, the pressed one, the constants' OK drawn and pressed, eight again:
     // each drawing pauses 44 ms.
@@ -147,7 +140,7 @@ int CountTextStartingWith(const RunResult& run, const std::string& prefix) {
 }
 
 TEST(MathpadBoxes, EscAsksBeforeLeaving) {
-    RunResult stay = RunMathpad("key Esc\nkey n\n");
+    RunResult stay = RunMathpad("key Esc\nkey n\n", kWithMouse);
     EXPECT_EQ(stay.exitCode, 3) << stay.err;
     const TraceRecord* question = FindText("Czy jesteś pewien ?", stay);
     ASSERT_NE(question, nullptr);
@@ -156,16 +149,16 @@ TEST(MathpadBoxes, EscAsksBeforeLeaving) {
     EXPECT_NE(FindText("Do widzenia", stay), nullptr);
     EXPECT_EQ(CountText("Wzory...", stay), 2); // "&Nie" goes back to the sidebar
 
-    RunResult leave = RunMathpad("key Esc\nkey Enter\n");
+    RunResult leave = RunMathpad("key Esc\nkey Enter\n", kWithMouse);
     EXPECT_EQ(leave.exitCode, 0) << leave.err;
     EXPECT_EQ(CountWaits(2, leave), 240);
 
-    RunResult button = RunMathpad("click 70 220\nkey o\n");
+    RunResult button = RunMathpad("click 70 220\nkey o\n", kWithMouse);
     EXPECT_EQ(button.exitCode, 0);
 }
 
 TEST(MathpadBoxes, SystemInformationShowsThisMachine) {
-    RunResult run = RunMathpad("key Tab\nkey c\nkey Alt+O\n");
+    RunResult run = RunMathpad("key Tab\nkey c\nkey Alt+O\n", kWithMouse);
     ASSERT_EQ(run.exitCode, 3) << run.err;
     EXPECT_NE(FindText("Information", run), nullptr);
     EXPECT_NE(FindText("Base Memory: 640", run), nullptr);
@@ -182,21 +175,21 @@ TEST(MathpadBoxes, SystemInformationShowsThisMachine) {
     // Alt+O closed it: the sidebar came back.
     EXPECT_EQ(CountText("Wzory...", run), 2);
 
-    RunResult floppy = RunMathpad("key Tab\nkey a\n");
+    RunResult floppy = RunMathpad("key Tab\nkey a\n", kWithMouse);
     EXPECT_EQ(CountTextStartingWith(floppy, "Disk is not ready !!!!"), 1);
     // Ctrl+Q only closes the dialog here.
-    RunResult quit = RunMathpad("key Tab\nkey Ctrl+Q\n");
+    RunResult quit = RunMathpad("key Tab\nkey Ctrl+Q\n", kWithMouse);
     EXPECT_EQ(quit.exitCode, 3);
     EXPECT_EQ(CountText("Wzory...", quit), 2);
 }
 
 TEST(MathpadBoxes, AboutBoxRunsItsEmblemAndCtrlQEndsTheProgramThere) {
-    RunResult run = RunMathpad("key a\nwait 4000\nkey Enter\n");
+    RunResult run = RunMathpad("key a\nwait 4000\nkey Enter\n", kWithMouse);
     ASSERT_EQ(run.exitCode, 3) << run.err;
     EXPECT_GT(CountWaits(11, run), 20); // the emblem's frames
     EXPECT_EQ(CountText("Wzory...", run), 2);
 
-    RunResult quit = RunMathpad("key a\nwait 3000\nkey Ctrl+Q\n");
+    RunResult quit = RunMathpad("key a\nwait 3000\nkey Ctrl+Q\n", kWithMouse);
     EXPECT_EQ(quit.exitCode, 0);
     EXPECT_EQ(CountWaits(2, quit), 240);
 }

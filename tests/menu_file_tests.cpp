@@ -24,6 +24,7 @@
 #include "panekit/smallboxes.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
+#include "tests/support/test_folder.h"
 #include "tests/support/trace_capture.h"
 
 namespace fs = std::filesystem;
@@ -71,11 +72,7 @@ class MenuFileTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        dir = fs::temp_directory_path() /
-              ("menu_file_" + std::to_string(::getpid()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = OwnTestFolder("menu_file");
         menu = dir / "Ch-Menu.MEN";
         startFolder = fs::current_path();
     }

@@ -14,6 +14,7 @@
 
 #include "panekit/platform/files.h"
 #include "panekit/results_log.h"
+#include "tests/support/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -23,11 +24,7 @@ namespace {
 class ResultsLogTest : public testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::path(testing::TempDir()) /
-              ("results_log_" + std::to_string(getpid()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = OwnTestFolder("results_log");
     }
     void TearDown() override {
         unsetenv("TUTOR_RESULTS_FILE");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chempad/tests/sample_test.h"
+#include "tests/support/sample_questions.h"
 
 namespace {
 
@@ -35,25 +36,12 @@ class SampleTestFile : public testing::Test {
 
 TEST_F(SampleTestFile, HoldsTheFourteenLinesByteForByte) {
     ASSERT_EQ(Write(), 1);
-    const std::string question[13][2] = {
-        {"Azotan srebra", "AgNO3"},
-        {"Chlorek glinu", "AlCl3"},
-        {"Siarczan glinu i potasu", "AlK(SO4)2"},
-        {"Siarczan glinu", "Al2(SO4)3"},
-        {"Chlorek baru", "BaCl2"},
-        {"Chlorek wapnia", "CaCl2"},
-        {"Wodorotlenek wapnia", "Ca(OH)2"},
-        {"Siarczan wapnia", "CaSO4"},
-        {"Siarczan kadmu", "CdSO4"},
-        {"Siarczan miedzi(II)", "CuSO4"},
-        {"Siarczan zelaza(II)", "FeSO4"},
-        {"Bromek potasu", "KBr"},
-        {"Jodek potasu", "KI"},
-    };
     // "ą" is byte 134 in Mazovia.
     std::string expected = "Zwi\x86zki" + std::string(48, ' ') + "Co to jest:\r\n";
-    for (const auto& q : question)
-        expected += q[0] + std::string(44 - q[0].size(), ' ') + q[1] + "\r\n";
+    for (const auto& question : kSampleTestQuestions) {
+        const std::string name = question.first;
+        expected += name + std::string(44 - name.size(), ' ') + question.second + "\r\n";
+    }
     EXPECT_EQ(ReadBytes(path), expected);
 }
 

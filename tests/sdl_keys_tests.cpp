@@ -41,8 +41,14 @@ void Press(const KeyPress& press, KeyQueue& queue) {
 
 std::string Show(const std::vector<KeyStroke>& strokes) {
     std::string out;
-    for (const KeyStroke& s : strokes)
-        out += "{" + std::to_string(s.ch) + "," + std::to_string(s.scan) + "}";
+    // Appended piece by piece: "{" + std::string&& trips a false -Wrestrict in GCC 12.
+    for (const KeyStroke& s : strokes) {
+        out += '{';
+        out += std::to_string(s.ch);
+        out += ',';
+        out += std::to_string(s.scan);
+        out += '}';
+    }
     return out;
 }
 

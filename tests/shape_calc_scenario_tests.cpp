@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/mathpad_run.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
 
@@ -11,21 +12,6 @@ namespace {
 
 constexpr int kX = 199, kY = 44;
 constexpr int kWidth = 333, kHeight = 222;
-
-RunResult RunMathpad(const std::string& script) {
-    RunRequest request;
-    request.program = MATHPAD_PATH;
-    request.script = script;
-    request.args = {"--clock", "2024-03-15 10:30:00.00", "--no-mouse"};
-    return RunProgram(request);
-}
-
-std::vector<std::string> TextsAt(const RunResult& run, int x, int y) {
-    std::vector<std::string> texts;
-    for (const TraceRecord& r : run.trace)
-        if (r.kind == "text" && r.x == x && r.y == y) texts.push_back(r.text);
-    return texts;
-}
 
 std::string Fields(const std::vector<std::string>& texts) {
     std::string script;

@@ -242,11 +242,12 @@ TEST_F(SheetBrowserTest, ClickRangesIncludeBothEndsAndGapsChooseNothing) {
         for (const std::string& line : lines)
             if (line.find("size=3 color=1") != std::string::npos) ++titles;
         EXPECT_EQ(titles, r.title ? 2 : 1);
-        if (r.title)
+        if (r.title) {
             EXPECT_TRUE(Drawn(lines, "text " + std::to_string(kX + 24) + " " +
                                          std::to_string(kY + 81) +
                                          " font=0 dir=0 size=3 color=1 \"" + r.title + "\""))
                 << r.title;
+        }
     }
 }
 

@@ -26,6 +26,7 @@
 #include "panekit/results_log.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
+#include "tests/support/trace_capture.h"
 
 namespace {
 
@@ -52,11 +53,6 @@ struct Pupil {
     bool active = false;
 } pupil;
 
-std::string Quoted(const std::string& line) {
-    const size_t open = line.find('"');
-    return line.substr(open + 1, line.size() - open - 2);
-}
-
 std::string Trimmed(std::string s) {
     while (!s.empty() && s.back() == ' ')
         s.pop_back();
@@ -81,12 +77,7 @@ std::string SymbolOf(int number) {
 }
 
 void ReadNewTrace() {
-    platform::CloseTrace();
-    std::ifstream in(pupil.tracePath);
-    for (std::string line; std::getline(in, line);)
-        pupil.trace.push_back(line);
-    in.close();
-    platform::OpenTrace(pupil.tracePath.c_str());
+    TakeTraceLines(pupil.tracePath, pupil.trace);
 }
 
 void Answer() {
@@ -101,7 +92,7 @@ void Answer() {
     for (; pupil.scanned < pupil.trace.size(); ++pupil.scanned) {
         const std::string& line = pupil.trace[pupil.scanned];
         if (line.rfind(question, 0) == 0) {
-            const std::string name = Quoted(line);
+            const std::string name = QuotedText(line);
             const int index = static_cast<int>(pupil.askedNames.size());
             pupil.askedNames.push_back(name);
             script += pupil.answer(index, SymbolOf(ElementOfName(name)));
@@ -116,18 +107,12 @@ void Answer() {
 // Seeds from the clock give a chosen element as the next draw: the test draws no time before
 // its first question.
 void SetClockForElement(int number) {
-    int weekday = 0;
-    const int64_t start = platform::ClockNowMs();
-    for (int k = 0; k < 200000; ++k) {
-        platform::StartClock(platform::CivilTimeAt(start + 10 * k, weekday));
+    const bool found = StartClockWhere([&] {
         int r = RandomBelow(kElementCount + 1);
         if (r == 0) r = 1;
-        if (r == number) {
-            platform::StartClock(platform::CivilTimeAt(start + 10 * k, weekday));
-            return;
-        }
-    }
-    FAIL() << "no clock time gives element " << number;
+        return r == number;
+    });
+    if (!found) FAIL() << "no clock time gives element " << number;
 }
 
 bool IsPraise(const std::string& text) {
@@ -176,29 +161,12 @@ class SymbolsTestRun : public ScreenTest {
 
     // The finished text of each typed feedback message, in order.
     static std::vector<std::string> Messages() {
-        const std::string prefix = "text " + std::to_string(kX + 11) + " " +
-                                   std::to_string(kY + 214) + " font=0 dir=0 size=1 color=0 ";
-        std::vector<std::string> out;
-        std::string last;
-        for (const std::string& line : pupil.trace) {
-            if (line.rfind(prefix, 0) == 0) {
-                last = Quoted(line);
-            } else if (line == "wait 999" && !last.empty()) {
-                out.push_back(last);
-                last.clear();
-            }
-        }
-        return out;
+        return FeedbackMessages(pupil.trace, kX + 11, kY + 214);
     }
 
-    static bool Drawn(const std::string& whole) {
-        return std::find(pupil.trace.begin(), pupil.trace.end(), whole) != pupil.trace.end();
-    }
-
+    static bool Drawn(const std::string& whole) { return ::Drawn(pupil.trace, whole); }
     static bool AnyTextContains(const std::string& part) {
-        return std::any_of(pupil.trace.begin(), pupil.trace.end(), [&](const std::string& l) {
-            return l.rfind("text ", 0) == 0 && l.find(part) != std::string::npos;
-        });
+        return ::AnyTextContains(pupil.trace, part);
     }
 };
 
@@ -343,7 +311,7 @@ TEST_F(SymbolsTestRun, TheTestsMenuShowsTheRulesBeforeTheSymbolsTest) {
     for (int i = 0; i < 3; ++i) {
         const std::string at = "text 168 " + std::to_string(143 + 12 * i) + " ";
         EXPECT_TRUE(std::any_of(pupil.trace.begin(), pupil.trace.end(), [&](const std::string& l) {
-            return l.rfind(at, 0) == 0 && Quoted(l) == rules[i];
+            return l.rfind(at, 0) == 0 && QuotedText(l) == rules[i];
         })) << rules[i];
     }
     EXPECT_TRUE(AnyTextContains("\"Komunikat!\""));

@@ -12,6 +12,7 @@
 #include "chempad/elements/topic_file.h"
 #include "panekit/platform/mazovia.h"
 #include "panekit/pstring.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -29,10 +30,7 @@ const PString kFixture = PString(INFO_FIXTURE);
 class TopicFileTest : public testing::Test {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("topic_file_" + std::to_string(::getpid()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
+        dir = OwnTestFolder("topic_file");
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 

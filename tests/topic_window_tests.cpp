@@ -17,6 +17,7 @@
 #include "panekit/platform/internal/script.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
+#include "tests/support/test_folder.h"
 #include "tests/support/trace_capture.h"
 
 namespace {
@@ -58,10 +59,7 @@ class TopicWindowTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("topic_window_" + std::to_string(::getpid()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
+        dir = OwnTestFolder("topic_window");
     }
     void TearDown() override {
         ClearInput();
@@ -69,7 +67,7 @@ class TopicWindowTest : public ScreenTest {
     }
 
     // Shows the key's topic from file with the script queued; the trace of the whole run.
-    std::vector<std::string> Show(int mode, const PString& key, const std::string& script,
+    std::vector<std::string> Show(TopicMode mode, const PString& key, const std::string& script,
                                   const PString& file = kFixture) {
         QueueInput(script.c_str());
         return TraceLinesOf([&] { result = ShowTopic(kX, kY, mode, file, key, book); });
@@ -92,18 +90,18 @@ class TopicWindowTest : public ScreenTest {
 
 TEST_F(TopicWindowTest, TitleAndPictureButtonFollowTheMode) {
     struct {
-        int mode;
+        TopicMode mode;
         const char* title;
         bool picture;
     } rows[] = {
-        {0, "Szybka informacja", false},
-        {1, "Informacja", false},
-        {2, "Informacja o grupach", false},
-        {3, "Informacja o okresach", false},
-        {4, "Informacja o pierwiastku", true},
-        {5, "Alfabetyczny spis pierwiastków", true},
-        {6, "Słowniczek", false},
-        {7, "Definicje i prawa", false},
+        {kTopicQuick, "Szybka informacja", false},
+        {kTopicGeneral, "Informacja", false},
+        {kTopicGroup, "Informacja o grupach", false},
+        {kTopicPeriod, "Informacja o okresach", false},
+        {kTopicElement, "Informacja o pierwiastku", true},
+        {kTopicIndex, "Alfabetyczny spis pierwiastków", true},
+        {kTopicDictionary, "Słowniczek", false},
+        {kTopicDefinitions, "Definicje i prawa", false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.mode);
@@ -143,7 +141,7 @@ TEST_F(TopicWindowTest, ScrollBarNeedsThirteenTextLines) {
     } rows[] = {{"Tlen", 13, false}, {"Radon", 14, true}, {"Przejściowe", 18, true}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.key);
-        auto lines = Show(4, Mz(r.key), "key Esc\n");
+        auto lines = Show(kTopicElement, Mz(r.key), "key Esc\n");
         EXPECT_EQ(book.lineCount, r.lineCount);
         // The up arrow of the bar.
         EXPECT_EQ(HasPrefix(lines, "text 566 171 font=0 dir=0 size=1 color=0 "), r.bar);
@@ -169,7 +167,7 @@ TEST_F(TopicWindowTest, StepsStayWithinTheTopic) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.script);
-        auto lines = Show(4, Mz(r.key), r.script + "key Esc\n");
+        auto lines = Show(kTopicElement, Mz(r.key), r.script + "key Esc\n");
         EXPECT_EQ(book.topLine, r.topLine);
         EXPECT_TRUE(platform::ScriptUsedUp());
         auto firstRow = TrimmedTextsAt(lines, kX + 22, kY + 111);
@@ -184,7 +182,7 @@ TEST_F(TopicWindowTest, EmptyLineInsideTheTopicEndsScrolling) {
         text.push_back(i == 6 ? "" : "wiersz " + std::to_string(i));
     text.push_back("*END");
     PString file = WriteTopic(text);
-    Show(1, Mz("Długi"), Repeat("key Down", 10) + "key Esc\n", file);
+    Show(kTopicGeneral, Mz("Długi"), Repeat("key Down", 10) + "key Esc\n", file);
     EXPECT_EQ(book.topLine, 5);
 }
 
@@ -196,7 +194,7 @@ TEST_F(TopicWindowTest, ScrollingNeverReachesLinesPastTheTopic) {
     // A list run before may have left entries past the topic's 110 lines.
     for (int i = 111; i < kBookLines; ++i)
         book.lines[i] = PString("stale");
-    auto lines = Show(1, Mz("Długi"), Repeat("key Down", 115) + "key Esc\n", file);
+    auto lines = Show(kTopicGeneral, Mz("Długi"), Repeat("key Down", 115) + "key Esc\n", file);
     EXPECT_EQ(book.lineCount, 111);
     EXPECT_EQ(book.topLine, 110);
     for (int r = 0; r < 12; ++r)
@@ -235,7 +233,7 @@ TEST_F(TopicWindowTest, WindowClosesOnEscEnterKAndTheOkButton) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.first);
-        auto lines = Show(1, Mz("Tlen"), std::string(r.first) + "\nkey Esc\n");
+        auto lines = Show(kTopicGeneral, Mz("Tlen"), std::string(r.first) + "\nkey Esc\n");
         EXPECT_EQ(platform::ScriptUsedUp(), !r.closes);
         EXPECT_FALSE(HasPrefix(lines, "text 108 110 font=0 dir=0 size=1 color=15 \"Rysunek"));
         ClearInput();
@@ -253,7 +251,7 @@ TEST_F(TopicWindowTest, PictureButtonShowsTheShellsAndKeepsTheScrollPosition) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.script);
-        auto lines = Show(4, Mz("Radon"), r.script);
+        auto lines = Show(kTopicElement, Mz("Radon"), r.script);
         EXPECT_TRUE(platform::ScriptUsedUp());
         auto titles = TrimmedTextsAt(lines, kX + 9, kY + 11);
         std::vector<std::string> expected = {"Informacja o pierwiastku", "Rysunek -Radon",
@@ -306,7 +304,7 @@ TEST_F(TopicWindowTest, WarningNamesTheKeyThatWasNotFound) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        auto lines = Show(4, Mz(r.key), "key Enter\n", r.file);
+        auto lines = Show(kTopicElement, Mz(r.key), "key Enter\n", r.file);
         EXPECT_EQ(result, r.result);
         EXPECT_TRUE(platform::ScriptUsedUp());
         EXPECT_EQ(TrimmedTextsAt(lines, 28, 383), r.flashed);
@@ -324,7 +322,7 @@ TEST_F(TopicWindowTest, CtrlXAndCtrlQEndTheProgram) {
         EXPECT_EXIT(
             {
                 QueueInput(key);
-                ShowTopic(kX, kY, 4, kFixture, Mz("Radon"), book);
+                ShowTopic(kX, kY, kTopicElement, kFixture, Mz("Radon"), book);
             },
             testing::ExitedWithCode(0), "");
     }

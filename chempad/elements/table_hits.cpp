@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int kModeGroup = 2;
-constexpr int kModePeriod = 3;
-constexpr int kModeElement = 4;
-
 // The mouse position is the cursor image's corner; its fingertip is this far to the right.
 constexpr int kFingertipDx = 4;
 
@@ -40,6 +36,20 @@ constexpr HitBox kGroupBoxes[16] = {
     {554, 73, 587, 95, "Fluorowce"_mz}, {587, 28, 620, 50, "Gazy szlachetne"_mz},
 };
 
+struct LegendRow {
+    int top, bottom;
+    PString key;
+};
+
+constexpr int kLegendLeft = 159;
+constexpr int kLegendRight = 357;
+constexpr LegendRow kLegendRows[4] = {
+    {54, 69, "Metale"_mz},
+    {73, 88, "Niemetale"_mz},
+    {91, 107, "Metaloidy"_mz},
+    {110, 124, "Gazy"_mz},
+};
+
 int CellY(int row) {
     if (row == kRowLanthanides) return 380;
     if (row == kRowActinides) return 425;
@@ -50,7 +60,7 @@ bool Holds(int left, int top, int right, int bottom, int x, int y) {
     return x >= left && x <= right && y >= top && y <= bottom;
 }
 
-void AddTarget(int mode, const PString& key, TableTarget* targets, int max, int& count) {
+void AddTarget(TopicMode mode, const PString& key, TableTarget* targets, int max, int& count) {
     if (count >= max) return;
     targets[count].mode = mode;
     targets[count].key = &key;
@@ -65,15 +75,25 @@ int TableTargetsAt(int x, int y, TableTarget* targets, int max) {
         const Element& element = ElementByNumber(n);
         const int cellX = 30 + 33 * (element.column - 1), cellY = CellY(element.row);
         if (Holds(cellX - kFingertipDx, cellY, cellX + 33 - kFingertipDx, cellY + 45, x, y))
-            AddTarget(kModeElement, element.name, targets, max, count);
+            AddTarget(kTopicElement, element.name, targets, max, count);
     }
     for (const HitBox& box : kPeriodBoxes)
         if (Holds(box.left, box.top, box.right, box.bottom, x, y))
-            AddTarget(kModePeriod, box.key, targets, max, count);
+            AddTarget(kTopicPeriod, box.key, targets, max, count);
     for (const HitBox& box : kGroupBoxes)
         if (Holds(box.left, box.top, box.right, box.bottom, x, y))
-            AddTarget(kModeGroup, box.key, targets, max, count);
+            AddTarget(kTopicGroup, box.key, targets, max, count);
     return count;
+}
+
+const PString* LegendKeyAt(int x, int y) {
+    for (const LegendRow& row : kLegendRows)
+        if (Holds(kLegendLeft, row.top, kLegendRight, row.bottom, x, y)) return &row.key;
+    return nullptr;
+}
+
+uint8_t InCloseBox(int x, int y) {
+    return Holds(0, 0, 33, 20, x, y) ? 1 : 0;
 }
 
 void TableHitTest() {

@@ -1,11 +1,14 @@
 // Which targets of the table screen lie under the mouse, and opening their topics on a click.
 #pragma once
 
+#include <cstdint>
+
+#include "chempad/elements/topic_window.h"
 #include "panekit/pstring.h"
 
-// A topic to open: the topic window's mode (4 element, 3 period, 2 group) and its key.
+// A topic to open: the topic window's mode (element, period or group) and its key.
 struct TableTarget {
-    int mode = 0;
+    TopicMode mode = kTopicQuick;
     const PString* key = nullptr;
 };
 
@@ -15,6 +18,11 @@ constexpr int kMaxTableTargets = 8;
 // The targets whose rectangles hold the mouse position (x, y), in opening order: cells, then
 // period numbers, then group labels. Fills at most max entries and returns their count.
 int TableTargetsAt(int x, int y, TableTarget* targets, int max);
+// The category topic (mode 1) of the legend caption at (x, y), which the main loop opens; null
+// when no caption lies there.
+const PString* LegendKeyAt(int x, int y);
+// 1 when (x, y) lies on the title bar's close box.
+uint8_t InCloseBox(int x, int y);
 // On a left click (MouseButtons 1, read by the main loop's PollMouse) opens the topic of every
 // target under MouseX, MouseY, one after the other.
 void TableHitTest();

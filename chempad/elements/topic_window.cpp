@@ -112,16 +112,17 @@ void ShowPicture(int x, int y, const PString& title, const PString& key, const T
 
 } // namespace
 
-PString TopicTitle(int mode) {
-    return kTitles[mode >= 0 && mode < 8 ? mode : 1];
+PString TopicTitle(TopicMode mode) {
+    return kTitles[mode >= kTopicQuick && mode <= kTopicDefinitions ? mode : kTopicGeneral];
 }
 
-void OpenTopic(int mode, const PString& key) {
+void OpenTopic(TopicMode mode, const PString& key) {
     ShowTopic(kTopicX, kTopicY, mode, "CH-INFO.PTC"_mz, key, Book);
     RestoreTable();
 }
 
-uint8_t ShowTopic(int x, int y, int mode, const PString& file, const PString& key, LineBook& book) {
+uint8_t ShowTopic(int x, int y, TopicMode mode, const PString& file, const PString& key,
+                  LineBook& book) {
     uint8_t present = FileExists(file);
     PString title = TopicTitle(mode);
     bool shown = false;
@@ -130,7 +131,8 @@ uint8_t ShowTopic(int x, int y, int mode, const PString& file, const PString& ke
         ChemWaitBox(x + 55, y + 55, book);
         if (!ReadTopic(file, key, book).Empty()) {
             DrawTopicWindow(x, y, title, key, book);
-            RunTopicViewer(mode == 4 || mode == 5 ? 1 : 0, x, y, title, key, book);
+            RunTopicViewer(mode == kTopicElement || mode == kTopicIndex ? 1 : 0, x, y, title, key,
+                           book);
             shown = true;
         }
     } else {

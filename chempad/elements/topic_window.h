@@ -6,17 +6,31 @@
 #include "chempad/elements/line_book.h"
 #include "panekit/pstring.h"
 
+// The topic window's modes: each has its own title; the element and the index add the picture
+// button.
+enum TopicMode : int {
+    kTopicQuick = 0,       // "Szybka informacja": a text the pupil typed
+    kTopicGeneral = 1,     // "Informacja"
+    kTopicGroup = 2,       // "Informacja o grupach"
+    kTopicPeriod = 3,      // "Informacja o okresach"
+    kTopicElement = 4,     // "Informacja o pierwiastku"
+    kTopicIndex = 5,       // "Alfabetyczny spis pierwiastków"
+    kTopicDictionary = 6,  // "Słowniczek"
+    kTopicDefinitions = 7, // "Definicje i prawa"
+};
+
 // The information window's corner over the table screen.
 constexpr int kTopicX = 99;
 constexpr int kTopicY = 99;
 
 // ShowTopic at the usual corner on "CH-INFO.PTC", then the table is put back.
-void OpenTopic(int mode, const PString& key);
-// Shows the topic for the key, or the warning "Nie mogę znaleźć: " + key; modes 0-7 choose the
-// title, 4 and 5 add the picture button. Returns 1 when the file exists, else 0.
-uint8_t ShowTopic(int x, int y, int mode, const PString& file, const PString& key, LineBook& book);
-// The title of a topic mode; an unknown mode gives the one of mode 1.
-PString TopicTitle(int mode);
+void OpenTopic(TopicMode mode, const PString& key);
+// Shows the topic for the key, or the warning "Nie mogę znaleźć: " + key. Returns 1 when the
+// file exists, else 0.
+uint8_t ShowTopic(int x, int y, TopicMode mode, const PString& file, const PString& key,
+                  LineBook& book);
+// The title of a topic mode; a value outside the modes gives kTopicGeneral's.
+PString TopicTitle(TopicMode mode);
 // The please-wait box shown while the file is searched; it stays on screen.
 void ChemWaitBox(int x, int y, LineBook& book);
 // Shows, one after another, the name and Latin name of every element whose name starts with

@@ -25,8 +25,6 @@ constexpr int kHotLetterColor = 14;
 const PString kInfoFile = "CH-INFO.PTC"_mz;
 // The text on all kinds of bond, behind "  &Inne wiązania".
 const PString kAllBondsTopicKey = "Wiązania"_mz;
-// The topic window's mode titled "Słowniczek".
-constexpr int kDictionaryTopicMode = 6;
 
 // The pages: 1 ionic, 2 covalent, 3 metallic.
 constexpr int kFirstBondPage = 1;
@@ -107,7 +105,7 @@ void TurnTo(int page, BondsView& view) {
 void OpenBondTopic(const PString& key, BondsView& view) {
     if (view.infoPresent) {
         HideMouse();
-        ShowTopic(kTopicX, kTopicY, kDictionaryTopicMode, kInfoFile, key, Book);
+        ShowTopic(kTopicX, kTopicY, kTopicDictionary, kInfoFile, key, Book);
         RestoreTable();
     } else {
         MissingFileBox(143, 143, "Brakuje pliku: CH-INFO.PTC"_mz);
@@ -188,6 +186,10 @@ bool HandleKey(BondsView& view) {
 }
 
 } // namespace
+
+const PString& BondTopicKey(int index) {
+    return index < kLastBondPage ? kPages[index].topicKey : kAllBondsTopicKey;
+}
 
 void BondButton(int x, int y, int pressed, const PString& caption) {
     DrawButton(x, y, kButtonWidth, kButtonHeight, 0, 0, pressed, PString(), MainPane);

@@ -3,6 +3,10 @@
 
 #include "panekit/pstring.h"
 
+// The topics its buttons open: each page's bond in page order, then all bonds.
+constexpr int kBondTopicCount = 4;
+const PString& BondTopicKey(int index);
+
 // The window at (x, y) until OK or Esc; Ctrl+X and Ctrl+Q end the program. The area is
 // filled with grey when it closes.
 void BondsBrowser(int x, int y);

@@ -106,5 +106,5 @@ void ExtraMenu(int x, int y) {
     PlaceList(x, y + 55, kEntryChars, -1, Book);
     // Leaving the list asks for nothing, so no topic is looked up and none is reported missing.
     if (RunList(kUnfold, "Menu dodatkowe"_mz, PolishListStatus(), Book) == kMenuEscaped) return;
-    ShowTopic(kTopicX, kTopicY, 1, kInfoFile, Book.chosenText, Book);
+    ShowTopic(kTopicX, kTopicY, kTopicGeneral, kInfoFile, Book.chosenText, Book);
 }

@@ -10,20 +10,17 @@ namespace {
 
 const PString kInfoFile = "CH-INFO.PTC"_mz;
 
-constexpr int kIndexMode = 5;
-constexpr int kDictionaryMode = 6;
-constexpr int kDefinitionsMode = 7;
-
 } // namespace
 
 void ShowElementIndex() {
-    ShowTopic(kTopicX, kTopicY, kIndexMode, kInfoFile, ElementIndexList(kListX, kListY), Book);
+    ShowTopic(kTopicX, kTopicY, kTopicIndex, kInfoFile, ElementIndexList(kListX, kListY), Book);
 }
 
 void ShowDictionary() {
-    ShowTopic(kTopicX, kTopicY, kDictionaryMode, kInfoFile, DictionaryList(kListX, kListY), Book);
+    ShowTopic(kTopicX, kTopicY, kTopicDictionary, kInfoFile, DictionaryList(kListX, kListY), Book);
 }
 
 void ShowDefinitions() {
-    ShowTopic(kTopicX, kTopicY, kDefinitionsMode, kInfoFile, DefinitionsList(kListX, kListY), Book);
+    ShowTopic(kTopicX, kTopicY, kTopicDefinitions, kInfoFile, DefinitionsList(kListX, kListY),
+              Book);
 }

@@ -119,24 +119,6 @@ struct MouseSnapshot {
     uint16_t buttons;
 };
 
-bool ClickedIn(int left, int top, int right, int bottom, const MouseSnapshot& mouse) {
-    return mouse.buttons == 1 && mouse.x >= left && mouse.x <= right && mouse.y >= top &&
-           mouse.y <= bottom;
-}
-
-// A legend caption opens its category's topic.
-struct LegendRow {
-    int top, bottom;
-    PString key;
-};
-
-constexpr LegendRow kLegendRows[4] = {
-    {54, 69, "Metale"_mz},
-    {73, 88, "Niemetale"_mz},
-    {91, 107, "Metaloidy"_mz},
-    {110, 124, "Gazy"_mz},
-};
-
 // One pass over the mouse: several targets may share the position and all of them open.
 // Returns whether anything opened (each ends with RestoreTable, the cursor hidden).
 bool HandleMouse() {
@@ -145,17 +127,17 @@ bool HandleMouse() {
     bool opened =
         mouse.buttons == 1 && TableTargetsAt(mouse.x, mouse.y, targets, kMaxTableTargets) > 0;
     TableHitTest();
-    if (ClickedIn(0, 0, 33, 20, mouse)) {
+    if (mouse.buttons == 1 && InCloseBox(mouse.x, mouse.y)) {
         HideMouse();
         AskToLeave();
         RestoreTable();
         opened = true;
     }
-    for (const LegendRow& row : kLegendRows)
-        if (ClickedIn(159, row.top, 357, row.bottom, mouse)) {
-            OpenTopic(1, row.key);
-            opened = true;
-        }
+    const PString* legendKey = mouse.buttons == 1 ? LegendKeyAt(mouse.x, mouse.y) : nullptr;
+    if (legendKey) {
+        OpenTopic(kTopicGeneral, *legendKey);
+        opened = true;
+    }
     if (mouse.buttons == 2) {
         HideMouse();
         MainMenu(99, 132);

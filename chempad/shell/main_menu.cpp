@@ -73,7 +73,7 @@ void SearchTopics(const PString& title) {
         ShowMolarMass(kTopicX, kTopicY, text, mass, Book);
         RestoreTable();
     } else {
-        OpenTopic(0, text);
+        OpenTopic(kTopicQuick, text);
     }
 }
 

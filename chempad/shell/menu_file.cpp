@@ -2,14 +2,14 @@
 
 #include "panekit/platform/files.h"
 
-namespace {
-
-constexpr int kLastBackupNumber = 99;
-
-const PString kSampleItems[8] = {
+const PString kSampleMenuItems[kSampleMenuCount] = {
     "Amper"_mz, "Amperomierz"_mz, "Niuton"_mz, "Tlen"_mz,
     "Wat"_mz,   "Watomierz"_mz,   "Wolt"_mz,   "Woltomierz"_mz,
 };
+
+namespace {
+
+constexpr int kLastBackupNumber = 99;
 
 struct CName {
     char text[256];
@@ -52,7 +52,7 @@ uint8_t WriteSampleMenu(const PString& fileName, uint8_t replace, LineBook& book
     dos::TempFile temp;
     if (!dos::CreateTempFile(name.text, temp, book.file)) return 0;
     bool written = true;
-    for (const PString& item : kSampleItems)
+    for (const PString& item : kSampleMenuItems)
         written = written && dos::WriteTextLine(book.file, item.View());
     return dos::CommitTempFile(written, replace != 0, temp, book.file) ? 1 : 0;
 }

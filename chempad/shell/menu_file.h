@@ -6,6 +6,10 @@
 #include "chempad/elements/line_book.h"
 #include "panekit/pstring.h"
 
+// The sample's items, each a key of "CH-INFO.PTC".
+constexpr int kSampleMenuCount = 8;
+extern const PString kSampleMenuItems[kSampleMenuCount];
+
 // Writes the eight-line sample whole or not at all (a temporary file beside it, then a rename).
 // replace = 0 leaves an existing file alone. Returns 1 when written; 0 for an empty name or
 // when anything failed, and then the file is as it was.

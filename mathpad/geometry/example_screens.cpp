@@ -34,12 +34,17 @@ constexpr int kMaxStatementLines = 3;
 constexpr int kMaxSolutionLines = 14;
 constexpr int kMaxExtras = 2;
 
-struct ExampleData {
-    PString title;
-    // Draws the figure for the screen origin (x, y).
-    void (*drawFigure)(int x, int y);
+// The drawing on the right and the letters that name its parts; some problems share one.
+struct Figure {
+    // Draws it for the screen origin (x, y).
+    void (*draw)(int x, int y);
     int labelCount;
     PlacedText labels[kMaxLabels];
+};
+
+struct ExampleData {
+    PString title;
+    const Figure* figure;
     int statementCount;
     Line statement[kMaxStatementLines];
     int solutionHeadingY;
@@ -94,9 +99,32 @@ void DrawDoor(int x, int y) {
 }
 
 // clang-format off
+const Figure kBeam = {
+    DrawBeam, 3, {{559, 199, "h"_mz}, {537, 277, "b"_mz}, {459, 299, "a"_mz}}};
+const Figure kCylinder = {
+    [](int x, int y) { DrawCylinderFigure(x + 488, y + 144, 55, kFigureColor, 4); },
+    2, {{499, 135, "r"_mz}, {529, 199, "h"_mz}}};
+const Figure kBall = {DrawBall, 1, {{509, 155, "r"_mz}}};
+const Figure kRhombusPrism = {
+    DrawRhombusPrism,
+    6, {{559, 199, "h"_mz}, {439, 209, "d"_mz}, {537, 277, "a"_mz}, {459, 274, "x"_mz},
+        {486, 282, "z"_mz}, {459, 301, "b"_mz}}};
+const Figure kDoor = {
+    DrawDoor, 3, {{499, 199, "c"_mz}, {511, 269, "a"_mz}, {481, 255, "?"_mz}}};
+const Figure kCone = {
+    [](int x, int y) { DrawConeFigure(x + 444, y + 233, 77, kFigureColor, 9, 12); },
+    2, {{509, 166, "h"_mz}, {539, 222, "r"_mz}}};
+const Figure kTriangle = {
+    [](int x, int y) { DrawTriangleFigure(x + 422, y + 222, 99, kFigureColor, 12); },
+    3, {{509, 178, "h"_mz}, {579, 173, "b"_mz}, {511, 224, "a"_mz}}};
+const Figure kSquare = {
+    [](int x, int y) { DrawSquareFigure(x + 466, y + 122, 99, kFigureColor, 0); },
+    2, {{571, 173, "a"_mz}, {511, 224, "a"_mz}}};
+const Figure kCubeOfSix = {
+    DrawCubeOfSix, 3, {{499, 319, "a"_mz}, {612, 223, "a"_mz}, {582, 288, "a"_mz}}};
+
 const ExampleData kExamples[kExampleCount] = {
-    {"Zadanie 1"_mz, DrawBeam,
-     3, {{559, 199, "h"_mz}, {537, 277, "b"_mz}, {459, 299, "a"_mz}},
+    {"Zadanie 1"_mz, &kBeam,
      2, {{81, "Ile trzeba zużyć farby na pomalowanie belki prostopadłościennej o wymiarach"_mz},
          {95, "10 cm, 15 cm, 3.5 m; jeżeli 1 kg farby wystarcza na pomalowanie 10 m^2 ?"_mz}},
      122,
@@ -117,8 +145,7 @@ const ExampleData kExamples[kExampleCount] = {
      1, {{2, 324, kConversionColor, "Przelicznik:"_mz}},
      "Zużyć należy 0.178 kg ponieważ 17800/10000 =1.78 m = 1.78/10 = 0.178"_mz},
 
-    {"Zadanie 2"_mz, [](int x, int y) { DrawCylinderFigure(x + 488, y + 144, 55, kFigureColor, 4); },
-     2, {{499, 135, "r"_mz}, {529, 199, "h"_mz}},
+    {"Zadanie 2"_mz, &kCylinder,
      3, {{81, "Prostokąt o bokach dł. 12, 16 cm obraca się dookoła prostej, w której"_mz},
          {95, "zawarty jest dłuższy bok. Oblicz pole powierzchni bocznej i pole powierzchni"_mz},
          {109, "całkowitej otrzymanego walca."_mz}},
@@ -136,8 +163,7 @@ const ExampleData kExamples[kExampleCount] = {
      0, {},
      "Pole powierzchni bocznej wynosi 384*Pi cm^2, a całkowitej 672*Pi cm^2"_mz},
 
-    {"Zadanie 3"_mz, DrawBall,
-     1, {{509, 155, "r"_mz}},
+    {"Zadanie 3"_mz, &kBall,
      1, {{81, "Oblicz promień kuli, której pole powierzchni wynosi 100 cm^2."_mz}},
      142,
      10, {{164, "Dane:"_mz},
@@ -153,9 +179,7 @@ const ExampleData kExamples[kExampleCount] = {
      0, {},
      "Promień kuli wynosi 2.82 cm."_mz},
 
-    {"Zadanie 4"_mz, DrawRhombusPrism,
-     6, {{559, 199, "h"_mz}, {439, 209, "d"_mz}, {537, 277, "a"_mz}, {459, 274, "x"_mz},
-         {486, 282, "z"_mz}, {459, 301, "b"_mz}},
+    {"Zadanie 4"_mz, &kRhombusPrism,
      2, {{81, "Oblicz pole powierzchni całkowitej graniastosłupa prostego, którego podstawą"_mz},
          {95, "jest romb o przekątnych dł. 12, 16 cm; a przekątna ściany bocznej ma dł. 22 cm."_mz}},
      122,
@@ -176,8 +200,7 @@ const ExampleData kExamples[kExampleCount] = {
      0, {},
      "Pole powierzchni graniastosłupa wynosi 975.6 cm^2"_mz},
 
-    {"Zadanie 5"_mz, DrawDoor,
-     3, {{499, 199, "c"_mz}, {511, 269, "a"_mz}, {481, 255, "?"_mz}},
+    {"Zadanie 5"_mz, &kDoor,
      2, {{81, "O jaki co najmniej kąt należy pochylić płytę o szerokości 1.20 m, aby wnieść ją"_mz},
          {95, "przez drzwi mające szerokość 0.8 m?"_mz}},
      122,
@@ -190,8 +213,7 @@ const ExampleData kExamples[kExampleCount] = {
      2, {{291, 204, kTextColor, "o"_mz}, {590, 373, kTextColor, "o"_mz}},
      "Aby przenieść płytę o szerokości 0.8 należy pochylić ją o kąt 48 11`"_mz},
 
-    {"Zadanie 6"_mz, DrawBeam,
-     3, {{559, 199, "h"_mz}, {537, 277, "b"_mz}, {459, 299, "a"_mz}},
+    {"Zadanie 6"_mz, &kBeam,
      2, {{81, "Pola trzech ścian prostopadłościanu wynoszą 30, 35, 42 cm^2."_mz},
          {95, "Oblicz objętość prostopadłościanu."_mz}},
      122,
@@ -211,8 +233,7 @@ const ExampleData kExamples[kExampleCount] = {
      0, {},
      "Objętość prostopadłośćianu wynosi 210 cm^3"_mz},
 
-    {"Zadanie 7"_mz, DrawBall,
-     1, {{509, 155, "r"_mz}},
+    {"Zadanie 7"_mz, &kBall,
      1, {{81, "Oblicz objętość kuli ziemskiej wiedząc, że równik ma 40000 km."_mz}},
      142,
      7, {{164, "Dane:"_mz},
@@ -225,8 +246,7 @@ const ExampleData kExamples[kExampleCount] = {
      0, {},
      "Objętość kuli wynosi około 1080759292... ."_mz},
 
-    {"Zadanie 8"_mz, [](int x, int y) { DrawConeFigure(x + 444, y + 233, 77, kFigureColor, 9, 12); },
-     2, {{509, 166, "h"_mz}, {539, 222, "r"_mz}},
+    {"Zadanie 8"_mz, &kCone,
      2, {{81, "Z półkola o promieniu 10 cm zwinięto powierzchnię boczną stożka"_mz},
          {94, "Oblicz powierzchnię całkowitą stożka."_mz}},
      142,
@@ -241,8 +261,7 @@ const ExampleData kExamples[kExampleCount] = {
      0, {},
      "Pole stożka wynosi 235.61 cm^2"_mz},
 
-    {"Zadanie 9"_mz, [](int x, int y) { DrawTriangleFigure(x + 422, y + 222, 99, kFigureColor, 12); },
-     3, {{509, 178, "h"_mz}, {579, 173, "b"_mz}, {511, 224, "a"_mz}},
+    {"Zadanie 9"_mz, &kTriangle,
      2, {{81, "Obwód trójkąta równoramiennego wynosi 36 cm. Długość ramienia jest o 30%"_mz},
          {94, "większa od długości podstawy. Oblicz pole tego trójkąta."_mz}},
      142,
@@ -258,8 +277,7 @@ const ExampleData kExamples[kExampleCount] = {
      0, {},
      "Pole trójkąta wynosi 60 cm^2"_mz},
 
-    {"Zadanie 10"_mz, [](int x, int y) { DrawSquareFigure(x + 466, y + 122, 99, kFigureColor, 0); },
-     2, {{571, 173, "a"_mz}, {511, 224, "a"_mz}},
+    {"Zadanie 10"_mz, &kSquare,
      2, {{81, "Długość boku kwadratu wynosi 12 cm. O ile cm^2 zwiększy się pole kwadratu gdy"_mz},
          {94, "jego bok zwiększymy o 25% ?"_mz}},
      142,
@@ -274,8 +292,7 @@ const ExampleData kExamples[kExampleCount] = {
      "Pole kwadratu zwiększy się o 81 cm^2."_mz,
      "Pc1, Pc2  - pole kwadratu."_mz},
 
-    {"Zadanie 11"_mz, DrawCubeOfSix,
-     3, {{499, 319, "a"_mz}, {612, 223, "a"_mz}, {582, 288, "a"_mz}},
+    {"Zadanie 11"_mz, &kCubeOfSix,
      2, {{81, "Oblicz pole powierzchni sześcianu, którego objętośc jest równa sumie objętości"_mz},
          {94, "trzech sześcianów o krawędziach 3 cm, 4 cm, 5 cm."_mz}},
      142,
@@ -290,8 +307,7 @@ const ExampleData kExamples[kExampleCount] = {
      0, {},
      "Pole sześcianu wynosi 216 cm^2."_mz},
 
-    {"Zadanie 12"_mz, DrawCubeOfSix,
-     3, {{499, 319, "a"_mz}, {612, 223, "a"_mz}, {582, 288, "a"_mz}},
+    {"Zadanie 12"_mz, &kCubeOfSix,
      2, {{81, "Ile wynosi krawędź sześcianu, jeżeli wiadomo, że pole wynosi 216 cm^2, a"_mz},
          {94, "objętośc wynosi 216 cm^3."_mz}},
      142,
@@ -326,12 +342,13 @@ void ExampleScreen(int k, int x, int y) {
     SetTextStyleColor(bgi::TRIPLEX_FONT, 0, 4, kTitleColor, ScreenPane);
     DrawText(x, y, e.title, ScreenPane);
 
+    const Figure& figure = *e.figure;
     bgi::setcolor(kFigureColor);
-    e.drawFigure(x, y);
+    figure.draw(x, y);
 
     SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, kTextColor, ScreenPane);
-    for (int i = 0; i < e.labelCount; ++i)
-        DrawText(x + e.labels[i].x, y + e.labels[i].y, e.labels[i].text, ScreenPane);
+    for (int i = 0; i < figure.labelCount; ++i)
+        DrawText(x + figure.labels[i].x, y + figure.labels[i].y, figure.labels[i].text, ScreenPane);
 
     DrawColored(x + kLineX, y + 66, kStatementHeadingColor, "Treść zadania:"_mz);
     DrawLines(x, y, e.statement, e.statementCount);

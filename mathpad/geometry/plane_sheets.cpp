@@ -2,16 +2,11 @@
 #include "mathpad/geometry/formula_sheets.h"
 #include "mathpad/geometry/shape_drawings.h"
 #include "mathpad/geometry/sheet_page.h"
-#include "panekit/platform/graphics.h"
+#include "panekit/paint.h"
 
 namespace {
 
 using enum LabelFont;
-
-void Arc(int color, int x, int y, int start_deg, int end_deg, int radius) {
-    bgi::setcolor(color);
-    bgi::arc(x, y, start_deg, end_deg, radius);
-}
 
 // Square.
 constexpr SheetLabel kSquareLabels[] = {
@@ -55,7 +50,7 @@ constexpr FormulaPiece kRectangleFormulas[] = {
     PowerPiece(337, 118, "d=  a"_mz, "2"_mz), PowerPiece(388, 118, "+ b"_mz, "2"_mz)};
 constexpr SheetPage kRectanglePage{[](int x, int y, const SheetColors& c) {
                                        DrawRectangleFigure(x, y, 199, c.text, c.heading);
-                                       Arc(c.heading, x + 100, y + 49, 335, 25, 55);
+                                       paint::Arc(c.heading, x + 100, y + 49, 335, 25, 55);
                                    },
                                    kRectangleLabels,
                                    333,
@@ -95,7 +90,7 @@ constexpr FormulaPiece kRhombusFormulas[] = {TextPiece(337, 104, "S = a*h =     
                                              FractionPiece(409, 99, 36, "d1*d2"_mz, "  2"_mz)};
 constexpr SheetPage kRhombusPage{[](int x, int y, const SheetColors& c) {
                                      DrawRhombusFigure(x, y + 111, 99, c.text, c.heading, c.extra);
-                                     Arc(c.heading, x, y + 111, 0, 45, 55);
+                                     paint::Arc(c.heading, x, y + 111, 0, 45, 55);
                                  },
                                  kRhombusLabels,
                                  333,
@@ -116,8 +111,8 @@ constexpr FormulaPiece kParallelogramFormulas[] = {
 constexpr SheetPage kParallelogramPage{[](int x, int y, const SheetColors& c) {
                                            DrawParallelogramFigure(x - 22, y + 99, 66, c.text,
                                                                    c.heading, c.extra);
-                                           Arc(c.heading, x - 22, y + 99, 0, 45, 55);
-                                           Arc(c.heading, x + 133, y + 49, 329, 352, 55);
+                                           paint::Arc(c.heading, x - 22, y + 99, 0, 45, 55);
+                                           paint::Arc(c.heading, x + 133, y + 49, 329, 352, 55);
                                        },
                                        kParallelogramLabels,
                                        333,
@@ -166,7 +161,7 @@ constexpr FormulaPiece kSectorFormulas[] = {
     FractionPiece(359, 129, 30, "Kąt"_mz, "180"_mz, "o"_mz)};
 constexpr SheetPage kSectorPage{[](int x, int y, const SheetColors& c) {
                                     DrawSectorFigure(x + 122, y + 144, 122, c.text, c.fill);
-                                    Arc(c.text, x + 122, y + 144, 16, 166, 39);
+                                    paint::Arc(c.text, x + 122, y + 144, 16, 166, 39);
                                 },
                                 kSectorLabels,
                                 333,

@@ -2,16 +2,11 @@
 #include "mathpad/geometry/formula_sheets.h"
 #include "mathpad/geometry/shape_drawings.h"
 #include "mathpad/geometry/sheet_page.h"
-#include "panekit/platform/graphics.h"
+#include "panekit/paint.h"
 
 namespace {
 
 using enum LabelFont;
-
-void Line(int color, int x1, int y1, int x2, int y2) {
-    bgi::setcolor(color);
-    bgi::line(x1, y1, x2, y2);
-}
 
 // Sphere.
 constexpr SheetLabel kSphereLabels[] = {{Default, 88, 57, "R"_mz}};
@@ -98,7 +93,7 @@ constexpr FormulaPiece kPyramidFormulas[] = {
     FractionPiece(434, 120, 22, "a*b"_mz, " 2"_mz)};
 constexpr SheetPage kPyramidPage{[](int x, int y, const SheetColors& c) {
                                      DrawPyramidFigure(x, y + 152, 39, c.text);
-                                     Line(c.heading, x + 48, y, x + 55, y + 133);
+                                     paint::Line(c.heading, x + 48, y, x + 55, y + 133);
                                  },
                                  kPyramidLabels,
                                  333,
@@ -178,7 +173,7 @@ constexpr FormulaPiece kCapFormulas[] = {TextPiece(311, 79, "V = Pi*h R-    h"_m
                                          RootPiece(338, 141, 88)};
 constexpr SheetPage kCapPage{[](int x, int y, const SheetColors& c) {
                                  DrawCapFigure(x + 88, y + 77, 144, c.text, c.heading, c.extra);
-                                 Line(c.extra, x + 88, y + 77, x + 159, y + 77);
+                                 paint::Line(c.extra, x + 88, y + 77, x + 159, y + 77);
                              },
                              kCapLabels,
                              299,

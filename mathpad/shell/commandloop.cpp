@@ -77,7 +77,7 @@ void CommandLoop() {
             TeacherMode = AskTeacherPassword(99, 44);
             break;
         default:
-            // The features behind the other codes are not part of this program yet.
+            // Ctrl+J and keys that name no command do nothing.
             break;
         }
     }

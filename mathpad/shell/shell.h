@@ -39,4 +39,6 @@ void ShowSplash();
 void DrawSidebar(const PString (&captions)[8]);
 void SidebarButton(int x, int y, int pressed, const PString& caption);
 SidebarCode SidebarMenu(const PString (&captions)[8]);
+// The sidebar item (0..7) whose mouse rectangle holds (x, y), or -1.
+int SidebarItemAt(int x, int y);
 [[noreturn]] void CommandLoop();

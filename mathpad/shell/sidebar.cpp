@@ -52,6 +52,13 @@ SidebarCode ControlKeyCode(int key, SidebarCode code) {
 
 } // namespace
 
+int SidebarItemAt(int x, int y) {
+    for (int i = 0; i < 8; ++i)
+        if (x >= kItemLeft && x <= kItems[i].right && y >= kItems[i].top && y <= kItems[i].bottom)
+            return i;
+    return -1;
+}
+
 void DrawSidebar(const PString (&captions)[8]) {
     SetLabelColors(15, 4, MainPane);
     LabelText(bgi::getmaxx() - 144, 0, UnscrambledText(ScrambledText::CornerLabel), MainPane);
@@ -80,13 +87,11 @@ SidebarCode SidebarMenu(const PString (&captions)[8]) {
         ConfineMouse(1, 1, static_cast<int16_t>(bgi::getmaxx()),
                      static_cast<int16_t>(bgi::getmaxy()));
         PollMouse(CursorX, CursorY, MouseX, MouseY);
-        for (int i = 0; i < 8; ++i) {
-            const SidebarItem& item = kItems[i];
-            if (LeftClickIn(kItemLeft, item.top, item.right, item.bottom)) {
-                SidebarButton(7, 6 + 29 * i, 1, captions[i]);
-                HideMouse();
-                return item.code;
-            }
+        const int item = MouseButtons == 1 ? SidebarItemAt(MouseX, MouseY) : -1;
+        if (item >= 0) {
+            SidebarButton(7, 6 + 29 * item, 1, captions[item]);
+            HideMouse();
+            return kItems[item].code;
         }
     }
     HideMouse();

@@ -3,6 +3,7 @@
 
 #include "mathpad/shell/shell.h"
 #include "mathpad/tests/formula_questions.h"
+#include "mathpad/tests/test_help.h"
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/gauge.h"
@@ -82,15 +83,7 @@ void ShowFeedback(int x, int y, bool right) {
 
 void ShowFormulaTestHelp(int x, int y) {
     Pane& pane = testPane;
-    OpenPane(0, x, y, kWidth, 204, 8, 15, 1, PString("Pomoc dla testu -WZORY"), pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, 204);
-    DrawRule(x + 9, y + 166, 466, pane);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 4, pane);
-    PaneText(0, 0, "Przyjęte oznaczenia:"_mz, pane);
-    PaneText(0, 52, PString("Opis wykresu:"), pane);
-    bgi::setcolor(0);
-    PaneText(0, 16, "P(x)  - to jest pierwiastek z liczby x (np. P(4)= 2)."_mz, pane);
-    PaneText(25, 29, "^  - to jest potęga (np. 2^3 - dwa do potęgi trzeciej)."_mz, pane);
+    OpenTestHelp(x, y, 204, PString("Pomoc dla testu -WZORY"), PString("Opis wykresu:"), pane);
     PaneText(122, 69, "- wskaźnik poprawnych odpowiedzi."_mz, pane);
     PaneText(122, 104, "- wskaźnik zadanych pytań."_mz, pane);
     GaugeInit(x + 12, y + 99, 100, 7, testGauge);

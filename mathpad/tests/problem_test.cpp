@@ -2,6 +2,7 @@
 #include "mathpad/tests/problem_test.h"
 
 #include "mathpad/shell/shell.h"
+#include "mathpad/tests/test_help.h"
 #include "mathpad/tests/word_problems.h"
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
@@ -40,15 +41,7 @@ PString ProblemTitle(const WordProblem& problem) {
 
 void ShowProblemTestHelp(int x, int y) {
     Pane& pane = problemPane;
-    OpenPane(0, x, y, 488, 177, 8, 15, 1, PString("Pomoc dla testu -ZADANIA"), pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), 488, 177);
-    DrawRule(x + 9, y + 139, 466, pane);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 4, pane);
-    PaneText(0, 0, "Przyjęte oznaczenia:"_mz, pane);
-    PaneText(0, 52, PString("UWAGA:"), pane);
-    bgi::setcolor(0);
-    PaneText(0, 16, "P(x)  - to jest pierwiastek z liczby x (np. P(4)= 2)."_mz, pane);
-    PaneText(25, 29, "^  - to jest potęga (np. 2^3 - dwa do potęgi trzeciej)."_mz, pane);
+    OpenTestHelp(x, y, 177, PString("Pomoc dla testu -ZADANIA"), PString("UWAGA:"), pane);
     PaneText(4, 66, "Pisząc wynik pisz zawsze z jednym miejscem po przecinku"_mz, pane);
     PaneText(4, 79, "(np. 345.7), jeżeli jest jakaś liczba po przecinku."_mz, pane);
     WaitOk(x + 199, y + 145, PString("&OK"), pane);

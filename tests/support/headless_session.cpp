@@ -5,6 +5,7 @@
 #include <string>
 
 #include "panekit/platform/internal/backend.h"
+#include "panekit/platform/internal/clock.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/harness.h"
 #include "panekit/platform/headless/headless_backend.h"
@@ -45,6 +46,20 @@ void QueueInput(const char* script_lines) {
 
 void ClearInput() {
     platform::ClearScript();
+}
+
+bool StartClockWhere(const std::function<bool()>& firstDrawFits) {
+    int weekday = 0;
+    const int64_t start = platform::ClockNowMs();
+    for (int k = 0; k < 200000; ++k) {
+        platform::StartClock(platform::CivilTimeAt(start + 10 * k, weekday));
+        if (firstDrawFits()) {
+            // Started again, so the code under test makes the very draws just tried.
+            platform::StartClock(platform::CivilTimeAt(start + 10 * k, weekday));
+            return true;
+        }
+    }
+    return false;
 }
 
 int64_t VirtualMs() {

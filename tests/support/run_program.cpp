@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +65,8 @@ std::string Unquote(std::string_view s) {
 // Child side: never returns.
 [[noreturn]] void StartChild(const RunRequest& request, const std::string& program,
                              const std::vector<std::string>& args, const std::string& dir) {
+    // A test stopped at its time limit takes the program with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (chdir(dir.c_str()) != 0) _exit(126);
     for (const auto& [name, value] : request.env)
         setenv(name.c_str(), value.c_str(), 1);
@@ -164,6 +167,23 @@ int CountText(std::string_view text, const RunResult& run) {
     return static_cast<int>(std::count_if(run.trace.begin(), run.trace.end(), [&](const auto& r) {
         return r.kind == "text" && r.text == text;
     }));
+}
+
+std::vector<std::string> TextsAt(const RunResult& run, int x, int y) {
+    std::vector<std::string> texts;
+    for (const TraceRecord& r : run.trace)
+        if (r.kind == "text" && r.x == x && r.y == y) texts.push_back(r.text);
+    return texts;
+}
+
+std::string LastTextAt(const RunResult& run, int x, int y) {
+    const std::vector<std::string> texts = TextsAt(run, x, y);
+    return texts.empty() ? std::string() : texts.back();
+}
+
+bool DrewTextAt(const RunResult& run, int x, int y, std::string_view text) {
+    const std::vector<std::string> texts = TextsAt(run, x, y);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
 int CountWaits(int ms, const RunResult& run) {

@@ -28,7 +28,8 @@ struct RunRequest {
     std::vector<std::string> copyIn;
     // Adds --headless, --script script.txt, --trace trace.txt and --end-shot end.png.
     bool harnessOptions = true;
-    int timeoutSeconds = 60;
+    // Below the tests' own time limit, so the test names the stopped program itself.
+    int timeoutSeconds = 10;
 };
 
 struct RunResult {
@@ -52,5 +53,10 @@ std::vector<TraceRecord> ParseTrace(std::string_view lines);
 const TraceRecord* FindText(std::string_view text, const RunResult& run);
 // How many text records draw exactly `text`.
 int CountText(std::string_view text, const RunResult& run);
+// The texts drawn at (x, y), in the order drawn (the run first, like the unit tests' TextsAt).
+std::vector<std::string> TextsAt(const RunResult& run, int x, int y);
+// The last of them, "" when none was drawn there.
+std::string LastTextAt(const RunResult& run, int x, int y);
+bool DrewTextAt(const RunResult& run, int x, int y, std::string_view text);
 // How many waits last exactly `ms` milliseconds.
 int CountWaits(int ms, const RunResult& run);

@@ -51,13 +51,37 @@ bool Drawn(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+bool AnyTextContains(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.rfind("text ", 0) == 0 && l.find(part) != std::string::npos;
+    });
+}
+
+std::string QuotedText(const std::string& line) {
+    const size_t open = line.find('"');
+    return line.substr(open + 1, line.size() - open - 2);
+}
+
 std::vector<std::string> TextsAt(const std::vector<std::string>& trace, int x, int y) {
     const std::string prefix = "text " + std::to_string(x) + " " + std::to_string(y) + " ";
     std::vector<std::string> texts;
-    for (const std::string& line : trace) {
-        if (line.rfind(prefix, 0) != 0) continue;
-        const size_t open = line.find('"');
-        texts.push_back(line.substr(open + 1, line.size() - open - 2));
-    }
+    for (const std::string& line : trace)
+        if (line.rfind(prefix, 0) == 0) texts.push_back(QuotedText(line));
     return texts;
+}
+
+std::vector<std::string> FeedbackMessages(const std::vector<std::string>& trace, int x, int y) {
+    const std::string prefix =
+        "text " + std::to_string(x) + " " + std::to_string(y) + " font=0 dir=0 size=1 color=0 ";
+    std::vector<std::string> out;
+    std::string last;
+    for (const std::string& line : trace) {
+        if (line.rfind(prefix, 0) == 0) {
+            last = QuotedText(line);
+        } else if (line == "wait 999" && !last.empty()) {
+            out.push_back(last);
+            last.clear();
+        }
+    }
+    return out;
 }

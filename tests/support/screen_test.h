@@ -29,5 +29,12 @@ int CountColor(int x1, int y1, int x2, int y2, int color);
 // The trace line of a font 0, size 1, horizontal text.
 std::string TextLine(int x, int y, int color, const std::string& text);
 bool Drawn(const std::vector<std::string>& lines, const std::string& line);
+// Whether any "text ..." line holds part.
+bool AnyTextContains(const std::vector<std::string>& lines, const std::string& part);
+// The quoted text at the end of a "text ..." trace line.
+std::string QuotedText(const std::string& line);
 // The quoted texts of the trace lines drawn at (x, y), in order.
 std::vector<std::string> TextsAt(const std::vector<std::string>& trace, int x, int y);
+// The graded tests' feedback messages typed out at (x, y) in black, each as it stood when its
+// 999 ms pause began, in order.
+std::vector<std::string> FeedbackMessages(const std::vector<std::string>& trace, int x, int y);

@@ -28,3 +28,12 @@ std::vector<std::string> TextLinesOf(const std::function<void()>& draw) {
         if (line.rfind("text ", 0) == 0) texts.push_back(std::move(line));
     return texts;
 }
+
+void TakeTraceLines(const std::string& path, std::vector<std::string>& lines) {
+    platform::CloseTrace();
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    in.close();
+    platform::OpenTrace(path.c_str());
+}

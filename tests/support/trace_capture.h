@@ -9,3 +9,6 @@
 std::vector<std::string> TraceLinesOf(const std::function<void()>& draw);
 // Only its "text ..." lines.
 std::vector<std::string> TextLinesOf(const std::function<void()>& draw);
+// For reading along while the code under test runs with the trace open on path: closes it, adds
+// its lines to `lines` and opens it again, which starts the file afresh.
+void TakeTraceLines(const std::string& path, std::vector<std::string>& lines);

@@ -1,0 +1,26 @@
+// Clicking a rectangle on each of its four edges and one pixel outside each of them.
+#pragma once
+
+#include <climits>
+#include <functional>
+#include <string>
+
+// A click rectangle, both ends of each range included.
+struct ClickRect {
+    std::string name;
+    int left, top, right, bottom;
+};
+
+// Where the pointer can be while the screen waits (its ConfineMouse range); a point beyond it
+// cannot be clicked and is left out.
+struct ClickReach {
+    int left = INT_MIN, top = INT_MIN, right = INT_MAX, bottom = INT_MAX;
+};
+
+// Whether a left click at (x, y) reaches the rectangle's target.
+using ClickProbe = std::function<bool(int x, int y)>;
+
+// Clicks every edge at both its ends and its middle, and one pixel outside each of those
+// points; adds a failure naming the rectangle, the edge and the point for every wrong answer.
+void ExpectClickEdges(const ClickRect& rect, const ClickProbe& reaches,
+                      const ClickReach& reach = {});
