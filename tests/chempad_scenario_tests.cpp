@@ -432,6 +432,111 @@ TEST(ChempadTeacher, ThePasswordSettingReplacesTheShippedOne) {
     EXPECT_EQ(hints, (std::vector<bool>{false, true}));
 }
 
+// ---- compounds test, bonds and constants ----
+
+// The sample test's questions, as the program writes it when the file is missing.
+const std::pair<const char*, const char*> kSampleQuestions[13] = {
+    {"Azotan srebra", "AgNO3"},
+    {"Chlorek glinu", "AlCl3"},
+    {"Siarczan glinu i potasu", "AlK(SO4)2"},
+    {"Siarczan glinu", "Al2(SO4)3"},
+    {"Chlorek baru", "BaCl2"},
+    {"Chlorek wapnia", "CaCl2"},
+    {"Wodorotlenek wapnia", "Ca(OH)2"},
+    {"Siarczan wapnia", "CaSO4"},
+    {"Siarczan kadmu", "CdSO4"},
+    {"Siarczan miedzi(II)", "CuSO4"},
+    {"Siarczan zelaza(II)", "FeSO4"},
+    {"Bromek potasu", "KBr"},
+    {"Jodek potasu", "KI"},
+};
+
+// The sample question numbers (1-13) asked in the run, in order.
+std::vector<int> AskedSampleQuestions(const RunResult& run) {
+    std::vector<int> asked;
+    for (const TraceRecord& r : run.trace) {
+        if (r.kind != "text" || r.x != 99 + 29 || r.y != 99 + 77 || r.color != 0) continue;
+        for (int i = 0; i < 13; ++i) {
+            std::string name = kSampleQuestions[i].first;
+            if (r.text == name + std::string(44 - name.size(), ' ')) asked.push_back(i + 1);
+        }
+    }
+    return asked;
+}
+
+TEST(ChempadTests, TheSampleWrittenAtStartRunsTheCompoundsTestInFileOrder) {
+    RunSetup setup;
+    setup.testFile = false;
+    std::string keys = "key Ctrl+G\nkey z\n";
+    for (int i = 0; i < 10; ++i)
+        keys += "type Xy\nkey Enter\n";
+    RunResult run = RunFromTable(keys + "key Enter\nwait 50\nshot back.png\n", setup);
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const std::vector<int> asked = AskedSampleQuestions(run);
+    ASSERT_EQ(asked.size(), 10u);
+    for (size_t i = 1; i < asked.size(); ++i)
+        EXPECT_EQ(asked[i], asked[i - 1] % 13 + 1) << i;
+    const int result = IndexOfText(run, "Finisz!");
+    ASSERT_GE(result, 0);
+    EXPECT_GE(IndexOfText(run, "Temat: Związki" + std::string(25, ' '), result), 0);
+    EXPECT_GE(IndexOfText(run, "Niedostateczny (2)!!", result), 0);
+    // The table is whole again afterwards.
+    PngImage back = ReadShot(ShotNamed(run, "back.png"));
+    EXPECT_EQ(PixelRgb(227, 229, back), 0x00AAAAu);
+    EXPECT_EQ(PixelRgb(526, 96, back), 0xAA00AAu);
+}
+
+TEST(ChempadTeacher, ThePasswordSettingShowsTheCompoundsTestHint) {
+    RunSetup setup;
+    setup.testFile = false;
+    setup.env = {{"CHEMPAD_TEACHER_PASSWORD", "azot123"}};
+    RunResult run =
+        RunFromTable("key Ctrl+P\ntype azot123\nkey Enter\nkey Ctrl+G\nkey z\nkey Enter\n", setup);
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const std::vector<int> asked = AskedSampleQuestions(run);
+    ASSERT_EQ(asked.size(), 1u);
+    const TraceRecord* hint =
+        FindText(std::string("Pomoc: ") + kSampleQuestions[asked[0] - 1].second, run);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->x, 99 + 14);
+    EXPECT_EQ(hint->y, 99 + 31);
+    EXPECT_EQ(hint->color, 8);
+}
+
+TEST(ChempadBonds, CtrlWAndTheMenuOpenTheBondsAndConstantsAndTheTableComesBack) {
+    const struct {
+        const char* keys;
+        const char* text;
+    } cases[] = {
+        {"key Ctrl+W\nkey Right\nkey Esc\n", "Schematy wiązań między atomami: Kowalencyjne"},
+        {"key F10\nkey n\nkey M\nkey M\ntype o\n", "Schematy wiązań między atomami: Metaliczne"},
+        {"key F10\nkey e\nkey Enter\n", "Liczba Avogadra  (  ) = 6.022137 * 10^23    mol^-1"},
+    };
+    for (const auto& c : cases) {
+        RunResult run = RunFromTable(std::string(c.keys) + "wait 50\nshot back.png\n");
+        ASSERT_EQ(run.exitCode, 3) << c.keys << run.err;
+        EXPECT_GE(IndexOfText(run, c.text), 0) << c.keys;
+        PngImage back = ReadShot(ShotNamed(run, "back.png"));
+        PngImage end = ReadShot(run.endShot);
+        EXPECT_EQ(PixelRgb(227, 229, back), 0x00AAAAu) << c.keys;
+        EXPECT_EQ(PixelRgb(526, 96, back), 0xAA00AAu) << c.keys;
+        EXPECT_EQ(back.pixels, end.pixels) << c.keys;
+    }
+}
+
+TEST(ChempadBonds, ThePageTopicOpensInTheDictionaryWindow) {
+    RunSetup setup;
+    setup.shippedInfo = true;
+    RunResult run = RunFromTable("key Ctrl+W\nkey Right\ntype w\nkey Esc\nkey Esc\n", setup);
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const int topic = IndexOfText(run, "Słowniczek");
+    ASSERT_GE(topic, 0);
+    EXPECT_GE(IndexOfText(run, "Wiązanie atomowe", topic), 0);
+    EXPECT_FALSE(AnyTextStartsWith(run, "Nie mogę znaleźć"));
+    // The browser is drawn again on its page after the topic.
+    EXPECT_GE(IndexOfText(run, "Schematy wiązań między atomami: Kowalencyjne", topic), 0);
+}
+
 // ---- boxes opened by control keys ----
 
 TEST(ChempadKeys, ControlKeysOpenTheirBoxesAndTheTableComesBack) {

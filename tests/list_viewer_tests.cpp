@@ -9,7 +9,7 @@
 #include "chempad/lists/list_viewer.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/mazovia.h"
-#include "panekit/platform/script.h"
+#include "panekit/platform/internal/script.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
 #include "tests/support/trace_capture.h"

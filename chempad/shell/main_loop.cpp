@@ -1,6 +1,7 @@
 #include "chempad/elements/table_hits.h"
 #include "chempad/elements/table_screen.h"
 #include "chempad/elements/topic_window.h"
+#include "chempad/extras/bonds_browser.h"
 #include "chempad/extras/polish_date.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/extra_menu.h"
@@ -43,6 +44,10 @@ void OpenHelp() {
 
 void OpenExtraMenu() {
     ExtraMenu(99, 99);
+}
+
+void OpenBondsBrowser() {
+    BondsBrowser(99, 99);
 }
 
 void OpenTestsMenu() {
@@ -92,7 +97,7 @@ constexpr KeyRow kKeyTable[] = {
     {kKeyCtrlG, 0, 1, OpenTestsMenu},
     {kKeyCtrlV, 1, 0, ShowDictionary},
     {kKeyCtrlD, 1, 0, ShowDefinitions},
-    {kKeyCtrlW, 0, 1, nullptr},  // bonds
+    {kKeyCtrlW, 0, 1, OpenBondsBrowser},
     {kKeyCtrlC, 0, 1, ShowSystemInfo},
     {kKeyCtrlJ, 0, 1, ShowProgramInformation},
     {kKeyCtrlP, 0, 1, AskForPassword},

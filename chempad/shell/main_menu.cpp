@@ -1,4 +1,6 @@
 #include "chempad/elements/topic_window.h"
+#include "chempad/extras/bonds_browser.h"
+#include "chempad/extras/chem_constants.h"
 #include "chempad/extras/polish_input.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/extra_menu.h"
@@ -71,7 +73,7 @@ void MainMenu(int x, int y) {
         MissingFileBox(143, 143, "Brakuje pliku: CH-INFO.PTC"_mz);
         return;
     }
-    // Items 1, 10 and 11 lead to screens still to be built; they close at once.
+    // Item 1 leads to a screen still to be built; it closes at once.
     switch (code) {
     case 0:
         ShowChemAbout();
@@ -99,6 +101,13 @@ void MainMenu(int x, int y) {
         break;
     case 9:
         ExtraMenu(99, 99);
+        break;
+    case 10:
+        ShowChemConstants(99, 99);
+        break;
+    case 11:
+        HideMouse();
+        BondsBrowser(99, 99);
         break;
     case 12:
         ShutdownScreen();

@@ -4,8 +4,8 @@
 #include "chempad/elements/element_table.h"
 #include "chempad/extras/polish_input.h"
 #include "chempad/shell/chem_shell.h"
+#include "chempad/tests/test_gauges.h"
 #include "panekit/frames.h"
-#include "panekit/gauge.h"
 #include "panekit/helpers.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/system.h"
@@ -18,23 +18,6 @@ constexpr int kWidth = 499;
 constexpr int kHeight = 255;
 constexpr int kSymbolWidth = 3;
 constexpr int kFeedbackWaitMs = 999;
-constexpr int kGaugeLength = 110;
-
-// One record serves both gauges, so each update places it again and redraws its frame.
-void ShowGauge(int x, int y, int barColor, int percent, Gauge& gauge) {
-    GaugeInit(x, y, kGaugeLength, 7, gauge);
-    if (barColor != 0) GaugeSetColor(barColor, gauge);
-    GaugeFrameV(gauge);
-    GaugeShowV(percent, "%"_mz, gauge);
-}
-
-void ShowAnswered(int x, int y, int asked, Gauge& gauge) {
-    ShowGauge(x + 412, y + 166, 4, asked * 10, gauge);
-}
-
-void ShowRight(int x, int y, int correct, Gauge& gauge) {
-    ShowGauge(x + 449, y + 166, 0, correct * 10, gauge);
-}
 
 void DrawTestWindow(int x, int y, Pane& pane) {
     PlacePane(x, y, kWidth, kHeight, 0, pane);
@@ -87,8 +70,8 @@ void SymbolsTest(int x, int y) {
     QuizScore score;
     Gauge gauge;
     DrawTestWindow(x, y, pane);
-    ShowAnswered(x, y, 0, gauge);
-    ShowRight(x, y, 0, gauge);
+    ShowAnsweredGauge(x, y, 0, gauge);
+    ShowRightGauge(x, y, 0, gauge);
     SetTextStyleColor(0, 0, 1, 15, pane);
     DrawText(x + 14, y + 59, "Jaki jest symbol pierwiastka:"_mz, pane);
     DrawText(x + 42, y + 135, "Symbol:"_mz, pane);
@@ -103,12 +86,12 @@ void SymbolsTest(int x, int y) {
         FillBox(x + 265, y + 196, 226, 29, 7, pane);
 
         const bool right = PaddedAnswer(answer) == SubPString(line, 15, kSymbolWidth);
-        if (right) ShowRight(x, y, score.correct + 1, gauge);
+        if (right) ShowRightGauge(x, y, score.correct + 1, gauge);
         DrawFace(false, right, x + 333, y + 155);
         ShowFeedback(x, y, PickFeedbackMessage(right), pane);
 
         ScoreAnswer(right, score);
-        ShowAnswered(x, y, score.asked, gauge);
+        ShowAnsweredGauge(x, y, score.asked, gauge);
     }
     ShowTestResult(x + 33, y + 33, TestGrade(score), "Symbole pierwiastków"_mz);
 }

@@ -2,6 +2,7 @@
 #include "chempad/tests/tests_menu.h"
 
 #include "chempad/shell/chem_shell.h"
+#include "chempad/tests/compounds_test.h"
 #include "chempad/tests/symbols_test.h"
 #include "panekit/pickmenu.h"
 #include "panekit/smallboxes.h"
@@ -24,7 +25,10 @@ void TestsMenu(int x, int y, uint8_t tall, const PString& testFile) {
     if (code == 0) {
         ShowInformationBox(99, 99, 0, -1, "Komunikat!"_mz, kSymbolRules, MainPane);
         SymbolsTest(99, 99);
-    } else if (code == 1 && !FileExists(testFile)) {
-        MissingFileBox(121, 198, "Nie ma pliku: CH-TEST.PTC"_mz);
+    } else if (code == 1) {
+        if (FileExists(testFile))
+            CompoundsTest(99, 99);
+        else
+            MissingFileBox(121, 198, "Nie ma pliku: CH-TEST.PTC"_mz);
     }
 }
