@@ -30,6 +30,18 @@ void Refill() {
     QueueFuzzInput("key Esc\nkey Enter\n");
 }
 
+const fs::path& FuzzFolder() {
+    static const fs::path folder =
+        fs::temp_directory_path() / ("panekit-fuzz-" + std::to_string(getpid()));
+    return folder;
+}
+
+void RemoveFuzzFolder() {
+    std::error_code ignored;
+    fs::current_path(fs::temp_directory_path(), ignored);
+    fs::remove_all(FuzzFolder(), ignored);
+}
+
 } // namespace
 
 void StartFuzzSession(bool chempadRules) {
@@ -64,8 +76,9 @@ void StartFuzzInput() {
 }
 
 std::string EmptyFuzzFolder() {
-    static const fs::path folder =
-        fs::temp_directory_path() / ("panekit-fuzz-" + std::to_string(getpid()));
+    const fs::path& folder = FuzzFolder();
+    static const int removedAtExit = std::atexit(RemoveFuzzFolder);
+    (void)removedAtExit;
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     for (const auto& entry : fs::directory_iterator(folder, ignored))
