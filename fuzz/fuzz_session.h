@@ -1,5 +1,4 @@
-// What every fuzz target stands on: the headless screen, input that never runs out, and a
-// folder of the process's own for the files a reader is given.
+// What every fuzz target stands on: the headless screen, endless input, a folder of its own.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,8 @@
-// Seeded random input poured into a whole program, run after run, and the checks that each run
-// came through: no crash, no sanitizer report, no hang, no data file changed.
+// Seeded random input poured into a whole program, and the checks that every run came through.
 #pragma once
+
+// A run comes through when it ends normally with nothing on stderr (no sanitizer report),
+// within the watchdog and the real-time limit, and leaves every data file as it was.
 
 #include <cstdint>
 #include <string>
