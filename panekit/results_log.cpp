@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "panekit/platform/file_write.h"
 #include "panekit/platform/files.h"
 #include "panekit/platform/mazovia.h"
 #include "panekit/smallboxes.h"

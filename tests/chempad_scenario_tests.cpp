@@ -441,6 +441,17 @@ TEST(ChempadTeacher, ThePasswordSettingReplacesTheShippedOne) {
     EXPECT_EQ(hints, (std::vector<bool>{false, true}));
 }
 
+TEST(ChempadTeacher, APasswordSettingNobodyCouldTypeIsRefusedAndTheShippedOneStays) {
+    RunSetup setup;
+    setup.env = {{"CHEMPAD_TEACHER_PASSWORD", "Żak1234567890123456789012345678"}};
+    std::vector<bool> hints =
+        HintsAfterPasswords({std::string("type ") + kShippedPassword + "\n"}, setup);
+    EXPECT_EQ(hints, (std::vector<bool>{true}));
+    RunResult run = RunFromTable("key Ctrl+Q\n", setup);
+    EXPECT_EQ(run.err, "chempad: CHEMPAD_TEACHER_PASSWORD is not used (it is longer than the "
+                       "field takes, at most 29 characters); the shipped one stays\n");
+}
+
 // ---- compounds test, bonds and constants ----
 
 // The sample question numbers (1-13) asked in the run, in order.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "panekit/platform/file_write.h"
 #include "panekit/platform/files.h"
 #include "panekit/platform/internal/file_events.h"
 
@@ -35,40 +36,33 @@ class FileEventsTest : public testing::Test {
     std::filesystem::path folder;
 };
 
-TEST_F(FileEventsTest, AWrittenFileIsReportedWhenClosedAReadOneNever) {
-    dos::TextFile file;
-    ASSERT_TRUE(dos::CreateTextFile(Path("A.PTC").c_str(), file));
-    ASSERT_TRUE(dos::WriteTextLine(file, "line"));
+TEST_F(FileEventsTest, AWholeFileIsReportedOnceInPlaceAFailedOrReadOneNever) {
+    dos::WholeFile file;
+    ASSERT_TRUE(dos::BeginWholeFile(Path("M.MEN").c_str(), file));
+    dos::WriteWholeLine("menu", file);
     EXPECT_EQ(filesWritten, 0) << "not before it is complete";
-    dos::CloseTextFile(file);
+    ASSERT_EQ(dos::FinishWholeFile(false, file), dos::WriteFailure::kNone);
     EXPECT_EQ(filesWritten, 1);
 
-    char line[16];
-    ASSERT_TRUE(dos::OpenTextForReading(Path("A.PTC").c_str(), file));
-    EXPECT_EQ(dos::ReadTextLine(file, line, sizeof line), 4);
-    dos::CloseTextFile(file);
-    EXPECT_EQ(filesWritten, 1);
-
-    ASSERT_TRUE(dos::OpenTextForAppending(Path("A.PTC").c_str(), file));
-    dos::CloseTextFile(file);
-    EXPECT_EQ(filesWritten, 1) << "opened for appending, nothing written";
-}
-
-TEST_F(FileEventsTest, AWholeFileIsReportedOnceInPlaceAFailedOneNever) {
-    dos::TempFile temp;
-    dos::TextFile file;
-    ASSERT_TRUE(dos::CreateTempFile(Path("M.MEN").c_str(), temp, file));
-    ASSERT_TRUE(dos::WriteTextLine(file, "menu"));
-    ASSERT_TRUE(dos::CommitTempFile(true, false, temp, file));
-    EXPECT_EQ(filesWritten, 1);
-
-    ASSERT_TRUE(dos::CreateTempFile(Path("N.MEN").c_str(), temp, file));
-    ASSERT_TRUE(dos::WriteTextLine(file, "menu"));
-    EXPECT_FALSE(dos::CommitTempFile(false, false, temp, file));
+    dos::WholeFile again;
+    ASSERT_TRUE(dos::BeginWholeFile(Path("M.MEN").c_str(), again));
+    dos::WriteWholeLine("menu", again);
+    EXPECT_EQ(dos::FinishWholeFile(false, again), dos::WriteFailure::kExists);
     EXPECT_EQ(filesWritten, 1) << "a write that failed leaves nothing new";
 
-    ASSERT_TRUE(dos::CopyToNewFile(Path("M.MEN").c_str(), Path("M.BAK").c_str()));
+    dos::TextFile read;
+    char line[16];
+    ASSERT_TRUE(dos::OpenTextForReading(Path("M.MEN").c_str(), read));
+    EXPECT_EQ(dos::ReadTextLine(read, line, sizeof line), 4);
+    dos::CloseTextFile(read);
+    EXPECT_EQ(filesWritten, 1) << "reading writes nothing";
+
+    ASSERT_EQ(dos::CopyToNewFile(Path("M.MEN").c_str(), Path("M.BAK").c_str()),
+              dos::WriteFailure::kNone);
     EXPECT_EQ(filesWritten, 2);
+
+    ASSERT_TRUE(dos::AppendWhole(Path("log.csv").c_str(), "head\r\n", "line\r\n"));
+    EXPECT_EQ(filesWritten, 3);
 }
 
 } // namespace

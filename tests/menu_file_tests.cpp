@@ -19,6 +19,8 @@
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/extra_menu.h"
 #include "chempad/shell/menu_file.h"
+#include "panekit/platform/file_read.h"
+#include "panekit/platform/file_write.h"
 #include "panekit/platform/files.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/smallboxes.h"
@@ -91,7 +93,7 @@ class MenuFileTest : public ScreenTest {
 };
 
 TEST_F(MenuFileTest, SampleHoldsItsEightLinesAndLeavesNoTemporaryFile) {
-    ASSERT_EQ(WriteSampleMenu(MenuName(), 0, book), 1);
+    ASSERT_EQ(WriteSampleMenu(MenuName(), 0), dos::WriteFailure::kNone);
     EXPECT_EQ(ReadBytes(menu), kSample);
     EXPECT_EQ(NamesIn(dir), std::vector<std::string>{"Ch-Menu.MEN"});
     EXPECT_EQ(CountLines(MenuName(), book), 8);
@@ -102,19 +104,20 @@ TEST_F(MenuFileTest, SampleHoldsItsEightLinesAndLeavesNoTemporaryFile) {
 
 TEST_F(MenuFileTest, SampleReplacesAFileOnlyWhenAsked) {
     WriteBytes(menu, "Tlen\r\n");
-    EXPECT_EQ(WriteSampleMenu(MenuName(), 0, book), 0);
+    EXPECT_EQ(WriteSampleMenu(MenuName(), 0), dos::WriteFailure::kExists);
     EXPECT_EQ(ReadBytes(menu), "Tlen\r\n");
-    EXPECT_EQ(WriteSampleMenu(MenuName(), 1, book), 1);
+    EXPECT_EQ(WriteSampleMenu(MenuName(), 1), dos::WriteFailure::kNone);
     EXPECT_EQ(ReadBytes(menu), kSample);
     EXPECT_EQ(NamesIn(dir), std::vector<std::string>{"Ch-Menu.MEN"});
-    EXPECT_EQ(WriteSampleMenu(PString(), 1, book), 0) << "an empty name writes nothing";
+    EXPECT_EQ(WriteSampleMenu(PString(), 1), dos::WriteFailure::kBadName)
+        << "an empty name writes nothing";
 }
 
 TEST_F(MenuFileTest, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFile) {
     WriteBytes(menu, "Tlen\r\nWat\r\n");
     {
         FileSizeLimit full(20);
-        EXPECT_EQ(WriteSampleMenu(MenuName(), 1, book), 0);
+        EXPECT_EQ(WriteSampleMenu(MenuName(), 1), dos::WriteFailure::kNoSpace);
     }
     EXPECT_EQ(ReadBytes(menu), "Tlen\r\nWat\r\n");
     EXPECT_EQ(NamesIn(dir), std::vector<std::string>{"Ch-Menu.MEN"});
@@ -165,22 +168,20 @@ TEST_F(MenuFileTest, OnlyRegularFilesOpenAndAPipeDoesNotBlock) {
         SCOPED_TRACE(path.string());
         dos::TextFile file;
         EXPECT_FALSE(dos::OpenTextForReading(path.c_str(), file));
+        EXPECT_EQ(dos::ProbeReadable(path.c_str()), dos::ReadFailure::kNotRegular);
         EXPECT_EQ(CountLines(PString(path.string()), book), -1);
     }
     WriteBytes(menu, "a\r\n");
-    dos::TextFile file;
-    ASSERT_TRUE(dos::OpenTextForReading(menu.c_str(), file));
-    dos::CloseTextFile(file);
+    EXPECT_EQ(dos::ProbeReadable(menu.c_str()), dos::ReadFailure::kNone);
 }
 
 TEST_F(MenuFileTest, ATemporaryFileGivenUpLeavesNothingBehind) {
-    dos::TempFile temp;
-    dos::TextFile file;
-    ASSERT_TRUE(dos::CreateTempFile(menu.c_str(), temp, file));
-    EXPECT_TRUE(dos::WriteTextLine(file, "half"));
-    EXPECT_FALSE(dos::CommitTempFile(false, true, temp, file));
+    dos::WholeFile file;
+    ASSERT_TRUE(dos::BeginWholeFile(menu.c_str(), file));
+    dos::WriteWholeLine("half", file);
+    dos::AbandonWholeFile(file);
     EXPECT_TRUE(NamesIn(dir).empty());
-    EXPECT_FALSE(dos::CreateTempFile((dir / "missing" / "x").c_str(), temp, file))
+    EXPECT_FALSE(dos::BeginWholeFile((dir / "missing" / "x").c_str(), file))
         << "a folder that is not there";
 }
 
@@ -212,7 +213,7 @@ TEST_F(MenuFileTest, ExtraMenuWarnsInPolishWhenTheSampleCannotBeWritten) {
     QueueInput("key Enter\n");
     ShowWarningBox(143, 143, 0, -1, PString("Uwaga!"),
                    PStringFromUtf8("Nie mogę zapisać pliku: Ch-Menu.MEN       "
-                                   "Dysk jest pełny lub chroniony."),
+                                   "Brak miejsca na dysku."),
                    MainPane);
     EXPECT_EQ(shown, MessageBoxPixels());
 }

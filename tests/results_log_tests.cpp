@@ -12,7 +12,7 @@
 #include <iterator>
 #include <string>
 
-#include "panekit/platform/files.h"
+#include "panekit/platform/file_write.h"
 #include "panekit/results_log.h"
 #include "tests/support/test_folder.h"
 

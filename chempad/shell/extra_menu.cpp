@@ -5,6 +5,7 @@
 #include "chempad/elements/topic_window.h"
 #include "chempad/lists/list_viewer.h"
 #include "chempad/shell/chem_shell.h"
+#include "chempad/shell/file_warnings.h"
 #include "chempad/shell/menu_file.h"
 #include "panekit/helpers.h"
 #include "panekit/mouse.h"
@@ -20,8 +21,6 @@ const PString kInfoFile = "CH-INFO.PTC"_mz;
 
 constexpr uint8_t kUnfold = 1;
 constexpr int kEntryChars = 39;
-// Every line of a warning box holds 42 characters; a message padded to that starts a new line.
-constexpr int kWarningLineChars = 42;
 constexpr int kMinimumEntries = 3;
 constexpr int kBeforeLoadMs = 22;
 constexpr int kPerLineMs = 99;
@@ -37,22 +36,14 @@ void Inform(const PString& message) {
     ShowInformationBox(143, 143, 0, -1, "Informacja"_mz, message, MainPane);
 }
 
-// Two sentences on two lines of the warning box.
-PString TwoLines(const PString& first, const PString& second) {
-    PString message = first;
-    while (message.length < kWarningLineChars)
-        message.Append(' ');
-    message.Append(second);
-    return message;
-}
-
-void WarnNotWritten() {
-    Warn(TwoLines("Nie mogę zapisać pliku: Ch-Menu.MEN"_mz, "Dysk jest pełny lub chroniony."_mz));
+void WarnNotWritten(dos::WriteFailure failure) {
+    Warn(NotWrittenMessage(kMenuFile, failure));
 }
 
 void WriteMissingMenu() {
     Warn("Nie mogę znaleźć pliku: Ch-Menu.MEN       Nagram automatycznie przykładowe menu !"_mz);
-    if (!WriteSampleMenu(kMenuFile, 0, Book)) WarnNotWritten();
+    const dos::WriteFailure failure = WriteSampleMenu(kMenuFile, 0);
+    if (failure != dos::WriteFailure::kNone) WarnNotWritten(failure);
 }
 
 // The teacher's short file is kept under a name of its own before the sample takes its place.
@@ -60,11 +51,13 @@ void ReplaceShortMenu() {
     Warn("Menu powinno mieć minimum trzy pozycje.    Nagram automatycznie przykładowe menu !"_mz);
     const PString backup = BackUpMenuFile(kMenuFile);
     if (backup.Empty()) {
-        Warn(TwoLines("Nie mogę zrobić kopii pliku: Ch-Menu.MEN"_mz, "Menu zostaje bez zmian."_mz));
+        Warn(TwoLineMessage("Nie mogę zrobić kopii pliku: Ch-Menu.MEN"_mz,
+                            "Menu zostaje bez zmian."_mz));
         return;
     }
-    if (!WriteSampleMenu(kMenuFile, 1, Book)) {
-        WarnNotWritten();
+    const dos::WriteFailure failure = WriteSampleMenu(kMenuFile, 1);
+    if (failure != dos::WriteFailure::kNone) {
+        WarnNotWritten(failure);
         return;
     }
     Inform("Stare menu zachowano w pliku "_mz + backup);
@@ -86,8 +79,7 @@ void ExtraMenu(int x, int y) {
     const int32_t count = CountLines(kMenuFile, Book);
     // A folder, a device or a file without read permission: nothing to show or to back up.
     if (count < 0) {
-        Warn(TwoLines("Nie mogę odczytać pliku: Ch-Menu.MEN"_mz,
-                      "To nie plik albo brak prawa odczytu."_mz));
+        Warn(UnreadableMessage(kMenuFile, DataFileReadable(kMenuFile)));
         return;
     }
     if (count < kMinimumEntries) {

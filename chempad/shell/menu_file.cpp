@@ -1,5 +1,6 @@
 #include "chempad/shell/menu_file.h"
 
+#include "panekit/platform/file_write.h"
 #include "panekit/platform/files.h"
 
 const PString kSampleMenuItems[kSampleMenuCount] = {
@@ -46,15 +47,13 @@ PString BackupName(int number, const PString& fileName) {
 
 } // namespace
 
-uint8_t WriteSampleMenu(const PString& fileName, uint8_t replace, LineBook& book) {
-    if (fileName.Empty()) return 0;
-    const CName name = CNameOf(fileName);
-    dos::TempFile temp;
-    if (!dos::CreateTempFile(name.text, temp, book.file)) return 0;
-    bool written = true;
-    for (const PString& item : kSampleMenuItems)
-        written = written && dos::WriteTextLine(book.file, item.View());
-    return dos::CommitTempFile(written, replace != 0, temp, book.file) ? 1 : 0;
+dos::WriteFailure WriteSampleMenu(const PString& fileName, uint8_t replace) {
+    if (fileName.Empty()) return dos::WriteFailure::kBadName;
+    dos::WholeFile file;
+    if (dos::BeginWholeFile(CNameOf(fileName).text, file))
+        for (const PString& item : kSampleMenuItems)
+            dos::WriteWholeLine(item.View(), file);
+    return dos::FinishWholeFile(replace != 0, file);
 }
 
 PString BackUpMenuFile(const PString& fileName) {
@@ -64,7 +63,8 @@ PString BackUpMenuFile(const PString& fileName) {
         const CName target = CNameOf(backup);
         // Earlier backups are the teacher's files too: none is ever replaced.
         if (dos::PathExists(target.text)) continue;
-        return dos::CopyToNewFile(source.text, target.text) ? backup : PString();
+        return dos::CopyToNewFile(source.text, target.text) == dos::WriteFailure::kNone ? backup
+                                                                                        : PString();
     }
     return PString();
 }

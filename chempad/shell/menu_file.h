@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "chempad/elements/line_book.h"
+#include "panekit/platform/file_write.h"
 #include "panekit/pstring.h"
 
 // The sample's items, each a key of "CH-INFO.PTC".
@@ -11,9 +11,9 @@ constexpr int kSampleMenuCount = 8;
 extern const PString kSampleMenuItems[kSampleMenuCount];
 
 // Writes the eight-line sample whole or not at all (a temporary file beside it, then a rename).
-// replace = 0 leaves an existing file alone. Returns 1 when written; 0 for an empty name or
-// when anything failed, and then the file is as it was.
-uint8_t WriteSampleMenu(const PString& fileName, uint8_t replace, LineBook& book);
+// replace = 0 leaves an existing file alone. Returns kNone when written, else why not (kBadName
+// for an empty name); then the file is as it was.
+dos::WriteFailure WriteSampleMenu(const PString& fileName, uint8_t replace);
 // Copies the file to the first free name of "<name>.BAK", "<name>.B01" ... "<name>.B99" (the
 // extension replaced) and returns that name; an empty text when no copy could be made.
 PString BackUpMenuFile(const PString& fileName);

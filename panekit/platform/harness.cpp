@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "panekit/platform/headless/headless_backend.h"
 #include "panekit/platform/internal/backend.h"
 #include "panekit/platform/internal/clock.h"
 #include "panekit/platform/internal/script.h"
@@ -27,6 +28,8 @@ const char kUsage[] =
     "  --trace FILE               a line for every text drawn, every wait and the exit\n"
     "  --end-shot FILE.png        the screen as PNG when the program ends\n"
     "  --no-mouse                 the mouse driver does not answer\n"
+    "  --watchdog MS              headless: end a run whose script has not moved on for MS\n"
+    "                             milliseconds of virtual time (exit code 4)\n"
     "  --scale N                  window only: integer scale\n"
     "  --fullscreen               window only: fullscreen (Alt+Enter toggles it)\n"
     "  --help, --version          this text, or the version\n";
@@ -65,6 +68,14 @@ bool ParseScale(const char* text, int& scale) {
     return true;
 }
 
+bool ParseWatchdog(const char* text, int& ms) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < 1 || v > 86400000) return false;
+    ms = static_cast<int>(v);
+    return true;
+}
+
 // Splits "--name=value" or takes the value from the next argument.
 const char* OptionValue(const char* program, const char* name, const char* inline_value, int argc,
                         char** argv, int& i) {
@@ -83,8 +94,8 @@ void ParseOptions(int argc, char** argv, const char* program, const char* versio
             name.resize(eq);
         }
         bool takesValue = name == "--clock" || name == "--script" || name == "--trace" ||
-                          name == "--end-shot" || name == "--scale";
-        if (value && !takesValue) RefuseUsage(program, name + " takes no value");
+                          name == "--end-shot" || name == "--scale" || name == "--watchdog";
+        if (value && !takesValue) RefuseUsage(program, Printable(name) + " takes no value");
         if (takesValue) value = OptionValue(program, name.c_str(), value, argc, argv, i);
 
         if (name == "--help") {
@@ -101,14 +112,13 @@ void ParseOptions(int argc, char** argv, const char* program, const char* versio
             options.fullscreen = true;
         } else if (name == "--scale") {
             if (!ParseScale(value, options.scale))
-                RefuseUsage(program, std::string("--scale wants a whole number 1-16, not \"") +
-                                         value + "\"");
+                RefuseUsage(program,
+                            "--scale wants a whole number 1-16, not \"" + Printable(value) + "\"");
         } else if (name == "--clock") {
             CivilTime t;
             if (!ParseClock(value, t))
-                RefuseUsage(program,
-                            std::string("--clock wants \"YYYY-MM-DD HH:MM:SS.hh\", not \"") +
-                                value + "\"");
+                RefuseUsage(program, "--clock wants \"YYYY-MM-DD HH:MM:SS.hh\", not \"" +
+                                         Printable(value) + "\"");
             options.clockGiven = true;
             options.year = t.year;
             options.month = t.month;
@@ -121,10 +131,14 @@ void ParseOptions(int argc, char** argv, const char* program, const char* versio
             options.scriptPath = value;
         } else if (name == "--trace") {
             options.tracePath = value;
+        } else if (name == "--watchdog") {
+            if (!ParseWatchdog(value, options.watchdogMs))
+                RefuseUsage(program, "--watchdog wants milliseconds 1-86400000, not \"" +
+                                         Printable(value) + "\"");
         } else if (name == "--end-shot") {
             options.endShotPath = value;
         } else {
-            RefuseUsage(program, "unknown option \"" + std::string(argv[i]) + "\"");
+            RefuseUsage(program, "unknown option \"" + Printable(argv[i]) + "\"");
         }
     }
 }
@@ -145,6 +159,7 @@ void StartPlatform(int argc, char** argv, const char* program_name, const char* 
 #else
     SetActiveBackend(options.headless ? HeadlessBackend() : SdlBackend());
 #endif
+    if (options.headless) EndRunOnStopSignals();
     if (options.clockGiven) {
         StartClock({options.year, options.month, options.day, options.hour, options.minute,
                     options.second, options.hundredths});
@@ -153,7 +168,8 @@ void StartPlatform(int argc, char** argv, const char* program_name, const char* 
     }
 
     if (options.tracePath && !OpenTrace(options.tracePath)) {
-        std::fprintf(stderr, "%s: cannot write the trace %s\n", program_name, options.tracePath);
+        std::fprintf(stderr, "%s: cannot write the trace %s\n", program_name,
+                     Printable(options.tracePath).c_str());
         std::exit(kBadUsageExitCode);
     }
     std::string error;
