@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "tests/support/chempad_run.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
 
@@ -17,7 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kDataDir = std::string(CHEMPAD_RUN_DIR) + "/DATA";
 const char* const kShippedPassword = "siarka9";
 
 // Row 8 is the lanthanide row, 9 the actinide row; categories: Metal, Nonmetal, metalloiD, Gas.
@@ -78,92 +78,6 @@ uint32_t CategoryRgb(char category) {
     default:
         return 0xAA00AA;
     }
-}
-
-// A folder of its own that disappears with the test process.
-fs::path ScratchDir() {
-    static int counter = 0;
-    fs::path dir = fs::temp_directory_path() / ("chempad-scenario-" + std::to_string(getpid()) +
-                                                "-" + std::to_string(++counter));
-    fs::create_directories(dir);
-    static struct Cleanup {
-        std::vector<fs::path> dirs;
-        ~Cleanup() {
-            std::error_code ignored;
-            for (const fs::path& d : dirs)
-                fs::remove_all(d, ignored);
-        }
-    } cleanup;
-    cleanup.dirs.push_back(dir);
-    return dir;
-}
-
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-// A compounds test file of our own, so the start shows no warning about it.
-std::string OwnTestFile() {
-    fs::path path = ScratchDir() / "CH-TEST.PTC";
-    std::ofstream(path, std::ios::binary) << "Nasz test\r\nH2O\r\n";
-    return path.string();
-}
-
-struct RunSetup {
-    bool infoFile = true;
-    // The texts the program ships with instead of the small test file.
-    bool shippedInfo = false;
-    bool testFile = true;
-    std::vector<std::pair<std::string, std::string>> env;
-    std::vector<std::string> args;
-};
-
-// The keys the start needs before the main loop: any key for the press-any-key box, then OK
-// for each missing-file warning.
-std::string StartKeys(const RunSetup& setup) {
-    std::string keys = "key Space\n";
-    if (!setup.testFile) keys += "key Enter\n";
-    if (!setup.infoFile) keys += "key Enter\n";
-    return keys;
-}
-
-RunResult RunChempad(const std::string& script, const RunSetup& setup = {}) {
-    RunRequest request;
-    request.program = CHEMPAD_PATH;
-    request.script = script;
-    request.args = {"--clock", "2024-03-13 10:30:00.00"};
-    request.args.insert(request.args.end(), setup.args.begin(), setup.args.end());
-    request.env = setup.env;
-    request.copyIn = {kDataDir};
-    if (setup.infoFile)
-        request.copyIn.push_back(setup.shippedInfo ? std::string(CHEMPAD_RUN_DIR) + "/CH-INFO.PTC"
-                                                   : std::string(INFO_FIXTURE));
-    if (setup.testFile) request.copyIn.push_back(OwnTestFile());
-    return RunProgram(request);
-}
-
-RunResult RunFromTable(const std::string& afterStart, const RunSetup& setup = {}) {
-    return RunChempad(StartKeys(setup) + afterStart, setup);
-}
-
-// Index of the first text record drawing `text` at or after `from`; -1 when there is none.
-int IndexOfText(const RunResult& run, const std::string& text, int from = 0) {
-    for (int i = std::max(from, 0); i < static_cast<int>(run.trace.size()); ++i)
-        if (run.trace[i].kind == "text" && run.trace[i].text == text) return i;
-    return -1;
-}
-
-bool AnyTextStartsWith(const RunResult& run, const std::string& prefix, int from = 0) {
-    for (int i = std::max(from, 0); i < static_cast<int>(run.trace.size()); ++i)
-        if (run.trace[i].kind == "text" && run.trace[i].text.rfind(prefix, 0) == 0) return true;
-    return false;
-}
-
-std::string ShotNamed(const RunResult& run, const std::string& name) {
-    for (const std::string& shot : run.shots)
-        if (fs::path(shot).filename() == name) return shot;
-    return "";
 }
 
 // ---- start-up ----
@@ -291,7 +205,7 @@ TEST(ChempadStart, AFontFileThatIsMissingOrRefusedEndsTheStart) {
     } cases[] = {{"SCRI.CHR", true, 5}, {"EURO.CHR", false, 1}};
     for (const auto& c : cases) {
         fs::path data = ScratchDir() / "DATA";
-        fs::copy(kDataDir, data, fs::copy_options::recursive);
+        fs::copy(kChempadDataDir, data, fs::copy_options::recursive);
         if (c.remove)
             fs::remove(data / c.font);
         else

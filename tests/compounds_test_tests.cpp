@@ -188,7 +188,7 @@ class CompoundsTestRun : public ScreenTest {
     }
 
     void WriteSample() {
-        ASSERT_EQ(WriteSampleTest("CH-TEST.PTC"_mz, Book), 1);
+        ASSERT_EQ(WriteSampleTest("CH-TEST.PTC"_mz), dos::WriteFailure::kNone);
         std::ifstream in(dir / "CH-TEST.PTC", std::ios::binary);
         KnowLines(std::string((std::istreambuf_iterator<char>(in)), {}));
     }

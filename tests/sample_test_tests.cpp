@@ -27,14 +27,13 @@ class SampleTestFile : public testing::Test {
     }
     void TearDown() override { std::remove(path.c_str()); }
 
-    uint8_t Write() { return WriteSampleTest(PString(path), book); }
+    dos::WriteFailure Write() { return WriteSampleTest(PString(path)); }
 
     std::string path;
-    LineBook book;
 };
 
 TEST_F(SampleTestFile, HoldsTheFourteenLinesByteForByte) {
-    ASSERT_EQ(Write(), 1);
+    ASSERT_EQ(Write(), dos::WriteFailure::kNone);
     const std::string question[13][2] = {
         {"Azotan srebra", "AgNO3"},
         {"Chlorek glinu", "AlCl3"},
@@ -58,7 +57,7 @@ TEST_F(SampleTestFile, HoldsTheFourteenLinesByteForByte) {
 }
 
 TEST_F(SampleTestFile, HeaderAndQuestionLinesKeepTheirColumns) {
-    ASSERT_EQ(Write(), 1);
+    ASSERT_EQ(Write(), dos::WriteFailure::kNone);
     std::vector<std::string> lines;
     std::stringstream in(ReadBytes(path));
     for (std::string line; std::getline(in, line);) {
@@ -84,16 +83,15 @@ TEST_F(SampleTestFile, AnExistingFileIsLeftUntouched) {
         std::ofstream out(path, std::ios::binary);
         out << "Moj test\r\nPytanie";
     }
-    EXPECT_EQ(Write(), 0);
+    EXPECT_EQ(Write(), dos::WriteFailure::kExists);
     EXPECT_EQ(ReadBytes(path), "Moj test\r\nPytanie");
 }
 
 TEST_F(SampleTestFile, NothingIsWrittenWithoutAUsableName) {
-    EXPECT_EQ(WriteSampleTest(PString(), book), 0);
+    EXPECT_EQ(WriteSampleTest(PString()), dos::WriteFailure::kBadName);
     const std::string missingFolder =
         testing::TempDir() + "no_such_folder_" + std::to_string(getpid()) + "/CH-TEST.PTC";
-    EXPECT_EQ(WriteSampleTest(PString(missingFolder), book), 0);
-    EXPECT_EQ(book.file.handle, nullptr);
+    EXPECT_EQ(WriteSampleTest(PString(missingFolder)), dos::WriteFailure::kOther);
 }
 
 } // namespace

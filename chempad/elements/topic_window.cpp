@@ -5,6 +5,7 @@
 #include "chempad/elements/shells.h"
 #include "chempad/elements/topic_file.h"
 #include "chempad/shell/chem_shell.h"
+#include "chempad/shell/file_warnings.h"
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
@@ -126,6 +127,14 @@ uint8_t ShowTopic(int x, int y, int mode, const PString& file, const PString& ke
     PString title = TopicTitle(mode);
     bool shown = false;
     if (present) {
+        // A folder, a pipe or a file without read permission is not a missing topic.
+        const dos::ReadFailure failure = DataFileReadable(file);
+        if (failure != dos::ReadFailure::kNone) {
+            HideMouse();
+            ShowWarningBox(x, y + 44, 0, -1, "Uwaga!"_mz, UnreadableMessage(file, failure),
+                           book.pane);
+            return present;
+        }
         HideMouse();
         ChemWaitBox(x + 55, y + 55, book);
         if (!ReadTopic(file, key, book).Empty()) {

@@ -1,7 +1,7 @@
 #include <cstring>
 
-#include "chempad/elements/line_book.h"
 #include "chempad/shell/chem_shell.h"
+#include "chempad/shell/file_warnings.h"
 #include "chempad/shell/shell_parts.h"
 #include "chempad/tests/sample_test.h"
 #include "panekit/platform/files.h"
@@ -12,14 +12,10 @@ namespace {
 const PString kTestFile = "CH-TEST.PTC"_mz;
 const PString kInfoFile = "CH-INFO.PTC"_mz;
 
-// The file name fills the warning's first 42-character line, so the box puts the second
-// sentence on a line of its own.
-PString MissingTestMessage() {
-    PString message = "Brakuje pliku: CH-TEST.PTC"_mz;
-    while (message.length < 42)
-        message.Append(' ');
-    message.Append("Nagram automatycznie przekładaowy test!!"_mz);
-    return message;
+// A file that is there but cannot be read gets its own warning, not the missing one.
+void WarnIfUnreadable(int x, int y, const PString& name) {
+    const dos::ReadFailure failure = DataFileReadable(name);
+    if (failure != dos::ReadFailure::kNone) MissingFileBox(x, y, UnreadableMessage(name, failure));
 }
 
 } // namespace
@@ -38,8 +34,15 @@ void MissingFileBox(int x, int y, const PString& message) {
 
 void CheckDataFiles(int x, int y) {
     if (!FileExists(kTestFile)) {
-        MissingFileBox(x, y, MissingTestMessage());
-        WriteSampleTest(kTestFile, Book);
+        MissingFileBox(x, y,
+                       TwoLineMessage("Brakuje pliku: CH-TEST.PTC"_mz,
+                                      "Nagram automatycznie przekładaowy test!!"_mz));
+        const dos::WriteFailure failure = WriteSampleTest(kTestFile);
+        if (failure != dos::WriteFailure::kNone)
+            MissingFileBox(x, y, NotWrittenMessage(kTestFile, failure));
+    } else {
+        WarnIfUnreadable(x, y, kTestFile);
     }
     if (!FileExists(kInfoFile)) MissingFileBox(x, y, "Brakuje pliku: CH-INFO.PTC"_mz);
+    else WarnIfUnreadable(x, y, kInfoFile);
 }

@@ -4,6 +4,8 @@
 #include "chempad/extras/bonds_browser.h"
 #include "chempad/extras/polish_date.h"
 #include "chempad/shell/chem_shell.h"
+#include "chempad/shell/extra_menu.h"
+#include "chempad/shell/help.h"
 #include "chempad/shell/shell_parts.h"
 #include "chempad/shell/texts.h"
 #include "chempad/tests/tests_menu.h"
@@ -30,6 +32,18 @@ void ShowDateAndTime() {
 
 void OpenMainMenu() {
     MainMenu(99, 132);
+}
+
+void OpenInformation() {
+    ShowInformation(113, 99);
+}
+
+void OpenHelp() {
+    ShowHelp(99, 99);
+}
+
+void OpenExtraMenu() {
+    ExtraMenu(99, 99);
 }
 
 void OpenBondsBrowser() {
@@ -77,16 +91,16 @@ struct KeyRow {
 constexpr KeyRow kKeyTable[] = {
     {kKeyEsc, 0, 1, AskToLeave},
     {kKeyCtrlF, 1, 0, SearchFromTable},
-    {kKeyCtrlI, 0, 1, nullptr},  // the program's information screen (also Tab)
+    {kKeyCtrlI, 0, 1, OpenInformation}, // also Tab
     {kKeyCtrlS, 0, 1, ShowDateAndTime},
     {kScanF10, 0, 1, OpenMainMenu},
-    {kScanF1, 0, 1, nullptr},    // help
-    {kKeyCtrlH, 0, 1, nullptr},  // help (also Backspace)
-    {kScanF9, 1, 0, nullptr},    // element index
-    {kScanF8, 1, 0, nullptr},    // extra menu
+    {kScanF1, 0, 1, OpenHelp},
+    {kKeyCtrlH, 0, 1, OpenHelp}, // also Backspace
+    {kScanF9, 1, 0, ShowElementIndex},
+    {kScanF8, 1, 0, OpenExtraMenu},
     {kKeyCtrlG, 0, 1, OpenTestsMenu},
-    {kKeyCtrlV, 1, 0, nullptr},  // dictionary
-    {kKeyCtrlD, 1, 0, nullptr},  // definitions
+    {kKeyCtrlV, 1, 0, ShowDictionary},
+    {kKeyCtrlD, 1, 0, ShowDefinitions},
     {kKeyCtrlW, 0, 1, OpenBondsBrowser},
     {kKeyCtrlC, 0, 1, ShowSystemInfo},
     {kKeyCtrlJ, 0, 1, ShowProgramInformation},

@@ -3,6 +3,8 @@
 #include "chempad/extras/chem_constants.h"
 #include "chempad/extras/polish_input.h"
 #include "chempad/shell/chem_shell.h"
+#include "chempad/shell/extra_menu.h"
+#include "chempad/shell/help.h"
 #include "chempad/shell/shell_parts.h"
 #include "chempad/shell/texts.h"
 #include "chempad/tests/tests_menu.h"
@@ -77,7 +79,6 @@ void MainMenu(int x, int y) {
         MissingFileBox(143, 143, "Brakuje pliku: CH-INFO.PTC"_mz);
         return;
     }
-    // Items 2-4, 6, 7 and 9 lead to screens still to be built; they close at once.
     switch (code) {
     case 0:
         ShowChemAbout();
@@ -85,11 +86,29 @@ void MainMenu(int x, int y) {
     case 1:
         ShowTemperature(99, 99);
         break;
+    case 2:
+        ShowElementIndex();
+        break;
+    case 3:
+        ShowDictionary();
+        break;
+    case 4:
+        ShowDefinitions();
+        break;
     case 5:
         TestsMenu(x + 111, y + 102, 0, kTestFile);
         break;
+    case 6:
+        ShowInformation(x, y - 33);
+        break;
+    case 7:
+        ShowHelp(99, 99);
+        break;
     case 8:
         SearchTopics("Szukaj!"_mz);
+        break;
+    case 9:
+        ExtraMenu(99, 99);
         break;
     case 10:
         ShowChemConstants(99, 99);

@@ -29,3 +29,7 @@ void ShowChemAbout();
 void ShowTemperature(int x, int y);
 // The search box with that title; a non-empty text opens its topic.
 void SearchTopics(const PString& title);
+// A reference list, then the chosen entry's topic.
+void ShowElementIndex();
+void ShowDictionary();
+void ShowDefinitions();

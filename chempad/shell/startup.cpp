@@ -6,7 +6,7 @@
 #include "chempad/shell/shell_parts.h"
 #include "chempad/shell/texts.h"
 #include "panekit/mouse.h"
-#include "panekit/platform/files.h"
+#include "panekit/platform/file_read.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/system.h"
 #include "panekit/screen.h"
@@ -49,14 +49,30 @@ void ShowWaitText(const PString& scrambledTitle) {
     dos::ConsoleWrite("Poczekaj...");
 }
 
+const char* FontFailureText(dos::ReadFailure failure) {
+    switch (failure) {
+    case dos::ReadFailure::kMissing:
+        return "no such file";
+    case dos::ReadFailure::kNotRegular:
+        return "not a regular file";
+    case dos::ReadFailure::kNoPermission:
+        return "no read permission";
+    default:
+        return "read error or too large";
+    }
+}
+
 void LoadStrokeFonts(const char* folder) {
     long used = 0;
     for (const char* name : kFontNames) {
         char path[64];
         std::snprintf(path, sizeof path, "%s/%s.CHR", folder, name);
-        const long read = dos::ReadWholeFile(path, fontArena + used, kFontArenaBytes - used);
-        if (read < 0) {
-            std::fprintf(stderr, "chempad: cannot read the font file %s\n", path);
+        long read = 0;
+        const dos::ReadFailure failure =
+            dos::ReadRegularFile(path, fontArena + used, kFontArenaBytes - used, read);
+        if (failure != dos::ReadFailure::kNone) {
+            std::fprintf(stderr, "chempad: cannot read the font file %s: %s\n", path,
+                         FontFailureText(failure));
             dos::Halt(kFontFileExitCode);
         }
         if (bgi::registerbgifont(fontArena + used, read) < 0) {

@@ -61,6 +61,18 @@ constexpr StoredText kStored[] = {
     Every("Kliknij pierwiastek, grupę lub okres, aby  "
           "poczytać o nim. Prawy przycisk myszy lub   "
           "F10 otwiera menu, F1 pomoc."_mz),
+    Every("Informacja o programie"_mz),
+    Every("Chemia Plus"_mz),
+    Every("Program do nauki chemii"_mz),
+    Every("dla uczniów szkół średnich."_mz),
+    Every("Wersja 1.0"_mz),
+    Every("Układ okresowy z opisem pierwiastków,"_mz),
+    Every("słowniczek, prawa i definicje, wiązania,"_mz),
+    Every("stałe fizyczne i dwa testy z ocenami."_mz),
+    Every("Dodatkowe menu nauczyciel wpisuje do"_mz),
+    Every("pliku Ch-Menu.MEN."_mz),
+    Every("Teksty są w pliku CH-INFO.PTC."_mz),
+    Every("Miłej nauki!"_mz),
     // The shipped teacher password.
     Every("siarka9"_mz),
 };
@@ -83,6 +95,8 @@ static_assert(StoredOf(ChemText::AboutDefaultLineB).length == 26);
 // The title bar holds 74 characters after the close box; the information box three lines of 42.
 static_assert(StoredOf(ChemText::Banner).length <= 74);
 static_assert(StoredOf(ChemText::InfoText).length <= 126);
+// The information box sparkles eleven letters of its heading, the seventh being a blank.
+static_assert(StoredOf(ChemText::AboutBoxHeading).length == 11);
 
 } // namespace
 

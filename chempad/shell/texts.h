@@ -25,6 +25,19 @@ enum class ChemText {
     AboutDefaultLineB,
     InfoTitle,
     InfoText,
+    // The information box (Ctrl+I): its title bar, heading and ten lines.
+    AboutBoxTitle,
+    AboutBoxHeading,
+    AboutBoxLine1,
+    AboutBoxLine2,
+    AboutBoxLine3,
+    AboutBoxLine4,
+    AboutBoxLine5,
+    AboutBoxLine6,
+    AboutBoxLine7,
+    AboutBoxLine8,
+    AboutBoxLine9,
+    AboutBoxLine10,
     TeacherPassword,
 };
 

@@ -2,7 +2,7 @@
 #include "chempad/tests/sample_test.h"
 
 #include "panekit/helpers.h"
-#include "panekit/platform/files.h"
+#include "panekit/platform/file_write.h"
 
 namespace {
 
@@ -41,20 +41,19 @@ PString PaddedTo(const PString& text, int width) {
 
 } // namespace
 
-uint8_t WriteSampleTest(const PString& fileName, LineBook& book) {
-    if (fileName.Empty()) return 0;
+dos::WriteFailure WriteSampleTest(const PString& fileName) {
+    if (fileName.Empty()) return dos::WriteFailure::kBadName;
     char name[256];
     for (int i = 0; i < fileName.length; ++i)
         name[i] = fileName.chars[i];
     name[fileName.length] = '\0';
-    if (!dos::CreateTextFile(name, book.file)) return 0;
-
-    // The title in characters 1-45, the prompt from character 56.
-    bool written =
-        dos::WriteTextLine(book.file, (PaddedTo("Związki"_mz, 55) + "Co to jest:"_mz).View());
-    for (const SampleQuestion& q : kSampleQuestions)
-        written = written &&
-                  dos::WriteTextLine(book.file, (PaddedTo(q.name, kNameWidth) + q.formula).View());
-    dos::CloseTextFile(book.file);
-    return written ? 1 : 0;
+    dos::WholeFile file;
+    if (dos::BeginWholeFile(name, file)) {
+        // The title in characters 1-45, the prompt from character 56.
+        dos::WriteWholeLine((PaddedTo("Związki"_mz, 55) + "Co to jest:"_mz).View(), file);
+        for (const SampleQuestion& q : kSampleQuestions)
+            dos::WriteWholeLine((PaddedTo(q.name, kNameWidth) + q.formula).View(), file);
+    }
+    // A teacher's file that appeared meanwhile is kept.
+    return dos::FinishWholeFile(false, file);
 }

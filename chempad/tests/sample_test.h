@@ -1,11 +1,9 @@
 // The sample compounds test written when "CH-TEST.PTC" is missing.
 #pragma once
 
-#include <cstdint>
-
-#include "chempad/elements/line_book.h"
+#include "panekit/platform/file_write.h"
 #include "panekit/pstring.h"
 
-// Writes the 14-line sample (Mazovia, CR LF) through book.file. It never replaces a file:
-// returns 0 when the name is empty or the file cannot be created (also when it exists), else 1.
-uint8_t WriteSampleTest(const PString& fileName, LineBook& book);
+// Writes the 14-line sample (Mazovia, CR LF) whole or not at all, and never over a file:
+// kNone when written, else why not (kExists when the name is taken, kBadName when empty).
+dos::WriteFailure WriteSampleTest(const PString& fileName);

@@ -1,41 +1,13 @@
 #include "panekit/platform/files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include "panekit/platform/file_read.h"
 
 namespace dos {
 
-// Only regular files: a folder reads as nothing and a pipe or device could wait forever.
-// O_NONBLOCK keeps the open itself from waiting on a pipe; regular files ignore it.
 bool OpenTextForReading(const char* name, TextFile& file) {
-    file.handle = nullptr;
-    int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    file.handle = ::fdopen(fd, "rb");
-    if (!file.handle) ::close(fd);
-    return file.handle != nullptr;
-}
-
-bool CreateTextFile(const char* name, TextFile& file) {
-    int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd < 0) {
-        file.handle = nullptr;
-        return false;
-    }
-    file.handle = ::fdopen(fd, "wb");
-    if (!file.handle) ::close(fd);
-    return file.handle != nullptr;
-}
-
-bool OpenTextForAppending(const char* name, TextFile& file) {
-    file.handle = std::fopen(name, "ab");
-    return file.handle != nullptr;
+    return OpenTextFile(name, file) == ReadFailure::kNone;
 }
 
 int ReadTextLine(TextFile& file, char* out, int capacity) {
@@ -52,34 +24,9 @@ int ReadTextLine(TextFile& file, char* out, int capacity) {
     return length;
 }
 
-bool WriteTextLine(TextFile& file, std::string_view bytes) {
-    if (!file.handle) return false;
-    return std::fwrite(bytes.data(), 1, bytes.size(), file.handle) == bytes.size() &&
-           std::fputs("\r\n", file.handle) >= 0;
-}
-
 void CloseTextFile(TextFile& file) {
     if (file.handle) std::fclose(file.handle);
     file.handle = nullptr;
-}
-
-long ReadWholeFile(const char* name, void* buffer, long capacity) {
-    std::FILE* f = std::fopen(name, "rb");
-    if (!f) return -1;
-    long size = 0;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    std::rewind(f);
-    long got = -1;
-    if (size >= 0 && size <= capacity)
-        got = static_cast<long>(std::fread(buffer, 1, static_cast<size_t>(size), f));
-    std::fclose(f);
-    return got == size ? got : -1;
-}
-
-long FileSizeOf(const char* name) {
-    struct stat st;
-    if (stat(name, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-    return static_cast<long>(st.st_size);
 }
 
 bool PathExists(const char* name) {

@@ -1,8 +1,7 @@
-// Text and binary files in DOS terms: lines of Mazovia bytes ending with CR LF.
+// Text files in DOS terms: lines of Mazovia bytes ending with CR LF.
 #pragma once
 
 #include <cstdio>
-#include <string_view>
 
 namespace dos {
 
@@ -10,22 +9,14 @@ struct TextFile {
     std::FILE* handle = nullptr;
 };
 
-// Refuses anything but a regular file.
+// Only a regular file opens: a folder, a device or a pipe of that name is refused, and the
+// open never blocks (file_read.h says why a file did not open).
 bool OpenTextForReading(const char* name, TextFile& file);
-// Creates the file only when it does not exist yet, so nothing is ever replaced.
-bool CreateTextFile(const char* name, TextFile& file);
-bool OpenTextForAppending(const char* name, TextFile& file);
 // Reads one line without its end (CR LF, LF or none at the end of the file) into out; a longer
 // line keeps its first `capacity` bytes and the rest is skipped. Returns the length, -1 at the end.
 int ReadTextLine(TextFile& file, char* out, int capacity);
-bool WriteTextLine(TextFile& file, std::string_view bytes);
 void CloseTextFile(TextFile& file);
 
-// The whole file into buffer; the number of bytes read, or -1 when it cannot be opened or is
-// larger than the buffer.
-long ReadWholeFile(const char* name, void* buffer, long capacity);
-// Size in bytes, -1 when it cannot be opened.
-long FileSizeOf(const char* name);
 // A directory search for the name: a file or a folder.
 bool PathExists(const char* name);
 

@@ -1,0 +1,251 @@
+#include "chempad/lists/list_viewer.h"
+
+#include "panekit/frames.h"
+#include "panekit/keys.h"
+#include "panekit/mouse.h"
+#include "panekit/numtext.h"
+#include "panekit/paint.h"
+#include "panekit/platform/system.h"
+#include "panekit/scrollbar.h"
+#include "panekit/text.h"
+
+namespace {
+
+constexpr int kWindowH = 106;
+constexpr int kRowCount = 3;
+constexpr int kRowPitch = 17;
+constexpr int kCloseBoxPressMs = 33;
+// The arrows of the default font.
+constexpr char kArrowUp = '\x18';
+constexpr char kArrowDown = '\x19';
+// Room the title keeps for its position counter.
+constexpr int kCounterChars = 16;
+
+// The viewer's state during one run.
+struct ListCursor {
+    int row = 0;
+    int top = 0;
+    int current = 0;
+};
+
+PString DefaultStatus() {
+    PString status;
+    status.Append(kArrowUp);
+    status.Append(kArrowDown);
+    status.Append(" - Move   Esc - Exit   Enter - Accept");
+    return status;
+}
+
+// The title cut to leave room for "   003 z 123".
+PString TitleLine(const PString& title, int current, const LineBook& book) {
+    PString number;
+    IntText(number, current);
+    PString last;
+    IntText(last, book.lastIndex);
+    return SubPString(title, 1, book.width - kCounterChars) + "   "_mz + ThreeDigits(number) +
+           " z "_mz + last;
+}
+
+// The right edge of the entry columns; arrows and close box lie beyond it.
+int RightOf(const LineBook& book) {
+    return book.x + book.width * 8;
+}
+
+void DrawCloseBox(int raised, LineBook& book) {
+    int r = RightOf(book);
+    DrawBevel(r + 32, book.y + 4, 20, 19, 1, raised, book.pane);
+    bgi::settextstyle(bgi::DEFAULT_FONT, 0, 1);
+    bgi::setcolor(0);
+    bgi::outtextxy(r + 39, book.y + 10, "X");
+}
+
+void DrawListWindow(uint8_t unfold, const PString& titleLine, const PString& status,
+                    LineBook& book) {
+    const int w = book.width * 8 + 57;
+    PlacePane(book.x, book.y, w, kWindowH, book.frameColor, book.pane);
+    ConfineMouse(book.x, book.y, static_cast<int16_t>(w), kWindowH);
+    if (unfold == 1)
+        UnfoldPane(book.pane);
+    else
+        DrawPane(book.pane);
+    PaneTitle(book.titleBarColor, book.titleTextColor, titleLine, book.pane);
+    PaneStatusLine(SubPString(status, 1, book.width), book.pane);
+    DrawRule(book.x + 5, book.y + 25, book.width * 8 + 47, book.pane);
+    // The thumb only marks the bar; it never moves.
+    PlaceScrollBar(RightOf(book) + 32, book.y + 28, 54, 1, book.pane);
+    DrawScrollBar(0, 0, 0, book.pane);
+    DrawCloseBox(1, book);
+}
+
+void StepDown(ListCursor& cursor, LineBook& book) {
+    ++cursor.row;
+    if (cursor.current < book.lastIndex) ++cursor.current;
+    if (cursor.row > kRowCount - 1) {
+        cursor.row = kRowCount - 1;
+        if (cursor.top < book.lastIndex - 2) ++cursor.top;
+    }
+    ShowListRows(cursor.row, cursor.top, book);
+}
+
+void StepUp(ListCursor& cursor, LineBook& book) {
+    --cursor.row;
+    if (cursor.current > 0) --cursor.current;
+    if (cursor.row < 0) {
+        cursor.row = 0;
+        if (cursor.top > 0) --cursor.top;
+    }
+    ShowListRows(cursor.row, cursor.top, book);
+}
+
+// The row under a click, or -1. The rows answer at a pitch of 18 pixels although they are
+// drawn at 17, so the third row's area reaches a little below its bar.
+int RowClicked(LineBook& book) {
+    constexpr int kClickTops[kRowCount] = {29, 47, 65};
+    for (int row = 0; row < kRowCount; ++row) {
+        const int top = book.y + kClickTops[row];
+        if (LeftClickIn(book.x + 9, top, RightOf(book) + 25, top + 16)) return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+void SetListItem(int index, const PString& text, LineBook& book) {
+    if (index > kBookLines - 1) index = kBookLines - 1;
+    if (index < 0) index = 0;
+    book.lines[index] = text;
+    book.lastIndex = static_cast<uint8_t>(index);
+}
+
+void SetListColors(int frameColor, int titleBarColor, int titleTextColor, int textColor,
+                   int barColor, LineBook& book) {
+    book.frameColor = static_cast<int16_t>(frameColor);
+    book.titleBarColor = static_cast<int16_t>(titleBarColor);
+    book.titleTextColor = static_cast<int16_t>(titleTextColor);
+    book.textColor = static_cast<int16_t>(textColor);
+    book.barColor = static_cast<int16_t>(barColor);
+}
+
+void PlaceList(int x, int y, int width, int closeFill, LineBook& book) {
+    book.x = static_cast<int16_t>(x);
+    book.y = static_cast<int16_t>(y);
+    book.width = static_cast<int16_t>(width);
+    book.closeFill = static_cast<int16_t>(closeFill);
+}
+
+PString PolishListStatus() {
+    PString status;
+    status.Append(kArrowDown);
+    status.Append(kArrowUp);
+    status.Append(" -Poruszanie  Esc -Wyjście"_mz);
+    return status;
+}
+
+PString ThreeDigits(const PString& text) {
+    PString out;
+    for (int i = text.length; i < 3; ++i)
+        out.Append('0');
+    out.Append(text);
+    return out;
+}
+
+void ShowListRows(int row, int top, LineBook& book) {
+    const int left = book.x + 5, right = RightOf(book) + 28;
+    for (int r = 0; r < kRowCount; ++r) {
+        const int barY = book.y + 29 + kRowPitch * r;
+        paint::Bar(r == row ? book.barColor : 7, left, barY, right, barY + 15);
+    }
+    bgi::settextstyle(bgi::DEFAULT_FONT, 0, 1);
+    bgi::setcolor(book.textColor);
+    for (int r = 0; r < kRowCount; ++r) {
+        const int entry = top + r;
+        if (entry >= kBookLines) break;
+        DrawText(book.x + 12, book.y + 34 + kRowPitch * r,
+                 SubPString(book.lines[entry], 1, book.width), book.pane);
+    }
+}
+
+MenuCode RunList(uint8_t unfold, const PString& givenTitle, const PString& givenStatus,
+                 LineBook& book) {
+    if (book.lastIndex < 2) {
+        book.chosenText = book.lines[0];
+        return 0;
+    }
+    const PString status = givenStatus.Empty() ? DefaultStatus() : givenStatus;
+    const PString title = givenTitle.Empty() ? "List(s)"_mz : givenTitle;
+
+    HideMouse();
+    ListCursor cursor;
+    DrawListWindow(unfold, TitleLine(title, 0, book), status, book);
+    ShowListRows(0, 0, book);
+    ShowMouse();
+
+    int result = -1;
+    bool moved = false;
+    while (result < 0) {
+        if (moved) {
+            HideMouse();
+            SetLabelColors(book.titleTextColor, book.titleBarColor, book.pane);
+            LabelText(book.x + 7, book.y + 9, TitleLine(title, cursor.current, book), book.pane);
+            ShowMouse();
+            moved = false;
+        }
+        if (MousePresent) {
+            PollMouse(CursorX, CursorY, MouseX, MouseY);
+            const int r = RightOf(book);
+            int row = -1;
+            if (LeftClickIn(r + 27, book.y + 4, r + 52, book.y + 24)) {
+                HideMouse();
+                DrawCloseBox(0, book);
+                dos::Delay(kCloseBoxPressMs);
+                result = kMenuEscaped;
+            } else if (LeftClickIn(r + 32, book.y + 28, r + 52, book.y + 46)) {
+                HideMouse();
+                DrawScrollBar(0, 1, 0, book.pane);
+                StepUp(cursor, book);
+                ShowMouse();
+                moved = true;
+            } else if (LeftClickIn(r + 32, book.y + 64, r + 52, book.y + 82)) {
+                HideMouse();
+                DrawScrollBar(0, 0, 1, book.pane);
+                StepDown(cursor, book);
+                ShowMouse();
+                moved = true;
+            } else if ((row = RowClicked(book)) >= 0) {
+                HideMouse();
+                ShowListRows(row, cursor.top, book);
+                result = cursor.top + row;
+            }
+        }
+        if (result >= 0 || !dos::KeyPressed()) continue;
+        book.lastKey = static_cast<uint8_t>(ReadKeyUpper());
+        switch (book.lastKey) {
+        case kKeyEnter:
+            result = cursor.current;
+            break;
+        case kKeyEsc:
+            result = kMenuEscaped;
+            break;
+        case kKeyCtrlQ:
+            result = 0;
+            break;
+        // Bare scan codes, which the capitals H and P share.
+        case kScanDown:
+        case kScanUp:
+            HideMouse();
+            if (book.lastKey == kScanDown)
+                StepDown(cursor, book);
+            else
+                StepUp(cursor, book);
+            ShowMouse();
+            moved = true;
+            break;
+        default:
+            break;
+        }
+    }
+    HideMouse();
+    book.chosenText = result == kMenuEscaped ? PString() : book.lines[result];
+    if (book.closeFill != -1) FillPane(book.closeFill, book.pane);
+    return static_cast<MenuCode>(result);
+}

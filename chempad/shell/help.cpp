@@ -1,0 +1,127 @@
+// The help window: its frame, the tab row and the loop that switches pages.
+#include "chempad/shell/help.h"
+
+#include "chempad/shell/chem_shell.h"
+#include "panekit/buttons.h"
+#include "panekit/frames.h"
+#include "panekit/keys.h"
+#include "panekit/mouse.h"
+#include "panekit/paint.h"
+#include "panekit/platform/system.h"
+#include "panekit/screen.h"
+#include "panekit/text.h"
+
+namespace {
+
+constexpr int kWindowW = 499;
+constexpr int kWindowH = 246;
+// Only the button and the tab row take clicks.
+constexpr int kMouseAreaH = 85;
+constexpr int kTabCount = 5;
+
+const PString kOkCaption = "&OK"_mz;
+
+struct HelpTab {
+    PString caption;
+    // From the window's left edge.
+    int16_t dx;
+    int16_t widthChars;
+};
+
+constexpr HelpTab kTabs[kTabCount] = {
+    {"&Tablica"_mz, 12, 10}, {"&Klawiszologia"_mz, 94, 16}, {"T&emperatura"_mz, 224, 14},
+    {"Te&st"_mz, 338, 7},    {"&Inne"_mz, 396, 7},
+};
+
+void TabCaption(const HelpTab& tab, int x, int y) {
+    HotCaption(x + tab.dx, y + 67, 0, 14, tab.caption, MainPane);
+}
+
+void SelectTab(int page, int x, int y) {
+    const HelpTab& tab = kTabs[page - 1];
+    DrawHelpTabs(x, y);
+    DrawHelpTab(1, x + tab.dx, y + 59, tab.widthChars);
+    TabCaption(tab, x, y);
+    DrawHelpPage(page, x + 1, y + 22);
+}
+
+// The tab under a click on the tab row, or 0; each tab answers up to its right edge.
+int TabClicked(int x, int y) {
+    for (int t = 0; t < kTabCount; ++t) {
+        const int left = x + kTabs[t].dx;
+        if (LeftClickIn(left, y + 59, left + 8 * kTabs[t].widthChars, y + 79)) return t + 1;
+    }
+    return 0;
+}
+
+int TabOfKey(int key) {
+    for (int t = 0; t < kTabCount; ++t)
+        if (IsHotKey(kTabs[t].caption, key, MainPane)) return t + 1;
+    return 0;
+}
+
+} // namespace
+
+void DrawHelpTab(uint8_t active, int x, int y, int width) {
+    const int w = width * 8;
+    paint::Line(0, x, y, x + w, y);
+    paint::Line(0, x, y, x, y + 19);
+    paint::Line(0, x + w, y, x + w, y + 19);
+    paint::Line(15, x + 1, y + 1, x + w - 1, y + 1);
+    paint::Line(15, x + 1, y + 1, x + 1, active ? y + 20 : y + 19);
+    paint::Line(8, x + w - 1, y + 2, x + w - 1, y + 19);
+    if (active) paint::Bar(7, x + 2, y + 2, x + w - 2, y + 21);
+}
+
+void DrawHelpTabs(int x, int y) {
+    for (const HelpTab& tab : kTabs) {
+        DrawHelpTab(0, x + tab.dx, y + 59, tab.widthChars);
+        TabCaption(tab, x, y);
+    }
+    DrawWell(x + 14, y + 85, 469, 147, 0, 0, 0, 0, 15, MainPane);
+    paint::Line(0, x + 11, y + 79, x + 477, y + 79);
+    paint::Line(15, x + 11, y + 80, x + 477, y + 80);
+}
+
+void ShowHelp(int x, int y) {
+    HideMouse();
+    PlacePane(x, y, kWindowW, kWindowH, 0, MainPane);
+    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWindowW, kMouseAreaH);
+    DrawPane(MainPane);
+    PaneTitle(8, 15, "Pomoc!"_mz, MainPane);
+    OkButton(x + 17, y + 28, 88, 0, 0, kOkCaption, MainPane);
+    DrawBevel(x + 9, y + 79, 480, 159, 1, 1, MainPane);
+    int page = 1;
+    SelectTab(page, x, y);
+    ShowMouse();
+
+    bool closed = false;
+    while (!closed) {
+        int chosen = 0;
+        if (MousePresent) {
+            PollMouse(CursorX, CursorY, MouseX, MouseY);
+            if (LeftClickIn(x + 12, y + 28, x + 102, y + 53)) closed = true;
+            chosen = TabClicked(x, y);
+        }
+        if (!closed && !chosen && dos::KeyPressed()) {
+            HideMouse();
+            const int key = ReadKeyUpper();
+            if (key == kKeyCtrlX || key == kKeyCtrlQ) ShutdownScreen();
+            if (key == kKeyEsc || key == kKeySpace || key == kKeyEnter ||
+                IsHotKey(kOkCaption, key, MainPane))
+                closed = true;
+            else
+                chosen = TabOfKey(key);
+            if (!closed) ShowMouse();
+        }
+        // A button held on the open tab would only draw the same page again.
+        if (chosen && chosen != page) {
+            page = chosen;
+            HideMouse();
+            SelectTab(page, x, y);
+            ShowMouse();
+        }
+    }
+    HideMouse();
+    OkButton(x + 17, y + 28, 88, 0, 1, kOkCaption, MainPane);
+}

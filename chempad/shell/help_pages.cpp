@@ -1,0 +1,150 @@
+// The five help pages: a heading each, texts at fixed places and a few drawings.
+#include "chempad/elements/table_screen.h"
+#include "chempad/shell/chem_shell.h"
+#include "chempad/shell/help.h"
+#include "panekit/paint.h"
+#include "panekit/pictures.h"
+#include "panekit/platform/graphics.h"
+#include "panekit/text.h"
+
+namespace {
+
+enum class Face : uint8_t { Plain, Triplex, TriplexShadow };
+
+// A text at (px + dx, py + dy).
+struct PageText {
+    int16_t dx, dy;
+    uint8_t color;
+    Face face;
+    PString text;
+};
+
+constexpr PageText kTablePage[] = {
+    {158, 121, 0, Face::Plain, "Liczba atomowa"_mz},
+    {158, 185, 0, Face::Plain, "Masa atomowa"_mz},
+    {22, 149, 0, Face::Plain, "Symbol"_mz},
+    {22, 159, 0, Face::Plain, "pierwiastka"_mz},
+    {299, 117, 0, Face::Plain, "Kliknięcie na"_mz},
+    {299, 129, 0, Face::Plain, "odpowiednim symbolu"_mz},
+    {299, 141, 0, Face::Plain, "spowoduje otrzymanie"_mz},
+    {299, 153, 0, Face::Plain, "informacji na temat"_mz},
+    {299, 165, 0, Face::Plain, "danego pierwiastka."_mz},
+};
+
+constexpr PageText kKeysPage[] = {
+    {27, 113, 4, Face::Plain, "Ctrl+A"_mz},
+    {27, 124, 4, Face::Plain, "Ctrl+V"_mz},
+    {27, 135, 4, Face::Plain, "Ctrl+D"_mz},
+    {27, 146, 4, Face::Plain, "Ctrl+T"_mz},
+    {27, 157, 4, Face::Plain, "Ctrl+G"_mz},
+    {61, 168, 4, Face::Plain, "F9"_mz},
+    {53, 179, 4, Face::Plain, "F10"_mz},
+    {83, 113, 0, Face::Plain, "-Informacja o autorze."_mz},
+    {83, 124, 0, Face::Plain, "-Słownik chemiczny."_mz},
+    {83, 135, 0, Face::Plain, "-Prawa i definicje."_mz},
+    {83, 146, 0, Face::Plain, "-Przeliczanie temperatur."_mz},
+    {83, 157, 0, Face::Plain, "-Testy z chemii."_mz},
+    {83, 168, 0, Face::Plain, "-Alfabetyczny spis pierwistków."_mz},
+    {83, 179, 0, Face::Plain, "-Menu główne."_mz},
+};
+
+constexpr PageText kTemperaturePage[] = {
+    {33, 116, 0, Face::Plain, "Jest to funckcja umożliwiająca przeliczanie"_mz},
+    {33, 126, 0, Face::Plain, "temperatur miedzy:"_mz},
+    {199, 133, 0, Face::Plain, "Aby przeliczyć stopnie C na"_mz},
+    {199, 143, 0, Face::Plain, "K i F naleźy:"_mz},
+    {199, 153, 0, Face::Plain, "wybrać okienko (TABem) z napisem"_mz},
+    {199, 163, 0, Face::Plain, "Celsjusz i nacinąć dowolny"_mz},
+    {199, 173, 0, Face::Plain, "klawisz co spowoduje ukazanie się"_mz},
+    {199, 183, 0, Face::Plain, "okienka edycyjnego. Następnie"_mz},
+    {199, 193, 0, Face::Plain, "wpisać wartość i nacisnąć enter."_mz},
+    {22, 135, 4, Face::TriplexShadow, "C"_mz},
+    {22, 157, 1, Face::TriplexShadow, "K"_mz},
+    {22, 179, 2, Face::TriplexShadow, "F"_mz},
+    {44, 135, 0, Face::Triplex, "- Celsjusza"_mz},
+    {44, 157, 0, Face::Triplex, "- Kelvina"_mz},
+    {44, 179, 0, Face::Triplex, "- Fahrenheita"_mz},
+};
+
+constexpr PageText kTestsPage[] = {
+    {33, 111, 4, Face::Plain, "Polski"_mz},
+    {33, 135, 4, Face::Plain, "Związki"_mz},
+    {99, 111, 0, Face::Plain, "- Program podaje polską nazwą pierwiastka a"_mz},
+    {115, 121, 0, Face::Plain, "gracz musi wpisać symbol."_mz},
+    {99, 135, 0, Face::Plain, "- Program podaje nazwą związku a"_mz},
+    {115, 145, 0, Face::Plain, "gracz musi napisać symbol."_mz},
+    {99, 166, 0, Face::Plain, "- Oznacza ilość pytań (wskaźnik)."_mz},
+    {99, 188, 0, Face::Plain, "- Oznacza ilość odpowiedzi (wskaźnik)."_mz},
+};
+
+constexpr PageText kOtherPage[] = {
+    {33, 116, 0, Face::Plain, "Program posiada również słownik podstawowych pojęć"_mz},
+    {33, 129, 0, Face::Plain, "chemicznych, podstawowe definicje oraz"_mz},
+    {33, 142, 0, Face::Plain, "alfabetyczny spis pierwiastków."_mz},
+    {33, 162, 0, Face::Plain, "Polskie litery: Alt+Litera - to mała polska litera."_mz},
+    {159, 172, 0, Face::Plain, "Ctrl+Litera - to duźa polska litera."_mz},
+};
+
+struct HelpPage {
+    PString heading;
+    const PageText* texts;
+    int count;
+};
+
+template <int N> constexpr HelpPage Page(const PString& heading, const PageText (&texts)[N]) {
+    return {heading, texts, N};
+}
+
+const HelpPage kPages[5] = {
+    Page("Tablica"_mz, kTablePage),
+    Page("Klawiszologia"_mz, kKeysPage),
+    Page("Temperatura"_mz, kTemperaturePage),
+    Page("Testy"_mz, kTestsPage),
+    Page("Inne"_mz, kOtherPage),
+};
+
+void DrawPageText(int px, int py, const PageText& t) {
+    const int x = px + t.dx, y = py + t.dy;
+    if (t.face == Face::Plain)
+        SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, t.color, MainPane);
+    else
+        SetTextStyleColor(bgi::TRIPLEX_FONT, 0, 1, t.color, MainPane);
+    if (t.face == Face::TriplexShadow)
+        ShadowText(x, y, t.color, t.text, MainPane);
+    else
+        DrawText(x, y, t.text, MainPane);
+}
+
+// A sample cell with pointers to what its texts mean.
+void DrawSampleCell(int px, int py) {
+    DrawElementCell(px + 122, py + 132, 0, 3, "58"_mz, "Ce"_mz, "140,1"_mz, Table);
+    paint::Line(0, px + 133, py + 132, px + 144, py + 126);
+    paint::Line(0, px + 144, py + 126, px + 155, py + 126);
+    paint::Line(0, px + 133, py + 177, px + 144, py + 188);
+    paint::Line(0, px + 144, py + 188, px + 155, py + 188);
+    paint::Line(0, px + 105, py + 155, px + 122, py + 155);
+}
+
+// The red and blue bars of the tests' gauges.
+void DrawSampleTubes(int px, int py) {
+    DrawTube(px + 42, py + 166, 44, 4, 15, MainPane);
+    DrawTube(px + 42, py + 188, 44, 1, 15, MainPane);
+}
+
+} // namespace
+
+void HelpPageHeading(int px, int py, const PString& heading) {
+    SetTextStyle(bgi::TRIPLEX_FONT, 0, 4, MainPane);
+    ShadowText(px + 22, py + 62, 1, heading, MainPane);
+    paint::Line(0, px + 18, py + 107, px + 475, py + 107);
+}
+
+void DrawHelpPage(int page, int px, int py) {
+    if (page < 1 || page > 5) return;
+    const HelpPage& p = kPages[page - 1];
+    HelpPageHeading(px, py, p.heading);
+    if (page == 1) DrawSampleCell(px, py);
+    for (int i = 0; i < p.count; ++i)
+        DrawPageText(px, py, p.texts[i]);
+    if (page == 4) DrawSampleTubes(px, py);
+}

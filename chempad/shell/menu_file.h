@@ -1,0 +1,15 @@
+// "Ch-Menu.MEN", the extra menu's file: its sample, and the backup kept before it is replaced.
+#pragma once
+
+#include <cstdint>
+
+#include "panekit/platform/file_write.h"
+#include "panekit/pstring.h"
+
+// Writes the eight-line sample whole or not at all (a temporary file beside it, then a rename).
+// replace = 0 leaves an existing file alone. Returns kNone when written, else why not (kBadName
+// for an empty name); then the file is as it was.
+dos::WriteFailure WriteSampleMenu(const PString& fileName, uint8_t replace);
+// Copies the file to the first free name of "<name>.BAK", "<name>.B01" ... "<name>.B99" (the
+// extension replaced) and returns that name; an empty text when no copy could be made.
+PString BackUpMenuFile(const PString& fileName);

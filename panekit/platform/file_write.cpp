@@ -1,0 +1,154 @@
+#include "panekit/platform/file_write.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "panekit/platform/file_read.h"
+
+namespace dos {
+
+namespace {
+
+WriteFailure FailureOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return WriteFailure::kNoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteFailure::kNoPermission;
+    case EEXIST:
+        return WriteFailure::kExists;
+    case ENAMETOOLONG:
+        return WriteFailure::kBadName;
+    default:
+        return WriteFailure::kOther;
+    }
+}
+
+void Fail(int error, WholeFile& file) {
+    if (file.failure == WriteFailure::kNone) file.failure = FailureOf(error);
+}
+
+// The rename is on the disk only once the folder is.
+void SyncFolderOf(const char* name) {
+    char folder[kWholeFileNameCapacity];
+    std::snprintf(folder, sizeof folder, "%s", name);
+    char* slash = std::strrchr(folder, '/');
+    if (!slash) std::snprintf(folder, sizeof folder, ".");
+    else if (slash == folder) slash[1] = '\0';
+    else *slash = '\0';
+    int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A rename that refuses an existing name; a hard link does the same where the file system
+// does not know that rename.
+bool MoveToNewName(const char* from, const char* to, int& error) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+    error = errno;
+    if (error != EINVAL && error != ENOSYS) return false;
+    if (::link(from, to) != 0) {
+        error = errno;
+        return false;
+    }
+    ::unlink(from);
+    return true;
+}
+
+} // namespace
+
+bool BeginWholeFile(const char* name, WholeFile& file) {
+    file = WholeFile{};
+    if (!name || !name[0] ||
+        std::snprintf(file.finalName, sizeof file.finalName, "%s", name) >=
+            static_cast<int>(sizeof file.finalName) ||
+        std::snprintf(file.tempName, sizeof file.tempName, "%s.XXXXXX", name) >=
+            static_cast<int>(sizeof file.tempName)) {
+        file.failure = WriteFailure::kBadName;
+        return false;
+    }
+    file.fd = ::mkostemp(file.tempName, O_CLOEXEC);
+    if (file.fd < 0) {
+        Fail(errno, file);
+        return false;
+    }
+    return true;
+}
+
+void WriteWholeBytes(std::string_view bytes, WholeFile& file) {
+    while (file.fd >= 0 && file.failure == WriteFailure::kNone && !bytes.empty()) {
+        ssize_t n = ::write(file.fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) Fail(errno, file);
+        // A write that takes nothing has met the end of the disk.
+        else if (n == 0) Fail(ENOSPC, file);
+        else bytes.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+void WriteWholeLine(std::string_view bytes, WholeFile& file) {
+    WriteWholeBytes(bytes, file);
+    WriteWholeBytes("\r\n", file);
+}
+
+WriteFailure FinishWholeFile(bool replace, WholeFile& file) {
+    if (file.fd < 0) {
+        if (file.failure == WriteFailure::kNone) file.failure = WriteFailure::kOther;
+        return file.failure;
+    }
+    // mkstemp makes the file private; the finished one gets the usual rights.
+    if (file.failure == WriteFailure::kNone && ::fchmod(file.fd, 0644) != 0) Fail(errno, file);
+    if (file.failure == WriteFailure::kNone && ::fsync(file.fd) != 0) Fail(errno, file);
+    if (::close(file.fd) != 0) Fail(errno, file);
+    file.fd = -1;
+    if (file.failure == WriteFailure::kNone) {
+        int error = 0;
+        bool moved = replace ? ::rename(file.tempName, file.finalName) == 0
+                             : MoveToNewName(file.tempName, file.finalName, error);
+        if (!moved) Fail(replace ? errno : error, file);
+    }
+    if (file.failure != WriteFailure::kNone) {
+        ::unlink(file.tempName);
+        return file.failure;
+    }
+    SyncFolderOf(file.finalName);
+    return WriteFailure::kNone;
+}
+
+void AbandonWholeFile(WholeFile& file) {
+    if (file.fd < 0) return;
+    ::close(file.fd);
+    file.fd = -1;
+    ::unlink(file.tempName);
+}
+
+WriteFailure CopyToNewFile(const char* from, const char* to) {
+    int source = -1;
+    if (OpenRegularFile(from, source) != ReadFailure::kNone) return WriteFailure::kOther;
+    WholeFile copy;
+    if (BeginWholeFile(to, copy)) {
+        char block[8192];
+        for (;;) {
+            ssize_t n = ::read(source, block, sizeof block);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) copy.failure = WriteFailure::kOther;
+            if (n <= 0) break;
+            WriteWholeBytes(std::string_view(block, static_cast<size_t>(n)), copy);
+        }
+    }
+    ::close(source);
+    return FinishWholeFile(false, copy);
+}
+
+} // namespace dos

@@ -1,0 +1,44 @@
+// Files written whole or not at all: a temporary file beside the final one, renamed over it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace dos {
+
+enum class WriteFailure : uint8_t {
+    kNone,
+    kNoSpace,      // the disk (or the quota) is full
+    kNoPermission, // the folder or the disk may not be written
+    kExists,       // a file of that name is there and was not to be replaced
+    kBadName,      // empty, or too long for the temporary name beside it
+    kOther,        // any other input/output error
+};
+
+constexpr int kWholeFileNameCapacity = 512;
+
+// One file being written. The first failure is kept; later writes then do nothing.
+struct WholeFile {
+    int fd = -1;
+    char tempName[kWholeFileNameCapacity] = {};
+    char finalName[kWholeFileNameCapacity] = {};
+    WriteFailure failure = WriteFailure::kNone;
+};
+
+// Creates the temporary file in the folder of `name`; false (with the failure kept) when it
+// cannot be made.
+bool BeginWholeFile(const char* name, WholeFile& file);
+void WriteWholeBytes(std::string_view bytes, WholeFile& file);
+// The bytes and a CR LF.
+void WriteWholeLine(std::string_view bytes, WholeFile& file);
+// Flushes to the disk, closes and moves the file to its name; replace = false keeps an
+// existing file and fails with kExists. On any failure the temporary file is removed, so the
+// final name holds the old file (or nothing), never a part of the new one.
+WriteFailure FinishWholeFile(bool replace, WholeFile& file);
+// Drops an unfinished file.
+void AbandonWholeFile(WholeFile& file);
+
+// Copies a regular file to a name that does not exist yet, whole or not at all.
+WriteFailure CopyToNewFile(const char* from, const char* to);
+
+} // namespace dos
