@@ -11,7 +11,7 @@
 #include "panekit/frames.h"
 #include "panekit/pane.h"
 #include "panekit/pstring.h"
-#include "panekit/platform/files.h"
+#include "panekit/platform/file_read.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/harness.h"
 #include "panekit/platform/internal/framebuffer.h"
@@ -40,8 +40,11 @@ void StartDevice() {
     for (const char* font : kChempadFonts) {
         char path[512];
         std::snprintf(path, sizeof path, "%s/DATA/%s.CHR", CHEMPAD_RUN_DIR, font);
-        long read = dos::ReadWholeFile(path, fontArena + used, kFontArenaBytes - used);
-        if (read < 0 || bgi::registerbgifont(fontArena + used, read) < 0) break;
+        long read = 0;
+        if (dos::ReadRegularFile(path, fontArena + used, kFontArenaBytes - used, read) !=
+                dos::ReadFailure::kNone ||
+            bgi::registerbgifont(fontArena + used, read) < 0)
+            break;
         used += (read + 7) & ~7L;
         ++fontCount;
     }
