@@ -5,6 +5,7 @@
 #include "chempad/elements/topic_window.h"
 #include "chempad/extras/polish_input.h"
 #include "chempad/shell/chem_shell.h"
+#include "chempad/shell/file_warnings.h"
 #include "chempad/tests/test_gauges.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
@@ -75,7 +76,9 @@ void ShowFeedback(int x, int y, const PString& message, int answerLength, Pane& 
 // show; the pupil is told instead of being shown "-1".
 bool WarnAboutUnusableFile(int32_t lines) {
     if (lines < 0) {
-        MissingFileBox(121, 198, "Nie mogę odczytać pliku: CH-TEST.PTC"_mz);
+        const PString problem = DataFileProblem(kCompoundsTestFile);
+        MissingFileBox(121, 198,
+                       problem.Empty() ? "Nie mogę odczytać pliku: CH-TEST.PTC"_mz : problem);
         return true;
     }
     if (lines == 0) {

@@ -1,7 +1,6 @@
 # Font generation: the 8 x 8 glyphs and the built-in stroke fonts are compiled into the
 # platform.
-set(PANEKIT_CONSOLE_FONT /usr/share/consolefonts/Uni2-VGA8.psf.gz)
-set(PANEKIT_HERSHEY_DIR /usr/share/hershey-fonts)
+# The host's font sources (see the top CMakeLists.txt for their cache entries).
 set(PANEKIT_GENERATED ${CMAKE_CURRENT_BINARY_DIR}/generated)
 
 set(PANEKIT_BUILTIN_HERSHEY rowmant rowmans)

@@ -65,6 +65,9 @@ std::string Unquote(std::string_view s) {
 [[noreturn]] void StartChild(const RunRequest& request, const std::string& program,
                              const std::vector<std::string>& args, const std::string& dir) {
     if (chdir(dir.c_str()) != 0) _exit(126);
+    // The user's data folder of the run's own, unless the test names one: nothing of the
+    // user who runs the tests is read or written.
+    setenv("XDG_DATA_HOME", (dir + "/user-data").c_str(), 1);
     for (const auto& [name, value] : request.env)
         setenv(name.c_str(), value.c_str(), 1);
     int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
