@@ -79,6 +79,10 @@ void TakeText(PString& out, const PString& typed, bool upperCase) {
 
 } // namespace
 
+bool InputModeTakes(int mode, uint8_t byte) {
+    return InClass(mode, byte);
+}
+
 void SetInputLineRules(const InputLineRules& newRules) {
     rules = newRules;
 }

@@ -65,6 +65,9 @@ struct InputLineRules {
 
 void SetInputLineRules(const InputLineRules& rules);
 
+// Whether typing the byte in a field of that mode adds it (under the rules handed over).
+bool InputModeTakes(int mode, uint8_t byte);
+
 // Edits one line at the field (x, y), 8 * maxLen + 8 pixels wide and 12 high, with OK at
 // (okX, buttonsY) and cancel at (cancelX, buttonsY); typing appends characters of the mode's
 // class and Backspace takes the last one back. out receives the text, or an empty text on

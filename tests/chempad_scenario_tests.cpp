@@ -432,6 +432,17 @@ TEST(ChempadTeacher, ThePasswordSettingReplacesTheShippedOne) {
     EXPECT_EQ(hints, (std::vector<bool>{false, true}));
 }
 
+TEST(ChempadTeacher, APasswordSettingNobodyCouldTypeIsRefusedAndTheShippedOneStays) {
+    RunSetup setup;
+    setup.env = {{"CHEMPAD_TEACHER_PASSWORD", "Żak1234567890123456789012345678"}};
+    std::vector<bool> hints =
+        HintsAfterPasswords({std::string("type ") + kShippedPassword + "\n"}, setup);
+    EXPECT_EQ(hints, (std::vector<bool>{true}));
+    RunResult run = RunFromTable("key Ctrl+Q\n", setup);
+    EXPECT_EQ(run.err, "chempad: CHEMPAD_TEACHER_PASSWORD is not used (it is longer than the "
+                       "field takes, at most 29 characters); the shipped one stays\n");
+}
+
 // ---- compounds test, bonds and constants ----
 
 // The sample test's questions, as the program writes it when the file is missing.

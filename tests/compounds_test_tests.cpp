@@ -458,11 +458,12 @@ TEST_F(CompoundsTestRun, OddTeacherFilesRunOrWarnAndNeverHang) {
 }
 
 TEST_F(CompoundsTestRun, AFileThatCannotBeReadGetsAWarning) {
-    const std::string warning = "\"Nie mogę odczytać pliku: CH-TEST.PTC\"";
+    const std::string warning = "\"Nie mogę odczytać pliku: CH-TEST.PTC ";
     // A folder of that name.
     fs::create_directory(dir / "CH-TEST.PTC");
     Run([](int, int) { return std::string("key Enter\n"); });
     EXPECT_TRUE(AnyTextContains(warning));
+    EXPECT_TRUE(AnyTextContains("\"To nie jest zwykły plik.\""));
     EXPECT_TRUE(pupil.askedNames.empty());
     TearDown();
 
@@ -486,7 +487,8 @@ TEST_F(CompoundsTestRun, AFileThatCannotBeReadGetsAWarning) {
     if (child == 0) {
         if (asRoot && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
         Run([](int, int) { return std::string("key Enter\n"); });
-        const bool warned = AnyTextContains(warning) && pupil.askedNames.empty();
+        const bool warned = AnyTextContains(warning) &&
+                            AnyTextContains("\"Brak prawa odczytu.\"") && pupil.askedNames.empty();
         if (asRoot) _exit(warned ? 0 : 1);
         EXPECT_TRUE(warned);
         return;

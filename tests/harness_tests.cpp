@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "panekit/platform/graphics.h"
@@ -174,6 +175,8 @@ TEST_F(ScriptKeysTest, MalformedLineIsRefusedWithItsNumber) {
         {"shot", "line 1:"},
         {"key a\nkey b\nkey c\njump 1", "line 4: unknown command \"jump\""},
         {"Key a", "line 1:"},
+        {"key \x01\x1b[2J", "line 1: unknown key name \"\\x01\\x1B[2J\""},
+        {"key a\rkey Foo", "line 2: unknown key name \"Foo\""},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -183,7 +186,42 @@ TEST_F(ScriptKeysTest, MalformedLineIsRefusedWithItsNumber) {
     }
 }
 
+TEST_F(ScriptKeysTest, LinesMayEndWithLfCrLfOrCrAlone) {
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        const std::string e = end;
+        QueueInput(("key a" + e + "# note" + e + e + "wait 5" + e + "key Esc" + e).c_str());
+        EXPECT_EQ(dos::ReadKey(), 'a');
+        int64_t start = VirtualMs();
+        EXPECT_EQ(dos::ReadKey(), 27);
+        EXPECT_EQ(VirtualMs() - start, 5);
+        EXPECT_TRUE(platform::ScriptUsedUp());
+    }
+}
+
 using HandOverTest = HarnessTest;
+
+TEST_F(HandOverTest, ALongWaitPassesInOneStepWhileTheProgramOnlyLooksForInput) {
+    QueueInput("wait 86400000\nkey a");
+    const int64_t start = VirtualMs();
+    int looks = 0;
+    while (!dos::KeyPressed())
+        ++looks;
+    EXPECT_EQ(VirtualMs() - start, 86400000);
+    EXPECT_LT(looks, 2000) << "its last second is stepped, not the whole day";
+    EXPECT_EQ(dos::ReadKey(), 'a');
+}
+
+TEST_F(HandOverTest, ALoopThatAlsoWaitsSeesTheWaitStepByStep) {
+    QueueInput("wait 5000\nkey a");
+    int passes = 0;
+    while (!dos::KeyPressed()) {
+        dos::Delay(99);
+        ++passes;
+    }
+    EXPECT_GE(passes, 5000 / 100);
+    EXPECT_EQ(dos::ReadKey(), 'a');
+}
 
 TEST_F(HandOverTest, KeysGoToKeyTestsAndMouseEventsToMouseReads) {
     QueueInput("move 10 20\nkey a\nclick 30 40\nrclick 50 60\nkey b");
@@ -468,6 +506,37 @@ TEST(HarnessProcessTest, ProgramsOwnHaltWritesTheEndShotAndExitLine) {
     ASSERT_FALSE(run.trace.empty());
     EXPECT_EQ(run.trace.back().kind, "exit");
     EXPECT_EQ(run.trace.back().value, 5);
+}
+
+TEST(HarnessProcessTest, StopSignalsEndTheRunWithItsExitLineAndEndShot) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        RunRequest request;
+        request.program = HARNESS_PROBE_PATH;
+        request.script = "key 4\nkey b";
+        request.signal = signal;
+        request.signalAfterMs = 300;
+        RunResult run = RunProgram(request);
+        EXPECT_EQ(run.exitCode, 128 + signal) << run.err;
+        ASSERT_FALSE(run.trace.empty());
+        EXPECT_EQ(run.trace.back().kind, "exit");
+        EXPECT_EQ(run.trace.back().value, 128 + signal);
+        EXPECT_EQ(ShotColor(run.endShot), 4);
+    }
+}
+
+TEST(HarnessProcessTest, AKilledRunKeepsEveryLineItTraced) {
+    RunRequest request;
+    request.program = HARNESS_PROBE_PATH;
+    request.script = "key b";
+    request.signal = SIGKILL;
+    request.signalAfterMs = 300;
+    RunResult run = RunProgram(request);
+    EXPECT_EQ(run.exitCode, 128 + SIGKILL);
+    const std::string trace = ReadText(run.dir + "/trace.txt");
+    ASSERT_GT(trace.size(), 0u);
+    EXPECT_EQ(trace.back(), '\n') << "no line is cut";
+    EXPECT_EQ(run.trace.front().kind, "text");
 }
 
 TEST(HarnessProcessTest, InputIsHandedOverInScriptOrder) {

@@ -8,8 +8,8 @@
 #include "chempad/elements/line_book.h"
 #include "chempad/lists/list_viewer.h"
 #include "panekit/platform/graphics.h"
-#include "panekit/platform/mazovia.h"
 #include "panekit/platform/internal/script.h"
+#include "panekit/platform/mazovia.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
 #include "tests/support/trace_capture.h"
@@ -159,6 +159,15 @@ TEST_F(ListViewerTest, WindowTitleStatusAndCloseBoxLieWhereTheWidthPutsThem) {
     EXPECT_EQ(bgi::getpixel(kX + w, kY + 50), 0) << "the window's outline";
     EXPECT_EQ(bgi::getpixel(kX + 20, kY + 12), 8) << "the title bar";
     EXPECT_EQ(bgi::getpixel(kRight + 29, kY + 40), 7) << "beyond the rows";
+}
+
+TEST_F(ListViewerTest, EmptyTitleAndStatusTakeTheViewersOwnCutToTheWidth) {
+    Fill(124);
+    QueueInput("key Esc\n");
+    trace = TraceLinesOf([&] { RunList(0, PString(), PString(), book); });
+    EXPECT_TRUE(Drawn(trace, TextLine(kX + 9, kY + 11, 15, "List(s)   000 z 123")));
+    EXPECT_TRUE(Drawn(
+        trace, TextLine(kX + 12, kY + 106 - 17, 15, "\u2191\u2193 - Move   Esc - Exit   Ente")));
 }
 
 TEST_F(ListViewerTest, EntriesAreCutToTheWidth) {

@@ -201,6 +201,32 @@ TEST(MathpadBoxes, AboutBoxRunsItsEmblemAndCtrlQEndsTheProgramThere) {
     EXPECT_EQ(CountWaits(2, quit), 240);
 }
 
+TEST(MathpadStart, APasswordSettingNobodyCouldTypeIsRefusedWithOneLine) {
+    const struct {
+        const char* setting;
+        const char* says;
+    } cases[] = {
+        {"abcdefghijklmnopqrstuvwxyz0123", "longer than the field takes"},
+        {"żółw", "a character that cannot be typed"},
+        {"sekret7", nullptr},
+    };
+    for (const auto& c : cases) {
+        RunRequest request;
+        request.program = MATHPAD_PATH;
+        request.script = "key Ctrl+Q\n";
+        request.env = {{"MATHPAD_TEACHER_PASSWORD", c.setting}};
+        RunResult run = RunProgram(request);
+        EXPECT_EQ(run.exitCode, 0) << c.setting;
+        if (!c.says) {
+            EXPECT_EQ(run.err, "") << c.setting;
+            continue;
+        }
+        EXPECT_EQ(run.err.rfind("mathpad: MATHPAD_TEACHER_PASSWORD is not used (", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
 TEST(MathpadBoxes, PasswordEntryIsHiddenInTheTrace) {
     RunRequest request;
     request.program = MATHPAD_PATH;

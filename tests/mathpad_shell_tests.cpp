@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "mathpad/shell/password.h"
 #include "panekit/mouse.h"
@@ -49,6 +50,26 @@ TEST_F(TeacherPasswordTest, TheSettingReplacesTheShippedValue) {
     setenv("MATHPAD_TEACHER_PASSWORD", "Tajne-9", 1);
     EXPECT_EQ(Ask("type pitagor\nkey Enter\n"), 0);
     EXPECT_EQ(Ask("type Tajne-9\nkey Enter\n"), 1);
+}
+
+TEST_F(TeacherPasswordTest, ASettingNobodyCouldTypeLeavesTheShippedValueInForce) {
+    const std::string longest(29, 'k');
+    const struct {
+        std::string setting;
+        bool used;
+    } cases[] = {
+        {longest, true},
+        {longest + "k", false}, // one more than the field holds
+        {"zażółć", false},      // mathpad's field takes no Polish letters
+        {"tab\there", false},
+        {"tilde~", false},
+        {"snow☃", false},       // no Mazovia byte at all
+    };
+    for (const auto& c : cases) {
+        setenv("MATHPAD_TEACHER_PASSWORD", c.setting.c_str(), 1);
+        EXPECT_EQ(Ask("type pitagor\nkey Enter\n"), c.used ? 0 : 1) << c.setting;
+        if (c.used) EXPECT_EQ(Ask(("type " + c.setting + "\nkey Enter\n").c_str()), 1);
+    }
 }
 
 TEST_F(TeacherPasswordTest, AnEmptySettingNeverLetsAnEmptyEntryThrough) {

@@ -79,17 +79,19 @@ class MenuFileTest : public ScreenTest {
         fs::remove_all(dir);
         fs::create_directories(dir);
         menu = dir / "Ch-Menu.MEN";
+        startFolder = fs::current_path();
     }
     void TearDown() override {
         ClearInput();
         std::error_code ignored;
-        fs::current_path(fs::temp_directory_path(), ignored);
+        fs::current_path(startFolder, ignored);
         fs::remove_all(dir, ignored);
     }
 
     PString MenuName() const { return PString(menu.string()); }
 
-    fs::path dir, menu;
+    // The extra menu reads its file from the current folder; the tests that run it move there.
+    fs::path dir, menu, startFolder;
     LineBook book;
 };
 

@@ -10,7 +10,6 @@
 #include "chempad/lists/list_entries.h"
 #include "chempad/lists/reference_lists.h"
 #include "panekit/platform/mazovia.h"
-#include "panekit/platform/internal/script.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
 #include "tests/support/trace_capture.h"

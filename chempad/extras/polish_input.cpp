@@ -72,6 +72,12 @@ bool ClickOn(int bx, int bw, int buttonsY) {
 
 } // namespace
 
+bool PolishInputLineTakes(uint8_t byte) {
+    for (const PolishKey& p : kPolishKeys)
+        if (byte == p.small || byte == p.capital) return true;
+    return byte >= ' ' && byte <= '}';
+}
+
 uint8_t PolishUpCase(uint8_t ch) {
     if (ch >= 'a' && ch <= 'z') return static_cast<uint8_t>(ch - 32);
     for (const PolishKey& p : kPolishKeys)

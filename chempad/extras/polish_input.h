@@ -24,6 +24,10 @@ void AskText(PString& out, uint8_t upperCase, int x, int y, int widthChars, int 
 void AnswerField(PString& out, int okX, int buttonsY, int x, int y, int maxLen, int backColor,
                  int textColor, uint8_t upperCase, const PString& initialText, Pane& pane);
 
+// Whether typing the byte into the line adds it: the printable codes up to '}' and the
+// eighteen Polish letters (the line stores control characters too, but no text names them).
+bool PolishInputLineTakes(uint8_t byte);
+
 // a-z and the nine Polish small letters to their capitals; every other byte unchanged.
 uint8_t PolishUpCase(uint8_t ch);
 void PolishUpperText(PString& out, const PString& text);

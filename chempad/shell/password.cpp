@@ -1,9 +1,8 @@
-#include <cstdlib>
-
 #include "chempad/extras/polish_input.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/shell_parts.h"
 #include "chempad/shell/texts.h"
+#include "panekit/field_setting.h"
 #include "panekit/frames.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/graphics.h"
@@ -15,13 +14,21 @@ constexpr int kPasswordMaxLen = 29;
 // Text and field share the colour, so nothing typed shows (only the caret blinks).
 constexpr int kFieldColor = 15;
 
+const FieldSetting kPasswordSetting = {"CHEMPAD_TEACHER_PASSWORD", kPasswordMaxLen,
+                                       PolishInputLineTakes};
+
 } // namespace
 
 PString TeacherPassword() {
-    // Read at each check, so a changed setting counts at once.
-    const char* setting = std::getenv("CHEMPAD_TEACHER_PASSWORD");
-    if (setting && setting[0]) return PStringFromUtf8(setting);
-    return UnscrambledChemText(ChemText::TeacherPassword);
+    // Read at each check, so a changed setting counts at once; one nobody could type is not
+    // used, or teacher mode could never be reached.
+    const char* problem = nullptr;
+    PString setting = UsableFieldSetting(kPasswordSetting, problem);
+    return setting.Empty() ? UnscrambledChemText(ChemText::TeacherPassword) : setting;
+}
+
+void ReportUnusablePasswordSetting() {
+    ReportUnusableSetting("chempad", kPasswordSetting);
 }
 
 uint8_t AskTeacherPassword(int x, int y) {

@@ -99,6 +99,7 @@ void RequireMouse(int x, int y) {
 void StartChemistry() {
     SetProgramTexts(ChempadKitTexts());
     SetInputLineRules(ChempadInputLineRules());
+    ReportUnusablePasswordSetting();
     TeacherMode = 0;
     ShowWaitText(ScrambledChemText(ChemText::Title));
     Banner = ScrambledChemText(ChemText::Banner);

@@ -1,9 +1,8 @@
 #include "mathpad/shell/password.h"
 
-#include <cstdlib>
-
 #include "mathpad/shell/shell.h"
 #include "mathpad/shell/texts.h"
+#include "panekit/field_setting.h"
 #include "panekit/frames.h"
 #include "panekit/inputline.h"
 #include "panekit/mouse.h"
@@ -15,12 +14,25 @@ constexpr int kPasswordMaxLen = 29;
 
 InputPane PasswordInput;
 
+bool HiddenFieldTakes(uint8_t byte) {
+    return InputModeTakes(kInputHidden, byte);
+}
+
+const FieldSetting kPasswordSetting = {"MATHPAD_TEACHER_PASSWORD", kPasswordMaxLen,
+                                       HiddenFieldTakes};
+
 } // namespace
 
 PString TeacherPassword() {
-    const char* setting = std::getenv("MATHPAD_TEACHER_PASSWORD");
-    if (setting && setting[0]) return PStringFromUtf8(setting);
-    return UnscrambledText(ScrambledText::TeacherPassword);
+    // Read at each check, so a changed setting counts at once; one nobody could type is not
+    // used, or teacher mode could never be reached.
+    const char* problem = nullptr;
+    PString setting = UsableFieldSetting(kPasswordSetting, problem);
+    return setting.Empty() ? UnscrambledText(ScrambledText::TeacherPassword) : setting;
+}
+
+void ReportUnusablePasswordSetting() {
+    ReportUnusableSetting("mathpad", kPasswordSetting);
 }
 
 uint8_t AskTeacherPassword(int x, int y) {

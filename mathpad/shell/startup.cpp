@@ -6,6 +6,7 @@
 #include "panekit/screen.h"
 #include "panekit/text.h"
 #include "mathpad/shell/kit_texts.h"
+#include "mathpad/shell/password.h"
 #include "mathpad/shell/shell.h"
 #include "mathpad/shell/texts.h"
 
@@ -21,6 +22,7 @@ constexpr const char* kGraphicsDriverDir = "";
 
 void StartMathpad() {
     SetProgramTexts(MathpadKitTexts());
+    ReportUnusablePasswordSetting();
     TeacherMode = 0;
     StartGraphics(kGraphicsDriverDir, MainPane);
     ShowSplash();

@@ -53,17 +53,26 @@ void SyncFolderOf(const char* name) {
 }
 
 // A rename that refuses an existing name; a hard link does the same where the file system
-// does not know that rename.
+// does not know that rename, and where it holds no hard links either (FAT on a memory stick)
+// a look for the name comes before a plain rename.
 bool MoveToNewName(const char* from, const char* to, int& error) {
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
     error = errno;
     if (error != EINVAL && error != ENOSYS) return false;
-    if (::link(from, to) != 0) {
-        error = errno;
+    if (::link(from, to) == 0) {
+        ::unlink(from);
+        return true;
+    }
+    error = errno;
+    if (error != EPERM && error != EOPNOTSUPP && error != ENOSYS) return false;
+    struct stat st;
+    if (::lstat(to, &st) == 0) {
+        error = EEXIST;
         return false;
     }
-    ::unlink(from);
-    return true;
+    if (::rename(from, to) == 0) return true;
+    error = errno;
+    return false;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "panekit/platform/headless/headless_backend.h"
 #include "panekit/platform/internal/backend.h"
 #include "panekit/platform/internal/clock.h"
 #include "panekit/platform/internal/script.h"
@@ -84,7 +85,7 @@ void ParseOptions(int argc, char** argv, const char* program, const char* versio
         }
         bool takesValue = name == "--clock" || name == "--script" || name == "--trace" ||
                           name == "--end-shot" || name == "--scale";
-        if (value && !takesValue) RefuseUsage(program, name + " takes no value");
+        if (value && !takesValue) RefuseUsage(program, Printable(name) + " takes no value");
         if (takesValue) value = OptionValue(program, name.c_str(), value, argc, argv, i);
 
         if (name == "--help") {
@@ -101,14 +102,14 @@ void ParseOptions(int argc, char** argv, const char* program, const char* versio
             options.fullscreen = true;
         } else if (name == "--scale") {
             if (!ParseScale(value, options.scale))
-                RefuseUsage(program, std::string("--scale wants a whole number 1-16, not \"") +
-                                         value + "\"");
+                RefuseUsage(program, "--scale wants a whole number 1-16, not \"" +
+                                         Printable(value) + "\"");
         } else if (name == "--clock") {
             CivilTime t;
             if (!ParseClock(value, t))
                 RefuseUsage(program,
-                            std::string("--clock wants \"YYYY-MM-DD HH:MM:SS.hh\", not \"") +
-                                value + "\"");
+                            "--clock wants \"YYYY-MM-DD HH:MM:SS.hh\", not \"" + Printable(value) +
+                                "\"");
             options.clockGiven = true;
             options.year = t.year;
             options.month = t.month;
@@ -124,7 +125,7 @@ void ParseOptions(int argc, char** argv, const char* program, const char* versio
         } else if (name == "--end-shot") {
             options.endShotPath = value;
         } else {
-            RefuseUsage(program, "unknown option \"" + std::string(argv[i]) + "\"");
+            RefuseUsage(program, "unknown option \"" + Printable(argv[i]) + "\"");
         }
     }
 }
@@ -140,6 +141,7 @@ void StartPlatform(int argc, char** argv, const char* program_name, const char* 
     ParseOptions(argc, argv, program_name, version);
 
     SetActiveBackend(options.headless ? HeadlessBackend() : SdlBackend());
+    if (options.headless) EndRunOnStopSignals();
     if (options.clockGiven) {
         StartClock({options.year, options.month, options.day, options.hour, options.minute,
                     options.second, options.hundredths});
@@ -148,7 +150,8 @@ void StartPlatform(int argc, char** argv, const char* program_name, const char* 
     }
 
     if (options.tracePath && !OpenTrace(options.tracePath)) {
-        std::fprintf(stderr, "%s: cannot write the trace %s\n", program_name, options.tracePath);
+        std::fprintf(stderr, "%s: cannot write the trace %s\n", program_name,
+                     Printable(options.tracePath).c_str());
         std::exit(kBadUsageExitCode);
     }
     std::string error;

@@ -163,7 +163,7 @@ bool ParseLine(std::string_view text, int line, std::vector<ScriptEvent>& out, s
         if (!StripComment(rest).empty()) return Fail("key takes one key name", why);
         ScriptEvent e = MakeEvent(EventKind::Key, line, "key " + std::string(name));
         if (!ParseKeyName(name, e.ch, e.scan))
-            return Fail("unknown key name \"" + std::string(name) + "\"", why);
+            return Fail("unknown key name \"" + Printable(name) + "\"", why);
         out.push_back(e);
         return true;
     }
@@ -174,7 +174,7 @@ bool ParseLine(std::string_view text, int line, std::vector<ScriptEvent>& out, s
             size_t start = i;
             int b = mazovia::FromUnicode(mazovia::NextCodePoint(rest, i));
             std::string character(rest.substr(start, i - start));
-            if (b <= 0) return Fail("no key types \"" + character + "\"", why);
+            if (b <= 0) return Fail("no key types \"" + Printable(character) + "\"", why);
             ScriptEvent e = MakeEvent(EventKind::Key, line, "type " + character);
             e.ch = static_cast<unsigned char>(b);
             out.push_back(e);
@@ -211,7 +211,7 @@ bool ParseLine(std::string_view text, int line, std::vector<ScriptEvent>& out, s
         out.push_back(e);
         return true;
     }
-    why = "unknown command \"" + std::string(command) + "\"";
+    why = "unknown command \"" + Printable(command) + "\"";
     return false;
 }
 
@@ -221,9 +221,14 @@ bool ParseScript(std::string_view lines, std::vector<ScriptEvent>& out, int& bad
     if (lines.substr(0, 3) == "\xEF\xBB\xBF") lines.remove_prefix(3);
     int line = 0;
     while (!lines.empty()) {
-        size_t end = lines.find('\n');
+        // LF, CR LF and a lone CR all end a line.
+        size_t end = lines.find_first_of("\r\n");
         std::string_view text = lines.substr(0, end);
-        lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
+        size_t next = end == std::string_view::npos ? lines.size() : end + 1;
+        if (end != std::string_view::npos && lines[end] == '\r' && next < lines.size() &&
+            lines[next] == '\n')
+            ++next;
+        lines.remove_prefix(next);
         ++line;
         if (!ParseLine(text, line, out, why)) {
             bad_line = line;
@@ -270,7 +275,7 @@ bool QueueScript(std::string_view lines, std::string& error) {
 bool LoadScript(const char* path, std::string& error) {
     FILE* f = std::fopen(path, "rb");
     if (!f) {
-        error = std::string(path) + ": cannot read the script";
+        error = Printable(path) + ": cannot read the script";
         return false;
     }
     std::string text;
@@ -281,14 +286,14 @@ bool LoadScript(const char* path, std::string& error) {
     bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) {
-        error = std::string(path) + ": cannot read the script";
+        error = Printable(path) + ": cannot read the script";
         return false;
     }
     std::vector<ScriptEvent> events;
     int badLine = 0;
     std::string why;
     if (!ParseScript(text, events, badLine, why)) {
-        error = std::string(path) + ":" + std::to_string(badLine) + ": " + why;
+        error = Printable(path) + ":" + std::to_string(badLine) + ": " + why;
         return false;
     }
     AppendEvents(events);
@@ -311,7 +316,7 @@ void RunDueScriptEvents() {
         if (head.kind == EventKind::Shot) {
             if (!WriteScreenShot(head.path.c_str()))
                 std::fprintf(stderr, "script line %d: cannot write %s\n", head.line,
-                             head.path.c_str());
+                             Printable(head.path).c_str());
             PopHead(now);
         } else if (head.kind == EventKind::Wait) {
             if (now < headSince + head.ms) return;
@@ -322,6 +327,26 @@ void RunDueScriptEvents() {
             PopHead(headSince + kScriptDropMs);
         }
     }
+}
+
+int64_t ScriptWaitEnd() {
+    RunDueScriptEvents();
+    if (queue.empty() || queue.front().kind != EventKind::Wait) return -1;
+    return headSince + queue.front().ms;
+}
+
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7F && c != '\\') {
+            out += static_cast<char>(c);
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+        out += escaped;
+    }
+    return out;
 }
 
 bool ScriptKeyWaiting() {

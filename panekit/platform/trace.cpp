@@ -10,8 +10,8 @@ namespace platform {
 namespace {
 
 FILE* traceFile = nullptr;
-// A large buffer: a run draws thousands of texts and the trace must not slow it.
-char traceBuffer[1 << 16];
+// Written line by line: a run that is killed keeps every line it traced.
+char traceBuffer[1 << 12];
 
 // Mazovia bytes as UTF-8, with '"' and '\' escaped.
 void WriteQuoted(std::string_view text) {
@@ -47,7 +47,7 @@ bool OpenTrace(const char* path) {
     CloseTrace();
     traceFile = std::fopen(path, "w");
     if (!traceFile) return false;
-    std::setvbuf(traceFile, traceBuffer, _IOFBF, sizeof traceBuffer);
+    std::setvbuf(traceFile, traceBuffer, _IOLBF, sizeof traceBuffer);
     static bool flushAtExit = false;
     if (!flushAtExit) std::atexit(CloseTrace);
     flushAtExit = true;

@@ -3,7 +3,8 @@
 // Start: screen colour 1 with a text, a 500 ms wait, then colour 2. Then it polls the mouse
 // and/or the keyboard (PROBE_POLL=keys|mouse, default both) and prints each event with the
 // elapsed time. Keys: a digit fills the screen with that colour, 'w' waits 300 ms, 'd' prints
-// the date and time, 'r' prints three random numbers, 'x' ends with exit code 5.
+// the date and time, 'r' prints three random numbers, 'x' ends with exit code 5, 'b' waits
+// 1 ms after 1 ms for ever (until a signal ends the run).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +42,9 @@ void ActOnKey(uint8_t ch) {
         std::printf("random %u %u %u\n", a, b, c);
     } else if (ch == 'x') {
         dos::Halt(5);
+    } else if (ch == 'b') {
+        for (;;)
+            dos::Delay(1);
     }
 }
 

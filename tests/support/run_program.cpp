@@ -11,12 +11,16 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr uid_t kNobody = 65534;
 
 std::vector<std::string> runDirs;
 pid_t runDirsOwner = 0;
@@ -62,8 +66,20 @@ std::string Unquote(std::string_view s) {
 }
 
 // Child side: never returns.
+// The trace pipe's end in the child.
+constexpr int kTraceFd = 3;
+
+// What the pipe holds now, without waiting.
+void DrainPipe(int fd, std::string& into) {
+    char chunk[65536];
+    ssize_t n;
+    while ((n = read(fd, chunk, sizeof chunk)) > 0)
+        into.append(chunk, static_cast<size_t>(n));
+}
+
 [[noreturn]] void StartChild(const RunRequest& request, const std::string& program,
-                             const std::vector<std::string>& args, const std::string& dir) {
+                             const std::vector<std::string>& args, const std::string& dir,
+                             int traceWriteFd) {
     if (chdir(dir.c_str()) != 0) _exit(126);
     // The user's data folder of the run's own, unless the test names one: nothing of the
     // user who runs the tests is read or written.
@@ -74,9 +90,21 @@ std::string Unquote(std::string_view s) {
     int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int in = open("/dev/null", O_RDONLY);
     if (out < 0 || err < 0 || in < 0) _exit(126);
+    if (!request.runIn.empty() && chdir(request.runIn.c_str()) != 0) _exit(126);
+    if (request.fileSizeLimit > 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = {static_cast<rlim_t>(request.fileSizeLimit),
+                        static_cast<rlim_t>(request.fileSizeLimit)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
+    if (request.unprivileged && getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        _exit(126);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    // dup2 onto itself would keep close-on-exec.
+    if (traceWriteFd == kTraceFd) fcntl(kTraceFd, F_SETFD, 0);
+    else if (traceWriteFd >= 0) dup2(traceWriteFd, kTraceFd);
     std::vector<char*> argv;
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -123,38 +151,76 @@ RunResult RunProgram(const RunRequest& request) {
     std::string program = fs::absolute(request.program).string();
     std::vector<std::string> args = {program};
     if (!request.script.empty()) WriteWhole(dir / "script.txt", request.script);
+    if (request.unprivileged) {
+        // The harness files are made here and handed over; the run directory itself is left
+        // as the test made it.
+        for (const char* name : {"trace.txt", "end.png"}) {
+            WriteWhole(dir / name, "");
+            chmod((dir / name).c_str(), 0666);
+        }
+        chmod(dir.c_str(), 0755);
+    }
+    int tracePipe[2] = {-1, -1};
+    if (request.harnessOptions && request.fileSizeLimit > 0 && pipe2(tracePipe, O_CLOEXEC) != 0)
+        return result;
     if (request.harnessOptions) {
-        args.insert(args.end(), {"--headless", "--trace", "trace.txt", "--end-shot", "end.png"});
-        if (!request.script.empty()) args.insert(args.end(), {"--script", "script.txt"});
+        const std::string trace = tracePipe[1] >= 0 ? "/dev/fd/" + std::to_string(kTraceFd)
+                                                    : (dir / "trace.txt").string();
+        args.insert(args.end(), {"--headless", "--trace", trace, "--end-shot",
+                                 (dir / "end.png").string()});
+        if (!request.script.empty())
+            args.insert(args.end(), {"--script", (dir / "script.txt").string()});
     }
     args.insert(args.end(), request.args.begin(), request.args.end());
 
     std::fflush(nullptr);
     pid_t pid = fork();
-    if (pid == 0) StartChild(request, program, args, result.dir);
+    if (pid == 0) StartChild(request, program, args, result.dir, tracePipe[1]);
+    std::string piped;
+    if (tracePipe[1] >= 0) {
+        close(tracePipe[1]);
+        fcntl(tracePipe[0], F_SETFL, O_NONBLOCK);
+    }
     if (pid < 0) return result;
 
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(request.timeoutSeconds);
+    auto start = std::chrono::steady_clock::now();
+    auto deadline = start + std::chrono::seconds(request.timeoutSeconds);
+    auto signalAt = start + std::chrono::milliseconds(request.signalAfterMs);
+    bool signalled = request.signal == 0;
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (!signalled && std::chrono::steady_clock::now() >= signalAt) {
+            kill(pid, request.signal);
+            signalled = true;
+        }
         if (std::chrono::steady_clock::now() > deadline) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             result.timedOut = true;
             break;
         }
+        if (tracePipe[0] >= 0) DrainPipe(tracePipe[0], piped);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (tracePipe[0] >= 0) {
+        DrainPipe(tracePipe[0], piped);
+        close(tracePipe[0]);
     }
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 
     result.out = ReadWhole(dir / "stdout.txt");
     result.err = ReadWhole(dir / "stderr.txt");
-    result.trace = ParseTrace(ReadWhole(dir / "trace.txt"));
+    result.trace = ParseTrace(tracePipe[0] >= 0 ? piped : ReadWhole(dir / "trace.txt"));
     for (const auto& entry : fs::recursive_directory_iterator(dir))
         if (entry.path().extension() == ".png") result.shots.push_back(entry.path().string());
     std::sort(result.shots.begin(), result.shots.end());
-    if (fs::exists(dir / "end.png")) result.endShot = (dir / "end.png").string();
+    if (fs::exists(dir / "end.png") && fs::file_size(dir / "end.png") > 0)
+        result.endShot = (dir / "end.png").string();
     return result;
+}
+
+unsigned UnprivilegedUid() {
+    return getuid() == 0 ? kNobody : getuid();
 }
 
 const TraceRecord* FindText(std::string_view text, const RunResult& run) {

@@ -29,6 +29,18 @@ struct RunRequest {
     // Adds --headless, --script script.txt, --trace trace.txt and --end-shot end.png.
     bool harnessOptions = true;
     int timeoutSeconds = 60;
+    // When not 0: this signal is sent after signalAfterMs of real time.
+    int signal = 0;
+    int signalAfterMs = 0;
+    // When not 0: files larger than this cannot be written, as on a full disk (SIGXFSZ is
+    // ignored, so the writes fail with EFBIG instead of ending the program). The trace then
+    // comes through a pipe, which the limit does not cut.
+    long fileSizeLimit = 0;
+    // Runs as the user "nobody" when started as root, so file permissions hold for it too.
+    bool unprivileged = false;
+    // A folder the test made to run in instead of the run directory; the harness files stay in
+    // the run directory.
+    std::string runIn;
 };
 
 struct RunResult {
@@ -43,6 +55,8 @@ struct RunResult {
     std::string endShot;
 };
 
+// The user id an unprivileged run has: nobody's when the tests run as root, else our own.
+unsigned UnprivilegedUid();
 // Runs the program with the run directory as its working directory. Run directories are
 // removed when the test process ends, unless PANEKIT_KEEP_RUNS is set.
 RunResult RunProgram(const RunRequest& request);

@@ -1,5 +1,7 @@
 #include "panekit/platform/headless/headless_backend.h"
 
+#include <csignal>
+
 #include "panekit/platform/internal/script.h"
 #include "panekit/platform/system.h"
 
@@ -8,6 +10,24 @@ namespace platform {
 namespace {
 
 constexpr int kOutOfInputExitCode = 3;
+constexpr int kSignalExitBase = 128;
+// Only a loop that does nothing but look for input is moved on at once (one that also waits
+// animates something), and the end of the script wait is still stepped, so what such a loop
+// sees of the clock there does not change.
+constexpr int kIdleLooksBeforeJump = 100;
+constexpr int64_t kSteppedTailMs = 1000;
+
+int idleLooks = 0;
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+void NoteStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+void EndIfStopped() {
+    if (stopSignal) dos::Halt(kSignalExitBase + stopSignal);
+}
 
 int64_t virtualMs = 0;
 void (*outOfInput)() = nullptr;
@@ -27,14 +47,21 @@ void ReadMouse(int& x, int& y, int& buttons) {
 }
 
 void Idle() {
+    EndIfStopped();
     if (ScriptUsedUp()) {
         if (!outOfInput) dos::Halt(kOutOfInputExitCode);
         outOfInput();
     }
-    ++virtualMs;
+    const int64_t waitEnd = ScriptWaitEnd();
+    if (++idleLooks > kIdleLooksBeforeJump && waitEnd - kSteppedTailMs > virtualMs + 1)
+        virtualMs = waitEnd - kSteppedTailMs;
+    else
+        ++virtualMs;
 }
 
 void Sleep(int ms) {
+    EndIfStopped();
+    idleLooks = 0;
     if (ms > 0) virtualMs += ms;
 }
 
@@ -52,6 +79,15 @@ const Backend& HeadlessBackend() {
 
 void SetOutOfInputHandler(void (*handler)()) {
     outOfInput = handler;
+}
+
+void EndRunOnStopSignals() {
+    struct sigaction action = {};
+    action.sa_handler = NoteStopSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
 }
 
 } // namespace platform

@@ -11,6 +11,7 @@
 #error "an internal header of panekit/platform: use its public headers (graphics.h, system.h, files.h, harness.h, keycodes.h, mazovia.h)"
 #endif
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ bool ScriptUsedUp();
 
 // Carries out what is due by now: shots at the head, waits that have passed, stale drops.
 void RunDueScriptEvents();
+// When a wait heads the queue: the elapsed time it ends at; otherwise -1.
+int64_t ScriptWaitEnd();
+// Control bytes and '\' as \xNN, so an error message quoting script or option text stays one
+// readable line.
+std::string Printable(std::string_view text);
 // A key event heads the queue (what is due is carried out first).
 bool ScriptKeyWaiting();
 // The next keyboard byte of the head key: its character, or 0 and then its scan code.
