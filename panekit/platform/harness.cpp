@@ -28,6 +28,8 @@ const char kUsage[] =
     "  --trace FILE               a line for every text drawn, every wait and the exit\n"
     "  --end-shot FILE.png        the screen as PNG when the program ends\n"
     "  --no-mouse                 the mouse driver does not answer\n"
+    "  --watchdog MS              headless: end a run whose script has not moved on for MS\n"
+    "                             milliseconds of virtual time (exit code 4)\n"
     "  --scale N                  window only: integer scale\n"
     "  --fullscreen               window only: fullscreen (Alt+Enter toggles it)\n"
     "  --help, --version          this text, or the version\n";
@@ -66,6 +68,14 @@ bool ParseScale(const char* text, int& scale) {
     return true;
 }
 
+bool ParseWatchdog(const char* text, int& ms) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < 1 || v > 86400000) return false;
+    ms = static_cast<int>(v);
+    return true;
+}
+
 // Splits "--name=value" or takes the value from the next argument.
 const char* OptionValue(const char* program, const char* name, const char* inline_value, int argc,
                         char** argv, int& i) {
@@ -84,7 +94,7 @@ void ParseOptions(int argc, char** argv, const char* program, const char* versio
             name.resize(eq);
         }
         bool takesValue = name == "--clock" || name == "--script" || name == "--trace" ||
-                          name == "--end-shot" || name == "--scale";
+                          name == "--end-shot" || name == "--scale" || name == "--watchdog";
         if (value && !takesValue) RefuseUsage(program, Printable(name) + " takes no value");
         if (takesValue) value = OptionValue(program, name.c_str(), value, argc, argv, i);
 
@@ -122,6 +132,10 @@ void ParseOptions(int argc, char** argv, const char* program, const char* versio
             options.scriptPath = value;
         } else if (name == "--trace") {
             options.tracePath = value;
+        } else if (name == "--watchdog") {
+            if (!ParseWatchdog(value, options.watchdogMs))
+                RefuseUsage(program, "--watchdog wants milliseconds 1-86400000, not \"" +
+                                         Printable(value) + "\"");
         } else if (name == "--end-shot") {
             options.endShotPath = value;
         } else {

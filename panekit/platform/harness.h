@@ -16,6 +16,9 @@ struct HarnessOptions {
     const char* scriptPath = nullptr;
     const char* tracePath = nullptr;
     const char* endShotPath = nullptr;
+    // Headless: when not 0, a run whose script has not moved on for this much virtual time
+    // is taken as hung and ended (exit code 4, a "watchdog" trace line).
+    int watchdogMs = 0;
 };
 
 const HarnessOptions& Options();

@@ -329,6 +329,16 @@ void RunDueScriptEvents() {
     }
 }
 
+int ScriptEventsLeft() {
+    return static_cast<int>(queue.size());
+}
+
+int64_t ScriptDueAt() {
+    if (!queue.empty() && queue.front().kind == EventKind::Wait)
+        return headSince + queue.front().ms;
+    return headSince;
+}
+
 int64_t ScriptWaitEnd() {
     RunDueScriptEvents();
     if (queue.empty() || queue.front().kind != EventKind::Wait) return -1;

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "panekit/platform/internal/backend.h"
 #include "panekit/platform/internal/clock.h"
@@ -33,6 +34,9 @@ void Halt(int exit_code) {
     // Closing the backend or writing the shot must not start a second ending.
     if (!halting) {
         halting = true;
+        // Tells a soak how much of its input the run took.
+        if (!platform::ScriptUsedUp())
+            platform::TraceNote("unread " + std::to_string(platform::ScriptEventsLeft()));
         platform::TraceExit(exit_code);
         const char* shot = platform::Options().endShotPath;
         if (shot && !platform::WriteScreenShot(shot))

@@ -2,7 +2,9 @@
 
 #include <csignal>
 
+#include "panekit/platform/harness.h"
 #include "panekit/platform/internal/script.h"
+#include "panekit/platform/internal/trace.h"
 #include "panekit/platform/system.h"
 
 namespace platform {
@@ -17,6 +19,10 @@ constexpr int kSignalExitBase = 128;
 constexpr int kIdleLooksBeforeJump = 100;
 constexpr int64_t kSteppedTailMs = 1000;
 
+constexpr int kWatchdogExitCode = 4;
+
+int64_t virtualMs = 0;
+void (*outOfInput)() = nullptr;
 int idleLooks = 0;
 
 volatile std::sig_atomic_t stopSignal = 0;
@@ -25,12 +31,16 @@ void NoteStopSignal(int signal) {
     stopSignal = signal;
 }
 
+// A signal, or a script that has not moved on for the watchdog's time, ends the run.
 void EndIfStopped() {
     if (stopSignal) dos::Halt(kSignalExitBase + stopSignal);
+    const int watchdog = Options().watchdogMs;
+    if (watchdog > 0 && virtualMs > ScriptDueAt() + watchdog) {
+        TraceNote("watchdog");
+        dos::Halt(kWatchdogExitCode);
+    }
 }
 
-int64_t virtualMs = 0;
-void (*outOfInput)() = nullptr;
 
 bool Open(const HarnessOptions&, char*, int) {
     return true;

@@ -29,6 +29,11 @@ bool ScriptUsedUp();
 
 // Carries out what is due by now: shots at the head, waits that have passed, stale drops.
 void RunDueScriptEvents();
+// Events not yet taken or dropped.
+int ScriptEventsLeft();
+// The virtual time by which the script should next move on: when its head became the head,
+// plus the head's length when it is a wait.
+int64_t ScriptDueAt();
 // When a wait heads the queue: the elapsed time it ends at; otherwise -1.
 int64_t ScriptWaitEnd();
 // Control bytes and '\' as \xNN, so an error message quoting script or option text stays one

@@ -1,0 +1,49 @@
+// Both programs under seeded random input: every run ends normally, with nothing on stderr, no
+// hang and no data file changed (the long runs are the soak bench's).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "tests/support/soak.h"
+
+namespace {
+
+struct SoakCase {
+    const char* name;
+    SoakSetup setup;
+};
+
+const SoakCase kCases[] = {
+    {"mathpad", {.program = MATHPAD_PATH, .seed = 15}},
+    {"chempad",
+     {.program = CHEMPAD_PATH,
+      .dataFolder = CHEMPAD_RUN_DIR,
+      .startKeys = "key Space\nkey Enter\n",
+      .seed = 15}},
+};
+
+TEST(Soak, TenThousandRandomEventsLeaveEachProgramWholeAndItsFilesUnchanged) {
+    for (const SoakCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const SoakReport report = Soak(c.setup);
+        EXPECT_EQ(report.failure, "");
+        EXPECT_GE(report.eventsFed, c.setup.events);
+        std::printf("%s: %ld events in %d runs\n", c.name, report.eventsFed, report.runs);
+    }
+}
+
+// The probe ends with exit code 5 on "x", which random keys press sooner or later.
+TEST(Soak, ARunThatEndsBadlyIsReportedWithItsSeed) {
+    SoakSetup setup{.program = HARNESS_PROBE_PATH, .events = 3000, .keepFailedRun = false};
+    const SoakReport report = Soak(setup);
+    EXPECT_EQ(report.failure.rfind("crash: exit code 5 (run seed ", 0), 0u) << report.failure;
+    EXPECT_EQ(report.failure.back(), ')') << "nothing kept";
+    EXPECT_LT(report.eventsFed, setup.events);
+}
+
+TEST(Soak, ARandomScriptIsTheSameForTheSameSeed) {
+    EXPECT_EQ(RandomScript(7, 500), RandomScript(7, 500));
+    EXPECT_NE(RandomScript(7, 500), RandomScript(8, 500));
+}
+
+} // namespace
