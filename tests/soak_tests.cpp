@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
+#include "panekit/platform/internal/script.h"
 #include "tests/support/soak.h"
 
 namespace {
@@ -41,9 +43,15 @@ TEST(Soak, ARunThatEndsBadlyIsReportedWithItsSeed) {
     EXPECT_LT(report.eventsFed, setup.events);
 }
 
-TEST(Soak, ARandomScriptIsTheSameForTheSameSeed) {
+TEST(Soak, ARandomScriptIsTheSameForTheSameSeedAndHoldsTheEventsAsked) {
     EXPECT_EQ(RandomScript(7, 500), RandomScript(7, 500));
     EXPECT_NE(RandomScript(7, 500), RandomScript(8, 500));
+    for (int events : {1, 7, 500, 2000}) {
+        std::string error;
+        ASSERT_TRUE(platform::QueueScript(RandomScript(events, events), error)) << error;
+        EXPECT_EQ(platform::ScriptEventsLeft(), events);
+        platform::ClearScript();
+    }
 }
 
 } // namespace

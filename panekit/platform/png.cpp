@@ -5,6 +5,7 @@
 
 #include <zlib.h>
 
+#include "panekit/platform/file_write.h"
 #include "panekit/platform/internal/framebuffer.h"
 
 namespace platform {
@@ -63,10 +64,12 @@ bool WritePng(const char* path, const uint8_t* pixels, int width, int height) {
     PutChunk(file, "IDAT", packed);
     PutChunk(file, "IEND", {});
 
-    FILE* f = std::fopen(path, "wb");
-    if (!f) return false;
-    bool written = std::fwrite(file.data(), 1, file.size(), f) == file.size();
-    return std::fclose(f) == 0 && written;
+    dos::WholeFile out;
+    if (dos::BeginWholeFile(path, out))
+        dos::WriteWholeBytes(std::string_view(reinterpret_cast<const char*>(file.data()),
+                                              file.size()),
+                             out);
+    return dos::FinishWholeFile(true, out) == dos::WriteFailure::kNone;
 }
 
 bool WriteScreenShot(const char* path) {

@@ -151,15 +151,8 @@ RunResult RunProgram(const RunRequest& request) {
     std::string program = fs::absolute(request.program).string();
     std::vector<std::string> args = {program};
     if (!request.script.empty()) WriteWhole(dir / "script.txt", request.script);
-    if (request.unprivileged) {
-        // The harness files are made here and handed over; the run directory itself is left
-        // as the test made it.
-        for (const char* name : {"trace.txt", "end.png"}) {
-            WriteWhole(dir / name, "");
-            chmod((dir / name).c_str(), 0666);
-        }
-        chmod(dir.c_str(), 0755);
-    }
+    // The harness files are written there by the program, whoever it runs as.
+    if (request.unprivileged) chmod(dir.c_str(), 0777);
     int tracePipe[2] = {-1, -1};
     if (request.harnessOptions && request.fileSizeLimit > 0 && pipe2(tracePipe, O_CLOEXEC) != 0)
         return result;
@@ -214,8 +207,7 @@ RunResult RunProgram(const RunRequest& request) {
     for (const auto& entry : fs::recursive_directory_iterator(dir))
         if (entry.path().extension() == ".png") result.shots.push_back(entry.path().string());
     std::sort(result.shots.begin(), result.shots.end());
-    if (fs::exists(dir / "end.png") && fs::file_size(dir / "end.png") > 0)
-        result.endShot = (dir / "end.png").string();
+    if (fs::exists(dir / "end.png")) result.endShot = (dir / "end.png").string();
     return result;
 }
 

@@ -54,7 +54,10 @@ std::string RandomKey(std::mt19937& random) {
     return std::string(pick < 88 ? "Ctrl+" : "Alt+") + letter;
 }
 
-std::string RandomEvent(std::mt19937& random) {
+// One script line of at most `room` events (each character of a "type" line is one); `used`
+// says how many it holds.
+std::string RandomEvent(std::mt19937& random, int room, int& used) {
+    used = 1;
     if (random() % kExitKeyOneIn == 0) return random() % 2 ? "key Ctrl+Q" : "key Ctrl+X";
     const int pick = static_cast<int>(random() % 100);
     auto x = [&] { return std::to_string(static_cast<int>(random() % 660) - 10); };
@@ -62,7 +65,8 @@ std::string RandomEvent(std::mt19937& random) {
     if (pick < 45) return "key " + RandomKey(random);
     if (pick < 52) {
         std::string text;
-        for (int n = 1 + static_cast<int>(random() % 6); n > 0; --n)
+        used = std::min(room, 1 + static_cast<int>(random() % 6));
+        for (int n = used; n > 0; --n)
             text += kTypedCharacters[random() % kTypedCharacters.size()];
         return "type " + text;
     }
@@ -148,8 +152,11 @@ RunResult RunIn(const SoakSetup& setup, const fs::path& folder, const std::strin
 std::string RandomScript(uint32_t seed, int events) {
     std::mt19937 random(seed);
     std::string script;
-    for (int i = 0; i < events; ++i)
-        script += RandomEvent(random) + "\n";
+    for (int left = events; left > 0;) {
+        int used = 0;
+        script += RandomEvent(random, left, used) + "\n";
+        left -= used;
+    }
     return script;
 }
 

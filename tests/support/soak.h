@@ -28,6 +28,7 @@ struct SoakReport {
     std::string failure;
 };
 
-// One run's script: `events` random keys, texts, clicks, moves and short waits.
+// One run's script: `events` random events (keys, typed characters, clicks, moves, short
+// waits), as the harness counts them.
 std::string RandomScript(uint32_t seed, int events);
 SoakReport Soak(const SoakSetup& setup);
