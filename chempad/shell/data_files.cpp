@@ -45,6 +45,8 @@ void CheckDataFiles(int x, int y) {
     } else {
         WarnIfUnreadable(x, y, kTestFile);
     }
-    if (!FileExists(kInfoFile)) MissingFileBox(x, y, "Brakuje pliku: CH-INFO.PTC"_mz);
-    else WarnIfUnreadable(x, y, kInfoFile);
+    if (!FileExists(kInfoFile))
+        MissingFileBox(x, y, "Brakuje pliku: CH-INFO.PTC"_mz);
+    else
+        WarnIfUnreadable(x, y, kInfoFile);
 }
