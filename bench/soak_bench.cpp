@@ -10,7 +10,8 @@
 #include "tests/support/soak.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2 || (std::strcmp(argv[1], "mathpad") != 0 && std::strcmp(argv[1], "chempad") != 0)) {
+    if (argc < 2 ||
+        (std::strcmp(argv[1], "mathpad") != 0 && std::strcmp(argv[1], "chempad") != 0)) {
         std::fprintf(stderr, "usage: %s mathpad|chempad [events] [seed]\n", argv[0]);
         return 2;
     }

@@ -75,6 +75,6 @@ std::string EmptyFuzzFolder() {
 }
 
 void WriteFuzzFile(const char* name, const uint8_t* data, size_t size) {
-    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                static_cast<std::streamsize>(size));
+    std::ofstream(name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }

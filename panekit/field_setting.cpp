@@ -32,6 +32,7 @@ void ReportUnusableSetting(const char* program, const FieldSetting& setting) {
     const char* problem = nullptr;
     UsableFieldSetting(setting, problem);
     if (problem)
-        std::fprintf(stderr, "%s: %s is not used (%s, at most %d characters); the shipped one stays\n",
+        std::fprintf(stderr,
+                     "%s: %s is not used (%s, at most %d characters); the shipped one stays\n",
                      program, setting.variable, problem, setting.maxLen);
 }

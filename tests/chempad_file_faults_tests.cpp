@@ -119,8 +119,8 @@ TEST(ChempadFileFaults, AnInfoFileThatCannotBeReadHasItsOwnWarning) {
         const fs::path dir = RunFolder(false);
         c.make(dir / "CH-INFO.PTC");
         std::ofstream(dir / "CH-TEST.PTC", std::ios::binary) << "Nasz test\r\nH2O\r\n";
-        RunResult run = RunIn(dir, "key Space\nkey Enter\nclick 40 60\nkey Enter\nkey Ctrl+Q\n",
-                              true);
+        RunResult run =
+            RunIn(dir, "key Space\nkey Enter\nclick 40 60\nkey Enter\nkey Ctrl+Q\n", true);
         ASSERT_FALSE(run.timedOut);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(CountText(kInfoUnreadable, run), 2);

@@ -68,7 +68,9 @@ TEST_F(TeacherPasswordTest, ASettingNobodyCouldTypeLeavesTheShippedValueInForce)
     for (const auto& c : cases) {
         setenv("MATHPAD_TEACHER_PASSWORD", c.setting.c_str(), 1);
         EXPECT_EQ(Ask("type pitagor\nkey Enter\n"), c.used ? 0 : 1) << c.setting;
-        if (c.used) EXPECT_EQ(Ask(("type " + c.setting + "\nkey Enter\n").c_str()), 1);
+        if (c.used) {
+            EXPECT_EQ(Ask(("type " + c.setting + "\nkey Enter\n").c_str()), 1);
+        }
     }
 }
 

@@ -112,7 +112,8 @@ TEST_F(MenuFileTest, SampleReplacesAFileOnlyWhenAsked) {
     EXPECT_EQ(WriteSampleMenu(MenuName(), 1), dos::WriteFailure::kNone);
     EXPECT_EQ(ReadBytes(menu), kSample);
     EXPECT_EQ(NamesIn(dir), std::vector<std::string>{"Ch-Menu.MEN"});
-    EXPECT_EQ(WriteSampleMenu(PString(), 1), dos::WriteFailure::kBadName) << "an empty name writes nothing";
+    EXPECT_EQ(WriteSampleMenu(PString(), 1), dos::WriteFailure::kBadName)
+        << "an empty name writes nothing";
 }
 
 TEST_F(MenuFileTest, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFile) {

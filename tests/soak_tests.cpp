@@ -12,31 +12,37 @@ namespace {
 
 struct SoakCase {
     const char* name;
-    SoakSetup setup;
+    const char* program;
+    const char* dataFolder;
+    const char* startKeys;
 };
 
 const SoakCase kCases[] = {
-    {"mathpad", {.program = MATHPAD_PATH, .seed = 15}},
-    {"chempad",
-     {.program = CHEMPAD_PATH,
-      .dataFolder = CHEMPAD_RUN_DIR,
-      .startKeys = "key Space\nkey Enter\n",
-      .seed = 15}},
+    {"mathpad", MATHPAD_PATH, "", ""},
+    {"chempad", CHEMPAD_PATH, CHEMPAD_RUN_DIR, "key Space\nkey Enter\n"},
 };
 
 TEST(Soak, TenThousandRandomEventsLeaveEachProgramWholeAndItsFilesUnchanged) {
     for (const SoakCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        const SoakReport report = Soak(c.setup);
+        SoakSetup setup;
+        setup.program = c.program;
+        setup.dataFolder = c.dataFolder;
+        setup.startKeys = c.startKeys;
+        setup.seed = 15;
+        const SoakReport report = Soak(setup);
         EXPECT_EQ(report.failure, "");
-        EXPECT_GE(report.eventsFed, c.setup.events);
+        EXPECT_GE(report.eventsFed, setup.events);
         std::printf("%s: %ld events in %d runs\n", c.name, report.eventsFed, report.runs);
     }
 }
 
 // The probe ends with exit code 5 on "x", which random keys press sooner or later.
 TEST(Soak, ARunThatEndsBadlyIsReportedWithItsSeed) {
-    SoakSetup setup{.program = HARNESS_PROBE_PATH, .events = 3000, .keepFailedRun = false};
+    SoakSetup setup;
+    setup.program = HARNESS_PROBE_PATH;
+    setup.events = 3000;
+    setup.keepFailedRun = false;
     const SoakReport report = Soak(setup);
     EXPECT_EQ(report.failure.rfind("crash: exit code 5 (run seed ", 0), 0u) << report.failure;
     EXPECT_EQ(report.failure.back(), ')') << "nothing kept";

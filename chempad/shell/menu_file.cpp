@@ -1,8 +1,8 @@
 #include "chempad/shell/menu_file.h"
 
 #include "panekit/platform/file_read.h"
-#include "panekit/platform/files.h"
 #include "panekit/platform/file_write.h"
+#include "panekit/platform/files.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ PString BackUpMenuFile(const PString& fileName) {
         // Earlier backups are the teacher's files too: none is ever replaced.
         if (dos::PathExists(target.text)) continue;
         return dos::CopyToNewFile(source.text, target.text) == dos::WriteFailure::kNone ? backup
-                                                                             : PString();
+                                                                                        : PString();
     }
     return PString();
 }

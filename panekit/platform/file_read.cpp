@@ -106,7 +106,8 @@ ReadFailure ReadRegularFile(const char* name, void* buffer, long capacity, long&
     bool fits = ::fstat(fd, &st) == 0 && st.st_size <= capacity;
     long got = 0;
     while (fits && got < st.st_size) {
-        ssize_t n = ::read(fd, static_cast<char*>(buffer) + got, static_cast<size_t>(st.st_size - got));
+        ssize_t n =
+            ::read(fd, static_cast<char*>(buffer) + got, static_cast<size_t>(st.st_size - got));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         got += n;

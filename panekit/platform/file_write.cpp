@@ -43,9 +43,12 @@ void SyncFolderOf(const char* name) {
     char folder[kWholeFileNameCapacity];
     std::snprintf(folder, sizeof folder, "%s", name);
     char* slash = std::strrchr(folder, '/');
-    if (!slash) std::snprintf(folder, sizeof folder, ".");
-    else if (slash == folder) slash[1] = '\0';
-    else *slash = '\0';
+    if (!slash)
+        std::snprintf(folder, sizeof folder, ".");
+    else if (slash == folder)
+        slash[1] = '\0';
+    else
+        *slash = '\0';
     int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -108,8 +111,10 @@ void WriteWholeBytes(std::string_view bytes, WholeFile& file) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) Fail(errno, file);
         // A write that takes nothing has met the end of the disk.
-        else if (n == 0) Fail(ENOSPC, file);
-        else bytes.remove_prefix(static_cast<size_t>(n));
+        else if (n == 0)
+            Fail(ENOSPC, file);
+        else
+            bytes.remove_prefix(static_cast<size_t>(n));
     }
 }
 

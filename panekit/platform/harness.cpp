@@ -112,14 +112,13 @@ void ParseOptions(int argc, char** argv, const char* program, const char* versio
             options.fullscreen = true;
         } else if (name == "--scale") {
             if (!ParseScale(value, options.scale))
-                RefuseUsage(program, "--scale wants a whole number 1-16, not \"" +
-                                         Printable(value) + "\"");
+                RefuseUsage(program,
+                            "--scale wants a whole number 1-16, not \"" + Printable(value) + "\"");
         } else if (name == "--clock") {
             CivilTime t;
             if (!ParseClock(value, t))
-                RefuseUsage(program,
-                            "--clock wants \"YYYY-MM-DD HH:MM:SS.hh\", not \"" + Printable(value) +
-                                "\"");
+                RefuseUsage(program, "--clock wants \"YYYY-MM-DD HH:MM:SS.hh\", not \"" +
+                                         Printable(value) + "\"");
             options.clockGiven = true;
             options.year = t.year;
             options.month = t.month;

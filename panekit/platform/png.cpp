@@ -66,9 +66,8 @@ bool WritePng(const char* path, const uint8_t* pixels, int width, int height) {
 
     dos::WholeFile out;
     if (dos::BeginWholeFile(path, out))
-        dos::WriteWholeBytes(std::string_view(reinterpret_cast<const char*>(file.data()),
-                                              file.size()),
-                             out);
+        dos::WriteWholeBytes(
+            std::string_view(reinterpret_cast<const char*>(file.data()), file.size()), out);
     return dos::FinishWholeFile(true, out) == dos::WriteFailure::kNone;
 }
 

@@ -103,8 +103,10 @@ void DrainPipe(int fd, std::string& into) {
     dup2(out, 1);
     dup2(err, 2);
     // dup2 onto itself would keep close-on-exec.
-    if (traceWriteFd == kTraceFd) fcntl(kTraceFd, F_SETFD, 0);
-    else if (traceWriteFd >= 0) dup2(traceWriteFd, kTraceFd);
+    if (traceWriteFd == kTraceFd)
+        fcntl(kTraceFd, F_SETFD, 0);
+    else if (traceWriteFd >= 0)
+        dup2(traceWriteFd, kTraceFd);
     std::vector<char*> argv;
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -159,8 +161,8 @@ RunResult RunProgram(const RunRequest& request) {
     if (request.harnessOptions) {
         const std::string trace = tracePipe[1] >= 0 ? "/dev/fd/" + std::to_string(kTraceFd)
                                                     : (dir / "trace.txt").string();
-        args.insert(args.end(), {"--headless", "--trace", trace, "--end-shot",
-                                 (dir / "end.png").string()});
+        args.insert(args.end(),
+                    {"--headless", "--trace", trace, "--end-shot", (dir / "end.png").string()});
         if (!request.script.empty())
             args.insert(args.end(), {"--script", (dir / "script.txt").string()});
     }

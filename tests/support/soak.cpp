@@ -28,16 +28,16 @@ constexpr int kExitKeyOneIn = 1500;
 constexpr int kMostEmptyRuns = 20;
 
 const char* const kNamedKeys[] = {
-    "Enter", "Esc", "Tab", "Backspace", "Space", "F1",   "F2",   "F3",  "F4",  "F5",
-    "F6",    "F7",  "F8",  "F9",        "F10",   "Up",   "Down", "Left", "Right", "Home",
-    "End",   "PgUp", "PgDn", "Ins",     "Del",
+    "Enter", "Esc",  "Tab", "Backspace", "Space", "F1",  "F2",  "F3",   "F4",
+    "F5",    "F6",   "F7",  "F8",        "F9",    "F10", "Up",  "Down", "Left",
+    "Right", "Home", "End", "PgUp",      "PgDn",  "Ins", "Del",
 };
 
 // What "type" may type: blanks are left out, the line's own ends would trim them.
 const std::vector<std::string> kTypedCharacters = {
-    "a", "b", "c", "k", "o", "t", "x", "z", "A", "H", "K", "N", "O", "T", "0", "1", "2", "5",
-    "9", ".", ",", "-", "(", ")", "/", ":", ";", "<", ">", "#", "\"", "\\", "ą", "ć", "ę",
-    "ł", "ń", "ó", "ś", "ź", "ż", "Ą", "Ż", "Ó",
+    "a",  "b",  "c", "k", "o", "t", "x", "z", "A", "H", "K", "N", "O", "T", "0",
+    "1",  "2",  "5", "9", ".", ",", "-", "(", ")", "/", ":", ";", "<", ">", "#",
+    "\"", "\\", "ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ą", "Ż", "Ó",
 };
 
 std::string RandomKey(std::mt19937& random) {

@@ -41,7 +41,6 @@ void EndIfStopped() {
     }
 }
 
-
 bool Open(const HarnessOptions&, char*, int) {
     return true;
 }
