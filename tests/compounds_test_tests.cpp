@@ -543,10 +543,10 @@ TEST(CompoundsQuestions, NextQuestionWrapsAndFieldsKeepTheirColumns) {
 // bytes), so each formula starts in column 45 after Polish letters too.
 std::string Utf8TestFile(const char* lineEnd) {
     const std::pair<const char*, const char*> questions[] = {
-        {"Tlenek żelaza(III)", "Fe2O3"},   {"Siarczek ołowiu(II)", "PbS"},
-        {"Węglan wapnia", "CaCO3"},        {"Azotan(V) potasu", "KNO3"},
-        {"Wodorotlenek sodu", "NaOH"},     {"Kwas siarkowy(VI)", "H2SO4"},
-        {"Tlenek węgla(IV)", "CO2"},       {"Chlorek żelaza(III)", "FeCl3"},
+        {"Tlenek żelaza(III)", "Fe2O3"},      {"Siarczek ołowiu(II)", "PbS"},
+        {"Węglan wapnia", "CaCO3"},           {"Azotan(V) potasu", "KNO3"},
+        {"Wodorotlenek sodu", "NaOH"},        {"Kwas siarkowy(VI)", "H2SO4"},
+        {"Tlenek węgla(IV)", "CO2"},          {"Chlorek żelaza(III)", "FeCl3"},
         {"Siarczan(VI) miedzi(II)", "CuSO4"}, {"Źródłowy chlorek sodu", "NaCl"},
         {"Fosforan(V) wapnia", "Ca3(PO4)2"},
     };
@@ -611,8 +611,10 @@ TEST_F(CompoundsTestRun, TheSameTestInMazoviaAndInUtf8AsksAndGradesTheSame) {
         EXPECT_EQ(pupil.askedNames[1], Padded("Siarczek ołowiu(II)", 44 + 1)) << file.what;
         // The wrong second answer shows the accepted one, read from column 45 on.
         EXPECT_TRUE(Drawn(YellowAnswerLine("PbS"))) << file.what;
-        if (mazoviaTrace.empty()) mazoviaTrace = pupil.trace;
-        else EXPECT_EQ(pupil.trace, mazoviaTrace) << file.what << " shows otherwise than Mazovia";
+        if (mazoviaTrace.empty())
+            mazoviaTrace = pupil.trace;
+        else
+            EXPECT_EQ(pupil.trace, mazoviaTrace) << file.what << " shows otherwise than Mazovia";
         TearDown();
     }
 }
@@ -623,8 +625,9 @@ TEST_F(CompoundsTestRun, AUtf8CharacterMazoviaLacksIsRefusedNamingItsLine) {
         std::string bytes;
         const char* line;
     } cases[] = {
-        {"euro sign on line 4", "Test" + std::string(60, ' ') + "\r\nSól" + std::string(41, ' ') +
-                                    "NaCl\r\nWoda" + std::string(40, ' ') + "H2O\r\nCena 5 €\r\n",
+        {"euro sign on line 4",
+         "Test" + std::string(60, ' ') + "\r\nSól" + std::string(41, ' ') + "NaCl\r\nWoda" +
+             std::string(40, ' ') + "H2O\r\nCena 5 €\r\n",
          "Wiersz 4: znak spoza kodu Mazovia."},
         {"mark first, a Czech letter on line 2", "\xEF\xBB\xBFZwiązki\r\nŘepa\r\n",
          "Wiersz 2: znak spoza kodu Mazovia."},

@@ -102,9 +102,9 @@ TEST_F(DataPlacesTest, NewFilesGoToTheWorkingFolderUnlessItIsReadOnly) {
     // writes everywhere, so as root this part runs in a child that has given up its rights.
     fs::remove_all(userHome);
     fs::permissions(root, fs::perms::all);
-    fs::permissions(work, fs::perms::owner_read | fs::perms::owner_exec |
-                              fs::perms::group_read | fs::perms::group_exec |
-                              fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(work, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
     const bool asRoot = geteuid() == 0;
     const pid_t child = asRoot ? fork() : 0;
     ASSERT_GE(child, 0);

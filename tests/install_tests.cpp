@@ -68,8 +68,7 @@ TEST_F(Installed, EverythingLandsInTheUsualLayout) {
           "share/panekit-tutors/DATA/TRIP.CHR", "share/panekit-tutors/DATA/BOLD.CHR",
           "share/applications/mathpad.desktop", "share/applications/chempad.desktop",
           "share/man/man1/mathpad.1", "share/man/man1/chempad.1",
-          "share/doc/panekit-tutors/poradnik-nauczyciela.md",
-          "share/doc/panekit-tutors/copyright"})
+          "share/doc/panekit-tutors/poradnik-nauczyciela.md", "share/doc/panekit-tutors/copyright"})
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     EXPECT_EQ(fs::status(prefix / "bin/chempad").permissions() & fs::perms::others_exec,
               fs::perms::others_exec);
@@ -88,9 +87,9 @@ TEST_F(Installed, ChempadStartsInAnEmptyReadOnlyFolderAndWritesItsSamplesForTheU
     fs::create_directories(folder);
     fs::create_directories(userData);
     fs::permissions(userData, fs::perms::all);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec |
-                                fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
     RunRequest request;
     request.program = (prefix / "bin/chempad").string();
     request.runIn = folder.string();

@@ -53,7 +53,9 @@ TEST(TextEncoding, ScanNamesTheFirstLineWithACharacterMazoviaLacks) {
     } cases[] = {
         {"Sól\r\nWoda\r\n", 0},
         {"Sól\r\nWoda\r\nCena 5 €\r\nŘ\r\n", 3},
-        {"\xEF\xBB\xBF" "Cena 5 €", 1},
+        {"\xEF\xBB\xBF"
+         "Cena 5 €",
+         1},
         {"ok\nok\nok\nok\n\xF0\x9F\x98\x80", 5},
         // Tabs and other control characters keep their bytes.
         {"a\tb\r\nó\x01\r\n", 0},
@@ -70,8 +72,9 @@ TEST(TextEncoding, ScanNamesTheFirstLineWithACharacterMazoviaLacks) {
 class TextFileTest : public testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("text-encoding-" + std::to_string(getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("text-encoding-" + std::to_string(getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -89,8 +89,11 @@ bool ReadPalettePng(const std::string& path, Image& image, std::string& why) {
         for (size_t x = 0; x < stride; ++x) {
             const int a = x > 0 ? row[x - 1] : 0, b = up ? up[x] : 0;
             const int c = x > 0 && up ? up[x - 1] : 0;
-            const int add = filter == 1 ? a : filter == 2 ? b : filter == 3 ? (a + b) / 2
-                          : filter == 4 ? Paeth(a, b, c) : 0;
+            const int add = filter == 1   ? a
+                            : filter == 2 ? b
+                            : filter == 3 ? (a + b) / 2
+                            : filter == 4 ? Paeth(a, b, c)
+                                          : 0;
             row[x] = static_cast<unsigned char>(line[x] + add);
         }
     }
@@ -191,8 +194,8 @@ int main(int argc, char** argv) {
         const std::filesystem::path folder = std::filesystem::path(argv[5]) / dimension / "apps";
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        if (error || !WriteRgbPng(folder / (std::string(argv[6]) + ".png"),
-                                  Scaled(shot, x, y, side, size)))
+        if (error ||
+            !WriteRgbPng(folder / (std::string(argv[6]) + ".png"), Scaled(shot, x, y, side, size)))
             return Fail("cannot write the " + dimension + " icon in " + folder.string());
     }
     return 0;

@@ -77,8 +77,10 @@ std::string EncodeMazovia(std::string_view mazoviaBytes, TextEncoding encoding) 
     if (encoding == TextEncoding::kMazovia) return std::string(mazoviaBytes);
     std::string out;
     for (unsigned char b : mazoviaBytes) {
-        if (b < 0x20 || b == 0x7F) out += static_cast<char>(b);
-        else mazovia::AppendUtf8(out, mazovia::kToUnicode[b]);
+        if (b < 0x20 || b == 0x7F)
+            out += static_cast<char>(b);
+        else
+            mazovia::AppendUtf8(out, mazovia::kToUnicode[b]);
     }
     return out;
 }
