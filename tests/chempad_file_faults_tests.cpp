@@ -72,7 +72,16 @@ TEST(ChempadFileFaults, AFullDiskLeavesNoSampleAndTheNextStartWritesIt) {
 TEST(ChempadFileFaults, AReadOnlyFolderSaysWhyNoSampleWasWritten) {
     const fs::path dir = RunFolder(true);
     chmod(dir.c_str(), 0555);
-    RunResult run = RunIn(dir, "key Space\nkey Enter\nkey Enter\n", true);
+    // The sample would go to the user's data folder; here that cannot be made either.
+    RunRequest request;
+    request.program = CHEMPAD_PATH;
+    request.script = "key Space\nkey Enter\nkey Enter\n";
+    request.args = {"--clock", "2024-03-13 10:30:00.00"};
+    request.runIn = dir.string();
+    request.unprivileged = true;
+    request.env = {{"XDG_DATA_HOME", (dir / "user-data").string()}};
+    request.timeoutSeconds = 20;
+    RunResult run = RunProgram(request);
     chmod(dir.c_str(), 0755);
     ASSERT_EQ(run.exitCode, 3) << run.err;
     EXPECT_EQ(CountText(kNotWritten, run), 1);

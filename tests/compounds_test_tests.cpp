@@ -21,6 +21,7 @@
 #include "chempad/tests/tests_menu.h"
 #include "panekit/helpers.h"
 #include "panekit/platform/headless/headless_backend.h"
+#include "panekit/platform/internal/clock.h"
 #include "panekit/platform/internal/trace.h"
 #include "panekit/quiz.h"
 #include "tests/support/headless_session.h"
@@ -493,3 +494,109 @@ TEST(CompoundsQuestions, NextQuestionWrapsAndFieldsKeepTheirColumns) {
 }
 
 } // namespace
+
+// ---- the teacher's file in Mazovia or in UTF-8 ----
+
+// The same test as a teacher's editor writes it: UTF-8, names padded to 44 characters (not
+// bytes), so each formula starts in column 45 after Polish letters too.
+std::string Utf8TestFile(const char* lineEnd) {
+    const std::pair<const char*, const char*> questions[] = {
+        {"Tlenek żelaza(III)", "Fe2O3"},      {"Siarczek ołowiu(II)", "PbS"},
+        {"Węglan wapnia", "CaCO3"},           {"Azotan(V) potasu", "KNO3"},
+        {"Wodorotlenek sodu", "NaOH"},        {"Kwas siarkowy(VI)", "H2SO4"},
+        {"Tlenek węgla(IV)", "CO2"},          {"Chlorek żelaza(III)", "FeCl3"},
+        {"Siarczan(VI) miedzi(II)", "CuSO4"}, {"Źródłowy chlorek sodu", "NaCl"},
+        {"Fosforan(V) wapnia", "Ca3(PO4)2"},
+    };
+    auto padded = [](const std::string& utf8, size_t width) {
+        const size_t characters = mazovia::FromUtf8(utf8).size();
+        return utf8 + std::string(width > characters ? width - characters : 0, ' ');
+    };
+    std::string text = padded("Związki nieorganiczne", 55) + "Podaj wzór związku:" + lineEnd;
+    for (const auto& [name, formula] : questions)
+        text += padded(name, 44) + formula + lineEnd;
+    return text;
+}
+
+// UTF-8 text as Mazovia bytes, line ends kept.
+std::string MazoviaOf(const std::string& utf8) {
+    std::string out, piece;
+    for (char c : utf8) {
+        if (c != '\r' && c != '\n') {
+            piece += c;
+            continue;
+        }
+        out += mazovia::FromUtf8(piece) + c;
+        piece.clear();
+    }
+    return out + mazovia::FromUtf8(piece);
+}
+
+TEST_F(CompoundsTestRun, TheSameTestInMazoviaAndInUtf8AsksAndGradesTheSame) {
+    const std::string utf8 = Utf8TestFile("\r\n");
+    const std::string mazoviaFile = MazoviaOf(utf8);
+    ASSERT_EQ(mazoviaFile.find('?'), std::string::npos);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } files[] = {
+        {"Mazovia", mazoviaFile},
+        {"UTF-8", utf8},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8},
+        {"UTF-8 with LF line ends", Utf8TestFile("\n")},
+    };
+    std::vector<std::string> mazoviaTrace;
+    // Every run starts at the same time, so the feedback messages are drawn alike too.
+    const int64_t start = platform::ClockNowMs();
+    for (const auto& file : files) {
+        SetUp();
+        WriteTestFile(file.bytes);
+        // The pupil knows the questions in the program's own bytes.
+        KnowLines(mazoviaFile);
+        int weekday = 0;
+        platform::StartClock(platform::CivilTimeAt(start, weekday));
+        SetClockForFirst(1, 11);
+        // Right, wrong, right, ...: a grade between the best and the worst.
+        Run([](int index, int line) {
+            const std::string right = AnswerOf(line);
+            return (index % 2 == 0 && !right.empty() ? "type " + right : std::string("type X")) +
+                   "\nkey Enter\n";
+        });
+        ASSERT_EQ(pupil.askedLines.size(), 10u) << file.what;
+        for (size_t i = 0; i < pupil.askedLines.size(); ++i)
+            EXPECT_EQ(pupil.askedLines[i], static_cast<int>(i % 11 + 1)) << file.what;
+        // 44 characters; "ł" takes two bytes of the trace's UTF-8.
+        EXPECT_EQ(pupil.askedNames[1], Padded("Siarczek ołowiu(II)", 44 + 1)) << file.what;
+        // The wrong second answer shows the accepted one, read from column 45 on.
+        EXPECT_TRUE(Drawn(YellowAnswerLine("PbS"))) << file.what;
+        if (mazoviaTrace.empty())
+            mazoviaTrace = pupil.trace;
+        else
+            EXPECT_EQ(pupil.trace, mazoviaTrace) << file.what << " shows otherwise than Mazovia";
+        TearDown();
+    }
+}
+
+TEST_F(CompoundsTestRun, AUtf8CharacterMazoviaLacksIsRefusedNamingItsLine) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* line;
+    } cases[] = {
+        {"euro sign on line 4",
+         "Test" + std::string(60, ' ') + "\r\nSól" + std::string(41, ' ') + "NaCl\r\nWoda" +
+             std::string(40, ' ') + "H2O\r\nCena 5 €\r\n",
+         "Wiersz 4: znak spoza kodu Mazovia."},
+        {"mark first, a Czech letter on line 2", "\xEF\xBB\xBFZwiązki\r\nŘepa\r\n",
+         "Wiersz 2: znak spoza kodu Mazovia."},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        WriteTestFile(c.bytes);
+        Run([](int, int) { return std::string("key Enter\n"); });
+        EXPECT_TRUE(AnyTextContains("\"Nie mogę odczytać pliku: CH-TEST.PTC ")) << c.what;
+        EXPECT_TRUE(AnyTextContains(std::string("\"") + c.line + "\"")) << c.what;
+        EXPECT_TRUE(pupil.askedNames.empty()) << c.what;
+        TearDown();
+    }
+}

@@ -229,3 +229,27 @@ TEST_F(MenuFileTest, ExtraMenuRefusesAFolderOfItsNameAndKeepsIt) {
 }
 
 } // namespace
+
+// A teacher's short menu is replaced in the encoding it had; the sample's items are ASCII, so
+// only the mark at the start shows it.
+TEST_F(MenuFileTest, TheSampleReplacingAFileKeepsItsEncoding) {
+    const struct {
+        const char* what;
+        std::string old;
+        std::string start;
+    } cases[] = {
+        {"Mazovia", "\x8FG\r\n", ""},
+        {"UTF-8", "Ćwiczenia\r\n", ""},
+        {"UTF-8 with its mark", "\xEF\xBB\xBFĆwiczenia\r\n", "\xEF\xBB\xBF"},
+        {"ASCII with the mark", "\xEF\xBB\xBFTlen\r\n", "\xEF\xBB\xBF"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(menu, c.old);
+        ASSERT_EQ(WriteSampleMenu(MenuName(), 1), dos::WriteFailure::kNone) << c.what;
+        EXPECT_EQ(ReadBytes(menu), c.start + kSample) << c.what;
+    }
+    // A new file is Mazovia, as the program's own files are.
+    fs::remove(menu);
+    ASSERT_EQ(WriteSampleMenu(MenuName(), 0), dos::WriteFailure::kNone);
+    EXPECT_EQ(ReadBytes(menu), kSample);
+}

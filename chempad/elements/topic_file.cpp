@@ -2,6 +2,8 @@
 // edited file is seen at once.
 #include "chempad/elements/topic_file.h"
 
+#include "chempad/shell/data_places.h"
+
 namespace {
 
 constexpr int kNameCapacity = 256;
@@ -20,7 +22,7 @@ void MakeFileName(const PString& name, FileName& out) {
 bool OpenBookFile(const PString& name, LineBook& book) {
     if (name.Empty()) return false;
     FileName path;
-    MakeFileName(name, path);
+    MakeFileName(DataFileToRead(name), path);
     return dos::OpenTextForReading(path.text, book.file);
 }
 

@@ -129,11 +129,10 @@ uint8_t ShowTopic(int x, int y, TopicMode mode, const PString& file, const PStri
     bool shown = false;
     if (present) {
         // A folder, a pipe or a file without read permission is not a missing topic.
-        const dos::ReadFailure failure = DataFileReadable(file);
-        if (failure != dos::ReadFailure::kNone) {
+        const PString problem = DataFileProblem(file);
+        if (!problem.Empty()) {
             HideMouse();
-            ShowWarningBox(x, y + 44, 0, -1, "Uwaga!"_mz, UnreadableMessage(file, failure),
-                           book.pane);
+            ShowWarningBox(x, y + 44, 0, -1, "Uwaga!"_mz, problem, book.pane);
             return present;
         }
         HideMouse();

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "chempad/shell/chem_shell.h"
+#include "chempad/shell/data_places.h"
 #include "chempad/shell/file_warnings.h"
 #include "chempad/shell/shell_parts.h"
 #include "chempad/tests/sample_test.h"
@@ -14,16 +15,17 @@ const PString kInfoFile = "CH-INFO.PTC"_mz;
 
 // A file that is there but cannot be read gets its own warning, not the missing one.
 void WarnIfUnreadable(int x, int y, const PString& name) {
-    const dos::ReadFailure failure = DataFileReadable(name);
-    if (failure != dos::ReadFailure::kNone) MissingFileBox(x, y, UnreadableMessage(name, failure));
+    const PString problem = DataFileProblem(name);
+    if (!problem.Empty()) MissingFileBox(x, y, problem);
 }
 
 } // namespace
 
 uint8_t FileExists(const PString& name) {
+    const PString found = DataFileToRead(name);
     char path[256];
-    std::memcpy(path, name.chars, name.length);
-    path[name.length] = '\0';
+    std::memcpy(path, found.chars, found.length);
+    path[found.length] = '\0';
     return dos::PathExists(path) ? 1 : 0;
 }
 
@@ -37,7 +39,7 @@ void CheckDataFiles(int x, int y) {
         MissingFileBox(x, y,
                        TwoLineMessage("Brakuje pliku: CH-TEST.PTC"_mz,
                                       "Nagram automatycznie przekładaowy test!!"_mz));
-        const dos::WriteFailure failure = WriteSampleTest(kTestFile);
+        const dos::WriteFailure failure = WriteSampleTest(DataFileToWrite(kTestFile));
         if (failure != dos::WriteFailure::kNone)
             MissingFileBox(x, y, NotWrittenMessage(kTestFile, failure));
     } else {

@@ -5,6 +5,7 @@
 #include "chempad/elements/topic_window.h"
 #include "chempad/lists/list_viewer.h"
 #include "chempad/shell/chem_shell.h"
+#include "chempad/shell/data_places.h"
 #include "chempad/shell/file_warnings.h"
 #include "chempad/shell/menu_file.h"
 #include "panekit/helpers.h"
@@ -42,20 +43,28 @@ void WarnNotWritten(dos::WriteFailure failure) {
 
 void WriteMissingMenu() {
     Warn("Nie mogę znaleźć pliku: Ch-Menu.MEN       Nagram automatycznie przykładowe menu !"_mz);
-    const dos::WriteFailure failure = WriteSampleMenu(kMenuFile, 0);
+    const dos::WriteFailure failure = WriteSampleMenu(DataFileToWrite(kMenuFile), 0);
     if (failure != dos::WriteFailure::kNone) WarnNotWritten(failure);
 }
 
 // The teacher's short file is kept under a name of its own before the sample takes its place.
 void ReplaceShortMenu() {
     Warn("Menu powinno mieć minimum trzy pozycje.    Nagram automatycznie przykładowe menu !"_mz);
-    const PString backup = BackUpMenuFile(kMenuFile);
+    const PString found = DataFileToRead(kMenuFile);
+    // A menu where nothing may be written (the installed folder) stays; the sample goes where
+    // the program's new files go and is found before it from then on.
+    if (!InWritableFolder(found)) {
+        const dos::WriteFailure failure = WriteSampleMenu(DataFileToWrite(kMenuFile), 0);
+        if (failure != dos::WriteFailure::kNone) WarnNotWritten(failure);
+        return;
+    }
+    const PString backup = BackUpMenuFile(found);
     if (backup.Empty()) {
         Warn(TwoLineMessage("Nie mogę zrobić kopii pliku: Ch-Menu.MEN"_mz,
                             "Menu zostaje bez zmian."_mz));
         return;
     }
-    const dos::WriteFailure failure = WriteSampleMenu(kMenuFile, 1);
+    const dos::WriteFailure failure = WriteSampleMenu(found, 1);
     if (failure != dos::WriteFailure::kNone) {
         WarnNotWritten(failure);
         return;
@@ -79,7 +88,7 @@ void ExtraMenu(int x, int y) {
     const int32_t count = CountLines(kMenuFile, Book);
     // A folder, a device or a file without read permission: nothing to show or to back up.
     if (count < 0) {
-        Warn(UnreadableMessage(kMenuFile, DataFileReadable(kMenuFile)));
+        Warn(DataFileProblem(kMenuFile));
         return;
     }
     if (count < kMinimumEntries) {

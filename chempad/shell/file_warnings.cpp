@@ -1,5 +1,11 @@
 #include "chempad/shell/file_warnings.h"
 
+#include <string>
+
+#include "chempad/shell/data_places.h"
+#include "panekit/numtext.h"
+#include "panekit/platform/files.h"
+
 namespace {
 
 constexpr int kWarningLineChars = 42;
@@ -46,10 +52,15 @@ PString UnreadableMessage(const PString& fileName, dos::ReadFailure failure) {
     return TwoLineMessage("Nie mogę odczytać pliku: "_mz + fileName, ReadReason(failure));
 }
 
-dos::ReadFailure DataFileReadable(const PString& fileName) {
-    char path[256];
-    for (int i = 0; i < fileName.length; ++i)
-        path[i] = fileName.chars[i];
-    path[fileName.length] = '\0';
-    return dos::ProbeReadable(path);
+PString DataFileProblem(const PString& fileName) {
+    const std::string path(DataFileToRead(fileName).View());
+    dos::TextFile file;
+    const dos::ReadFailure failure = dos::OpenTextFile(path.c_str(), file);
+    dos::CloseTextFile(file);
+    if (failure == dos::ReadFailure::kNone) return PString();
+    if (failure != dos::ReadFailure::kUnmappable) return UnreadableMessage(fileName, failure);
+    PString line;
+    IntText(line, file.unmappableLine);
+    return TwoLineMessage("Nie mogę odczytać pliku: "_mz + fileName,
+                          "Wiersz "_mz + line + ": znak spoza kodu Mazovia."_mz);
 }

@@ -11,5 +11,7 @@ PString TwoLineMessage(const PString& first, const PString& second);
 PString NotWrittenMessage(const PString& fileName, dos::WriteFailure failure);
 // "Nie mogę odczytać pliku: NAME" and why.
 PString UnreadableMessage(const PString& fileName, dos::ReadFailure failure);
-// Whether a data file of chempad's could be read now.
-dos::ReadFailure DataFileReadable(const PString& fileName);
+// Why one of chempad's data files (looked up where the program reads it) cannot be read now,
+// as UnreadableMessage words it, naming the line when UTF-8 text holds a character Mazovia
+// lacks; empty when it can be read.
+PString DataFileProblem(const PString& fileName);

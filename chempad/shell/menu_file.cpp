@@ -1,5 +1,6 @@
 #include "chempad/shell/menu_file.h"
 
+#include "panekit/platform/file_read.h"
 #include "panekit/platform/file_write.h"
 #include "panekit/platform/files.h"
 
@@ -49,8 +50,14 @@ PString BackupName(int number, const PString& fileName) {
 
 dos::WriteFailure WriteSampleMenu(const PString& fileName, uint8_t replace) {
     if (fileName.Empty()) return dos::WriteFailure::kBadName;
+    const CName name = CNameOf(fileName);
+    // A file replaced keeps its encoding: a teacher's UTF-8 file stays UTF-8.
+    dos::TextFile old;
+    if (replace) dos::OpenTextFile(name.text, old);
+    const dos::TextEncoding encoding = old.encoding;
+    dos::CloseTextFile(old);
     dos::WholeFile file;
-    if (dos::BeginWholeFile(CNameOf(fileName).text, file))
+    if (dos::BeginWholeTextFile(name.text, encoding, file))
         for (const PString& item : kSampleMenuItems)
             dos::WriteWholeLine(item.View(), file);
     return dos::FinishWholeFile(replace != 0, file);

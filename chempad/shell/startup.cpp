@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <string>
 
 #include "chempad/elements/table_screen.h"
 #include "chempad/shell/chem_shell.h"
+#include "chempad/shell/data_places.h"
 #include "chempad/shell/kit_texts.h"
 #include "chempad/shell/shell_parts.h"
 #include "chempad/shell/texts.h"
@@ -20,7 +22,7 @@ ToolRecord ChemTools;
 
 namespace {
 
-// The folder of the stroke fonts and the graphics driver, relative to the current directory.
+// The folder of the stroke fonts and the graphics driver, looked up like the data files.
 constexpr const char* kDataFolder = "DATA";
 constexpr const char* kFontNames[10] = {"TRIP", "LITT", "SANS", "GOTH", "SCRI",
                                         "SIMP", "TSCR", "LCOM", "EURO", "BOLD"};
@@ -65,13 +67,14 @@ const char* FontFailureText(dos::ReadFailure failure) {
 void LoadStrokeFonts(const char* folder) {
     long used = 0;
     for (const char* name : kFontNames) {
-        char path[64];
-        std::snprintf(path, sizeof path, "%s/%s.CHR", folder, name);
+        char relative[64];
+        std::snprintf(relative, sizeof relative, "%s/%s.CHR", folder, name);
+        const std::string path(DataFileToRead(PString(relative)).View());
         long read = 0;
         const dos::ReadFailure failure =
-            dos::ReadRegularFile(path, fontArena + used, kFontArenaBytes - used, read);
+            dos::ReadRegularFile(path.c_str(), fontArena + used, kFontArenaBytes - used, read);
         if (failure != dos::ReadFailure::kNone) {
-            std::fprintf(stderr, "chempad: cannot read the font file %s: %s\n", path,
+            std::fprintf(stderr, "chempad: cannot read the font file %s: %s\n", path.c_str(),
                          FontFailureText(failure));
             dos::Halt(kFontFileExitCode);
         }

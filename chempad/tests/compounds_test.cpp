@@ -77,8 +77,9 @@ void ShowFeedback(int x, int y, const PString& message, int answerLength, Pane& 
 // show; the pupil is told instead of being shown "-1".
 bool WarnAboutUnusableFile(int32_t lines) {
     if (lines < 0) {
+        const PString problem = DataFileProblem(kCompoundsTestFile);
         MissingFileBox(121, 198,
-                       UnreadableMessage(kCompoundsTestFile, DataFileReadable(kCompoundsTestFile)));
+                       problem.Empty() ? "Nie mogę odczytać pliku: CH-TEST.PTC"_mz : problem);
         return true;
     }
     if (lines == 0) {

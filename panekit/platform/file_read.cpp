@@ -1,6 +1,7 @@
 #include "panekit/platform/file_read.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +25,24 @@ ReadFailure FailureOf(int error) {
     default:
         return ReadFailure::kOther;
     }
+}
+
+// Reads the file through once to tell its encoding, then goes back to where its text starts.
+ReadFailure ScanEncoding(TextFile& file) {
+    EncodingScan scan;
+    char block[8192];
+    size_t n = 0;
+    while ((n = std::fread(block, 1, sizeof block, file.handle)) > 0 && scan.valid)
+        ScanBytes(std::string_view(block, n), scan);
+    if (std::ferror(file.handle)) return ReadFailure::kOther;
+    file.encoding = EncodingOf(scan);
+    const long start = file.encoding == TextEncoding::kUtf8WithBom ? 3 : 0;
+    if (std::fseek(file.handle, start, SEEK_SET) != 0) return ReadFailure::kOther;
+    if (file.encoding != TextEncoding::kMazovia && scan.unmappableLine > 0) {
+        file.unmappableLine = scan.unmappableLine;
+        return ReadFailure::kUnmappable;
+    }
+    return ReadFailure::kNone;
 }
 
 } // namespace
@@ -54,14 +73,21 @@ ReadFailure OpenRegularFile(const char* name, int& fd) {
 }
 
 ReadFailure OpenTextFile(const char* name, TextFile& file) {
-    file.handle = nullptr;
+    file = TextFile{};
     int fd = -1;
     ReadFailure failure = OpenRegularFile(name, fd);
     if (failure != ReadFailure::kNone) return failure;
     file.handle = ::fdopen(fd, "rb");
-    if (file.handle) return ReadFailure::kNone;
-    ::close(fd);
-    return ReadFailure::kOther;
+    if (!file.handle) {
+        ::close(fd);
+        return ReadFailure::kOther;
+    }
+    failure = ScanEncoding(file);
+    if (failure != ReadFailure::kNone) {
+        std::fclose(file.handle);
+        file.handle = nullptr;
+    }
+    return failure;
 }
 
 ReadFailure ProbeReadable(const char* name) {

@@ -127,6 +127,13 @@ bool BeginWholeFile(const char* name, WholeFile& file) {
     return true;
 }
 
+bool BeginWholeTextFile(const char* name, TextEncoding encoding, WholeFile& file) {
+    if (!BeginWholeFile(name, file)) return false;
+    file.encoding = encoding;
+    if (encoding == TextEncoding::kUtf8WithBom) WriteWholeBytes(kUtf8Bom, file);
+    return true;
+}
+
 void WriteWholeBytes(std::string_view bytes, WholeFile& file) {
     while (file.fd >= 0 && file.failure == WriteFailure::kNone && !bytes.empty()) {
         ssize_t n = ::write(file.fd, bytes.data(), bytes.size());
@@ -141,7 +148,7 @@ void WriteWholeBytes(std::string_view bytes, WholeFile& file) {
 }
 
 void WriteWholeLine(std::string_view bytes, WholeFile& file) {
-    WriteWholeBytes(bytes, file);
+    WriteWholeBytes(EncodeMazovia(bytes, file.encoding), file);
     WriteWholeBytes("\r\n", file);
 }
 

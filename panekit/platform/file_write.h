@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "panekit/platform/text_encoding.h"
+
 namespace dos {
 
 enum class WriteFailure : uint8_t {
@@ -23,13 +25,17 @@ struct WholeFile {
     char tempName[kWholeFileNameCapacity] = {};
     char finalName[kWholeFileNameCapacity] = {};
     WriteFailure failure = WriteFailure::kNone;
+    // What WriteWholeLine turns its Mazovia text into.
+    TextEncoding encoding = TextEncoding::kMazovia;
 };
 
 // Creates the temporary file in the folder of `name`; false (with the failure kept) when it
 // cannot be made.
 bool BeginWholeFile(const char* name, WholeFile& file);
+// The same for a text file in that encoding; UTF-8 with its mark starts with the mark.
+bool BeginWholeTextFile(const char* name, TextEncoding encoding, WholeFile& file);
 void WriteWholeBytes(std::string_view bytes, WholeFile& file);
-// The bytes and a CR LF.
+// A line of Mazovia text in the file's encoding, and a CR LF.
 void WriteWholeLine(std::string_view bytes, WholeFile& file);
 // Flushes to the disk, closes and moves the file to its name; replace = false keeps an
 // existing file and fails with kExists. On any failure the temporary file is removed, so the

@@ -1,18 +1,25 @@
 // Text files in DOS terms: lines of Mazovia bytes ending with CR LF.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+
+#include "panekit/platform/text_encoding.h"
 
 namespace dos {
 
 struct TextFile {
     std::FILE* handle = nullptr;
+    // A UTF-8 file is read as Mazovia bytes, one a character, so columns count characters.
+    TextEncoding encoding = TextEncoding::kMazovia;
+    // Set when a UTF-8 file was refused: the first line (from 1) with a character Mazovia lacks.
+    int32_t unmappableLine = 0;
 };
 
 // Only a regular file opens: a folder, a device or a pipe of that name is refused, and the
 // open never blocks (file_read.h says why a file did not open).
 bool OpenTextForReading(const char* name, TextFile& file);
-// Reads one line without its end (CR LF, LF or none at the end of the file) into out; a longer
+// Reads one line (in Mazovia bytes) without its end (CR LF, LF or none at the end of the file) into out; a longer
 // line keeps its first `capacity` bytes and the rest is skipped. Returns the length, -1 at the end.
 int ReadTextLine(TextFile& file, char* out, int capacity);
 void CloseTextFile(TextFile& file);

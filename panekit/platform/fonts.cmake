@@ -1,7 +1,6 @@
 # Font generation: the 8 x 8 glyphs and the built-in stroke fonts are compiled into the
 # platform. Font 0 comes from four console fonts, each for the bytes it draws right (see the
-# tool).
-set(PANEKIT_CONSOLE_FONT_DIR /usr/share/consolefonts)
+# tool); the folders are cache entries of the top CMakeLists.txt.
 set(PANEKIT_CONSOLE_FONTS
   --nordic ${PANEKIT_CONSOLE_FONT_DIR}/cp865-8x8.psf.gz
   --western ${PANEKIT_CONSOLE_FONT_DIR}/cp850-8x8.psf.gz
@@ -9,7 +8,6 @@ set(PANEKIT_CONSOLE_FONTS
   --ukrainian ${PANEKIT_CONSOLE_FONT_DIR}/koi8u_8x8.psf.gz)
 set(PANEKIT_CONSOLE_FONT_FILES ${PANEKIT_CONSOLE_FONTS})
 list(FILTER PANEKIT_CONSOLE_FONT_FILES EXCLUDE REGEX "^--")
-set(PANEKIT_HERSHEY_DIR /usr/share/hershey-fonts)
 set(PANEKIT_GENERATED ${CMAKE_CURRENT_BINARY_DIR}/generated)
 
 set(PANEKIT_BUILTIN_HERSHEY rowmant rowmans)

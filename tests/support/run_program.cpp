@@ -84,6 +84,9 @@ void DrainPipe(int fd, std::string& into) {
     // A test stopped at its time limit takes the program with it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (chdir(dir.c_str()) != 0) _exit(126);
+    // The user's data folder of the run's own, unless the test names one: nothing of the
+    // user who runs the tests is read or written.
+    setenv("XDG_DATA_HOME", (dir + "/user-data").c_str(), 1);
     for (const auto& [name, value] : request.env)
         setenv(name.c_str(), value.c_str(), 1);
     int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);

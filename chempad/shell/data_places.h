@@ -1,0 +1,14 @@
+// Where chempad's data files are read from and where the files it writes go.
+#pragma once
+
+#include "panekit/pstring.h"
+
+// The name in the first place that holds it: the working folder (so a folder a teacher
+// prepared keeps working), the user's data folder, then the installed share folder. A name
+// found nowhere stays as it is, in the working folder; an absolute name is never looked up.
+PString DataFileToRead(const PString& name);
+// Where a new data file goes: the working folder when files may be made there, else the
+// user's data folder (made when missing).
+PString DataFileToWrite(const PString& name);
+// Whether the folder holding the file takes new files (a backup, a file replacing it).
+bool InWritableFolder(const PString& path);

@@ -1,0 +1,162 @@
+// The installed programs: `cmake --install` into a prefix of the test's own, then both
+// programs started headless from there, chempad from an empty folder it may not write.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/run_program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Width and height from a PNG file's header; 0 when it is none.
+int SquareSide(const fs::path& path) {
+    const std::string bytes = ReadBytes(path);
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return 0;
+    auto big32 = [&](size_t at) {
+        return (static_cast<unsigned char>(bytes[at]) << 24) |
+               (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+               (static_cast<unsigned char>(bytes[at + 2]) << 8) |
+               static_cast<unsigned char>(bytes[at + 3]);
+    };
+    return big32(16) == big32(20) ? big32(16) : 0;
+}
+
+class Installed : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        root = fs::temp_directory_path() / ("panekit-install-" + std::to_string(getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        // Whoever runs the installed programs must reach them.
+        fs::permissions(root, fs::perms::all);
+        prefix = root / "prefix";
+        RunRequest install;
+        install.program = CMAKE_COMMAND;
+        install.args = {"--install", BUILD_DIR, "--prefix", prefix.string()};
+        install.harnessOptions = false;
+        const RunResult run = RunProgram(install);
+        installed = run.exitCode == 0;
+        installLog = run.out + run.err;
+    }
+    static void TearDownTestSuite() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    void SetUp() override { ASSERT_TRUE(installed) << installLog; }
+
+    static inline fs::path root, prefix;
+    static inline bool installed = false;
+    static inline std::string installLog;
+};
+
+TEST_F(Installed, EverythingLandsInTheUsualLayout) {
+    for (const char* file :
+         {"bin/mathpad", "bin/chempad", "share/panekit-tutors/CH-INFO.PTC",
+          "share/panekit-tutors/DATA/TRIP.CHR", "share/panekit-tutors/DATA/BOLD.CHR",
+          "share/applications/mathpad.desktop", "share/applications/chempad.desktop",
+          "share/man/man1/mathpad.1", "share/man/man1/chempad.1",
+          "share/doc/panekit-tutors/poradnik-nauczyciela.md", "share/doc/panekit-tutors/copyright"})
+        EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+    EXPECT_EQ(fs::status(prefix / "bin/chempad").permissions() & fs::perms::others_exec,
+              fs::perms::others_exec);
+    for (int size : {16, 32, 48, 64, 128, 256})
+        for (const char* program : {"mathpad", "chempad"}) {
+            const std::string side = std::to_string(size);
+            const fs::path icon = prefix / "share/icons/hicolor" / (side + "x" + side) / "apps" /
+                                  (std::string(program) + ".png");
+            EXPECT_EQ(SquareSide(icon), size) << icon;
+        }
+}
+
+TEST_F(Installed, ChempadStartsInAnEmptyReadOnlyFolderAndWritesItsSamplesForTheUser) {
+    const fs::path folder = root / "read-only";
+    const fs::path userData = root / "user-data";
+    fs::create_directories(folder);
+    fs::create_directories(userData);
+    fs::permissions(userData, fs::perms::all);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    RunRequest request;
+    request.program = (prefix / "bin/chempad").string();
+    request.runIn = folder.string();
+    request.unprivileged = true;
+    request.env = {{"XDG_DATA_HOME", userData.string()}};
+    request.args = {"--clock", "2024-03-13 10:30:00.00"};
+    // Any key, the missing compounds test; oxygen's cell; the extra menu, whose file is
+    // missing too; the end.
+    request.script = "key Space\nkey Enter\n"
+                     "click 553 110\nwait 50\nkey Esc\n"
+                     "key F8\nwait 50\nkey Enter\n"
+                     "key Ctrl+Q\n";
+    const RunResult run = RunProgram(request);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(FindText("Brakuje pliku: CH-TEST.PTC                ", run), nullptr);
+    // The table, then oxygen's topic from the installed information texts.
+    EXPECT_NE(FindText("Metaloidy", run), nullptr);
+    EXPECT_NE(FindText("Informacja o pierwiastku", run), nullptr);
+    EXPECT_NE(FindText(" Tlen (O), łac. Oxygenium", run), nullptr);
+    for (const TraceRecord& r : run.trace)
+        EXPECT_EQ(r.text.find("CH-INFO.PTC"), std::string::npos) << r.text;
+
+    EXPECT_TRUE(fs::is_empty(folder));
+    const fs::path samples = userData / "panekit-tutors";
+    EXPECT_EQ(ReadBytes(samples / "CH-TEST.PTC").substr(0, 7), "Zwi\x86zki");
+    EXPECT_EQ(ReadBytes(samples / "Ch-Menu.MEN").substr(0, 7), "Amper\r\n");
+}
+
+TEST_F(Installed, MathpadStartsFromThePrefix) {
+    RunRequest request;
+    request.program = (prefix / "bin/mathpad").string();
+    request.runIn = root.string();
+    request.script = "key Ctrl+Q\n";
+    const RunResult run = RunProgram(request);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(CountWaits(1111, run), 1);
+    EXPECT_NE(FindText("Wzory...", run), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A desktop's own checker and the manual reader on the installed files.
+TEST_F(Installed, DesktopEntriesValidateAndManualPagesRead) {
+    for (const char* entry : {"mathpad.desktop", "chempad.desktop"}) {
+        RunRequest validate;
+        validate.program = DESKTOP_FILE_VALIDATE;
+        validate.args = {(prefix / "share/applications" / entry).string()};
+        validate.harnessOptions = false;
+        const RunResult run = RunProgram(validate);
+        EXPECT_EQ(run.exitCode, 0) << entry << ": " << run.out << run.err;
+        EXPECT_EQ(run.out + run.err, "") << entry;
+    }
+    for (const char* page : {"mathpad", "chempad"}) {
+        RunRequest man;
+        man.program = MAN_PROGRAM;
+        man.args = {"--warnings", "-l", (prefix / "share/man/man1" / page).string() + ".1"};
+        man.env = {{"MANPAGER", "cat"}, {"MANWIDTH", "80"}};
+        man.harnessOptions = false;
+        const RunResult run = RunProgram(man);
+        EXPECT_EQ(run.exitCode, 0) << page << ": " << run.err;
+        EXPECT_EQ(run.err, "") << page;
+        for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "FILES"})
+            EXPECT_NE(run.out.find(heading), std::string::npos) << page << ": " << heading;
+        EXPECT_NE(run.out.find("secondary-school pupils"), std::string::npos) << run.out;
+    }
+}
+
+} // namespace
