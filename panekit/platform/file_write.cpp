@@ -88,15 +88,18 @@ bool TakeBack(int fd, ssize_t written) {
 // does not know that rename, and where it holds no hard links either (FAT on a memory stick)
 // a look for the name comes before a plain rename.
 bool MoveToNewName(const char* from, const char* to, int& error) {
+#if defined(RENAME_NOREPLACE) // glibc's; the browser's C library has no renameat2
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
     error = errno;
     if (error != EINVAL && error != ENOSYS) return false;
+#endif
     if (::link(from, to) == 0) {
         ::unlink(from);
         return true;
     }
     error = errno;
-    if (error != EPERM && error != EOPNOTSUPP && error != ENOSYS) return false;
+    // The browser's file system answers EMLINK: it knows no hard links at all.
+    if (error != EPERM && error != EOPNOTSUPP && error != ENOSYS && error != EMLINK) return false;
     struct stat st;
     if (::lstat(to, &st) == 0) {
         error = EEXIST;
