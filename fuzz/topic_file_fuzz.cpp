@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StartFuzzSession(true);
     if (size == 0) return 0;
-    const int mode = data[0] & 7;
+    const TopicMode mode = static_cast<TopicMode>(data[0] & 7);
     const size_t keyLength = std::min<size_t>(data[0] >> 3, size - 1);
     PString key(std::string_view(reinterpret_cast<const char*>(data + 1), keyLength));
     EmptyFuzzFolder();
