@@ -28,26 +28,6 @@ const PString kFixture = PString(INFO_FIXTURE);
 
 LineBook book;
 
-struct Case {
-    ClickRect rect;
-    ClickProbe reaches;
-    ClickReach reach = {};
-};
-
-// ConfineMouse(x, y, w, h) keeps the pointer within x + 9..x + w - 22 and y + 9..y + h - 22.
-ClickReach Confined(int x, int y, int w, int h) {
-    return {x + 9, y + 9, x + w - 22, y + h - 22};
-}
-
-// Built member by member: GCC 12 warns of a string in a braced temporary here.
-void Add(std::vector<Case>& cases, ClickRect rect, ClickProbe reaches, ClickReach reach = {}) {
-    Case added;
-    added.rect = std::move(rect);
-    added.reaches = std::move(reaches);
-    added.reach = reach;
-    cases.push_back(std::move(added));
-}
-
 std::string Click(int x, int y) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
@@ -103,19 +83,20 @@ int CellY(const Element& element) {
     return 50 + 45 * (element.row - 1);
 }
 
-void AddTableScreen(std::vector<Case>& cases) {
+void AddTableScreen(std::vector<ClickCase>& cases) {
     // Cells and labels answer 4 pixels left of their drawing: the cursor's fingertip.
     for (int n = 1; n <= kElementCount; ++n) {
         const Element& e = ElementByNumber(n);
         const int cellX = 30 + 33 * (e.column - 1), cellY = CellY(e);
         const std::string name = mazovia::ToUtf8(e.name.View());
-        Add(cases, {"cell " + name, cellX - 4, cellY, cellX + 29, cellY + 45},
-            TableOpens(kTopicElement, name));
+        AddClickCase(cases, {"cell " + name, cellX - 4, cellY, cellX + 29, cellY + 45},
+                     TableOpens(kTopicElement, name));
     }
     for (int p = 1; p <= 7; ++p) {
         const std::string key = "Okres " + std::to_string(p);
-        Add(cases, {"period " + std::to_string(p), 11, 50 + 45 * (p - 1), 26, 95 + 45 * (p - 1)},
-            TableOpens(kTopicPeriod, key));
+        AddClickCase(cases,
+                     {"period " + std::to_string(p), 11, 50 + 45 * (p - 1), 26, 95 + 45 * (p - 1)},
+                     TableOpens(kTopicPeriod, key));
     }
     const struct {
         const char* label;
@@ -150,7 +131,7 @@ void AddTableScreen(std::vector<Case>& cases) {
             const std::string otherKey = j < std::size(labels) ? labels[j].key : "Przejściowe";
             if (j != i && otherKey == key) others.push_back(rects[j]);
         }
-        Add(cases, rects[i], TableOpens(kTopicGroup, key, others));
+        AddClickCase(cases, rects[i], TableOpens(kTopicGroup, key, others));
     }
 
     const struct {
@@ -159,13 +140,13 @@ void AddTableScreen(std::vector<Case>& cases) {
     } legend[] = {
         {54, 69, "Metale"}, {73, 88, "Niemetale"}, {91, 107, "Metaloidy"}, {110, 124, "Gazy"}};
     for (const auto& row : legend)
-        Add(cases, {std::string("legend ") + row.key, 159, row.top, 357, row.bottom},
-            [key = std::string(row.key)](int x, int y) {
-                const PString* found = LegendKeyAt(x, y);
-                return found && mazovia::ToUtf8(found->View()) == key;
-            });
-    Add(cases, {"close box of the table", 0, 0, 33, 20},
-        [](int x, int y) { return InCloseBox(x, y) == 1; });
+        AddClickCase(cases, {std::string("legend ") + row.key, 159, row.top, 357, row.bottom},
+                     [key = std::string(row.key)](int x, int y) {
+                         const PString* found = LegendKeyAt(x, y);
+                         return found && mazovia::ToUtf8(found->View()) == key;
+                     });
+    AddClickCase(cases, {"close box of the table", 0, 0, 33, 20},
+                 [](int x, int y) { return InCloseBox(x, y) == 1; });
 }
 
 // An element's topic of 13 lines, so the window has its picture button and scroll bar.
@@ -173,31 +154,31 @@ void ShowRadon() {
     ShowTopic(99, 99, kTopicElement, kFixture, "Radon"_mz, book);
 }
 
-void AddTopicWindow(std::vector<Case>& cases) {
+void AddTopicWindow(std::vector<ClickCase>& cases) {
     const int x = 99, y = 99;
-    const ClickReach reach = Confined(x, y, 499, 246);
-    Add(
+    const ClickReach reach = ConfinedReach(x, y, 499, 246);
+    AddClickCase(
         cases, {"topic window O&K", x + 12, y + 40, x + 102, y + 65},
         [](int cx, int cy) {
             // Closed by the click: every spare key is left.
             return After(Click(cx, cy), ShowRadon, [](int left) { return left == kSpareKeys; });
         },
         reach);
-    Add(
+    AddClickCase(
         cases, {"topic window &Obraz", x + 105, y + 40, x + 193, y + 65},
         [](int cx, int cy) {
             // The picture takes the first Esc, the window the second.
             return After(Click(cx, cy), ShowRadon, [](int left) { return left == kSpareKeys - 2; });
         },
         reach);
-    Add(
+    AddClickCase(
         cases, {"topic window scroll up", x + 456, y + 67, x + 478, y + 85},
         [](int cx, int cy) {
             return After("key Down\n" + Click(cx, cy), ShowRadon,
                          [](int) { return book.topLine == 1; });
         },
         reach);
-    Add(
+    AddClickCase(
         cases, {"topic window scroll down", x + 456, y + 213, x + 478, y + 231},
         [](int cx, int cy) {
             return After(Click(cx, cy), ShowRadon, [](int) { return book.topLine == 2; });
@@ -216,23 +197,23 @@ void RunSixEntries() {
     listResult = RunList(0, PString(), PString(), book);
 }
 
-void AddListViewer(std::vector<Case>& cases) {
+void AddListViewer(std::vector<ClickCase>& cases) {
     const int x = 143, y = 143, r = 143 + 20 * 8;
-    const ClickReach reach = Confined(x, y, 20 * 8 + 57, 106);
-    Add(
+    const ClickReach reach = ConfinedReach(x, y, 20 * 8 + 57, 106);
+    AddClickCase(
         cases, {"list close box", r + 27, y + 4, r + 52, y + 24},
         [](int cx, int cy) {
             return After(Click(cx, cy), RunSixEntries, [](int left) { return left == kSpareKeys; });
         },
         reach);
-    Add(
+    AddClickCase(
         cases, {"list up arrow", r + 32, y + 28, r + 52, y + 46},
         [](int cx, int cy) {
             return After("key Down\n" + Click(cx, cy) + "key Enter\n", RunSixEntries,
                          [](int) { return listResult == 0; });
         },
         reach);
-    Add(
+    AddClickCase(
         cases, {"list down arrow", r + 32, y + 64, r + 52, y + 82},
         [](int cx, int cy) {
             return After(Click(cx, cy) + "key Enter\n", RunSixEntries,
@@ -241,7 +222,7 @@ void AddListViewer(std::vector<Case>& cases) {
         reach);
     const int rowTops[3] = {29, 47, 65};
     for (int row = 0; row < 3; ++row)
-        Add(
+        AddClickCase(
             cases,
             {"list row " + std::to_string(row), x + 9, y + rowTops[row], r + 25,
              y + rowTops[row] + 16},
@@ -268,12 +249,12 @@ int TimesDrawn(const std::string& script, const std::function<void()>& run,
 
 // Without CH-INFO.PTC beside the test, a topic button shows the missing-file warning, which
 // takes a key of its own.
-void AddBondsWindow(std::vector<Case>& cases) {
+void AddBondsWindow(std::vector<ClickCase>& cases) {
     const int x = 99, y = 99;
-    const ClickReach reach = Confined(x, y, 499, 255);
+    const ClickReach reach = ConfinedReach(x, y, 499, 255);
     const auto run = [] { BondsBrowser(99, 99); };
     static const std::string title = "Schematy wiązań między atomami: ";
-    Add(
+    AddClickCase(
         cases, {"bonds <", x + 303, y + 33, x + 394, y + 58},
         [=](int cx, int cy) {
             return TimesDrawn("key Right\n" + Click(cx, cy), run, title + "Jonowe") == 2;
@@ -283,7 +264,7 @@ void AddBondsWindow(std::vector<Case>& cases) {
         {{"bonds >", x + 395, y + 33, x + 483, y + 58},
          [=](int cx, int cy) { return TimesDrawn(Click(cx, cy), run, title + "Kowalencyjne") > 0; },
          reach});
-    Add(
+    AddClickCase(
         cases, {"bonds OK", x + 303, y + 60, x + 394, y + 85},
         [=](int cx, int cy) {
             return After(Click(cx, cy), run, [](int left) { return left == kSpareKeys; });
@@ -292,7 +273,7 @@ void AddBondsWindow(std::vector<Case>& cases) {
     const ClickRect topicButtons[] = {{"bonds &Wiązanie", x + 395, y + 60, x + 483, y + 85},
                                       {"bonds &Inne wiązania", x + 303, y + 87, x + 485, y + 112}};
     for (const ClickRect& rect : topicButtons)
-        Add(
+        AddClickCase(
             cases, rect,
             [=](int cx, int cy) {
                 return After(Click(cx, cy), run, [](int left) { return left == kSpareKeys - 2; });
@@ -300,12 +281,12 @@ void AddBondsWindow(std::vector<Case>& cases) {
             reach);
 }
 
-void AddHelpAndInformation(std::vector<Case>& cases) {
+void AddHelpAndInformation(std::vector<ClickCase>& cases) {
     const int x = 99, y = 99;
     const auto help = [] { ShowHelp(99, 99); };
     // Only the button and the tab row lie within the pointer's reach.
-    const ClickReach helpReach = Confined(x, y, 499, 85);
-    Add(
+    const ClickReach helpReach = ConfinedReach(x, y, 499, 85);
+    AddClickCase(
         cases, {"help OK", x + 12, y + 28, x + 102, y + 53},
         [=](int cx, int cy) {
             return After(Click(cx, cy), help, [](int left) { return left == kSpareKeys; });
@@ -327,33 +308,33 @@ void AddHelpAndInformation(std::vector<Case>& cases) {
         const std::string first = t == 0 ? "key K\n" : "";
         const std::string pageText = tabs[t].pageText;
         const int times = t == 0 ? 2 : 1;
-        Add(
+        AddClickCase(
             cases, tab,
             [=](int cx, int cy) {
                 return TimesDrawn(first + Click(cx, cy), help, pageText) == times;
             },
             helpReach);
     }
-    Add(
+    AddClickCase(
         cases, {"information box OK", x + 293, y + 44, x + 362, y + 69},
         [=](int cx, int cy) {
             return After(
                 Click(cx, cy), [] { ShowInformation(99, 99); },
                 [](int left) { return left == kSpareKeys; });
         },
-        Confined(x, y, 399, 255));
+        ConfinedReach(x, y, 399, 255));
 }
 
 class ClickEdges : public ScreenTest {};
 
 TEST_F(ClickEdges, EveryRectangleOfChempadsScreensAnswersOnItsEdgesAndNotBeyond) {
-    std::vector<Case> cases;
+    std::vector<ClickCase> cases;
     AddTableScreen(cases);
     AddTopicWindow(cases);
     AddListViewer(cases);
     AddBondsWindow(cases);
     AddHelpAndInformation(cases);
-    for (const Case& c : cases)
+    for (const ClickCase& c : cases)
         ExpectClickEdges(c.rect, c.reaches, c.reach);
 }
 

@@ -24,26 +24,6 @@
 
 namespace {
 
-struct Case {
-    ClickRect rect;
-    ClickProbe reaches;
-    ClickReach reach = {};
-};
-
-// ConfineMouse(x, y, w, h) keeps the pointer within x + 9..x + w - 22 and y + 9..y + h - 22.
-ClickReach Confined(int x, int y, int w, int h) {
-    return {x + 9, y + 9, x + w - 22, y + h - 22};
-}
-
-// Built member by member: GCC 12 warns of a string in a braced temporary here.
-void Add(std::vector<Case>& cases, ClickRect rect, ClickProbe reaches, ClickReach reach = {}) {
-    Case added;
-    added.rect = std::move(rect);
-    added.reaches = std::move(reaches);
-    added.reach = reach;
-    cases.push_back(std::move(added));
-}
-
 // Each box's probe ends with these Escs, so it always closes; a click on the button leaves
 // them all.
 constexpr int kSpareKeys = 2;
@@ -79,21 +59,21 @@ template <typename Run> int ResultOf(const std::string& script, Run run, bool* l
     return result;
 }
 
-void AddSidebar(std::vector<Case>& cases) {
+void AddSidebar(std::vector<ClickCase>& cases) {
     const struct {
         int right, top, bottom;
     } items[8] = {{152, 6, 33},    {152, 35, 62},   {152, 64, 91},   {152, 93, 120},
                   {152, 122, 149}, {169, 151, 178}, {169, 180, 207}, {169, 209, 236}};
     for (int i = 0; i < 8; ++i)
-        Add(cases,
-            {"sidebar item " + std::to_string(i + 1), 7, items[i].top, items[i].right,
-             items[i].bottom},
-            [i](int x, int y) { return SidebarItemAt(x, y) == i; });
+        AddClickCase(cases,
+                     {"sidebar item " + std::to_string(i + 1), 7, items[i].top, items[i].right,
+                      items[i].bottom},
+                     [i](int x, int y) { return SidebarItemAt(x, y) == i; });
 }
 
 MenuBox menu;
 
-void AddPickMenuRows(std::vector<Case>& cases) {
+void AddPickMenuRows(std::vector<ClickCase>& cases) {
     // Offsets of MouseY from itemY, both ends included.
     const struct {
         int top, bottom;
@@ -120,19 +100,19 @@ void AddPickMenuRows(std::vector<Case>& cases) {
 
 Pane pane;
 
-void AddKitButtons(std::vector<Case>& cases) {
+void AddKitButtons(std::vector<ClickCase>& cases) {
     // A click up to 5 pixels left of a face counts, and up to 24 below its top.
-    Add(cases, {"WaitOk's button", 95, 100, 164, 124}, [](int x, int y) {
+    AddClickCase(cases, {"WaitOk's button", 95, 100, 164, 124}, [](int x, int y) {
         bool escLeft = false;
         ResultOf(
             Click(x, y) + "key Esc\n", [] { return WaitOk(100, 100, PString(), pane); }, &escLeft);
         return escLeft;
     });
     const auto askOkNo = [] { return AskOkNo(100, 200, 300, PString(), PString(), pane); };
-    Add(cases, {"AskOkNo's OK", 95, 300, 164, 324}, [askOkNo](int x, int y) {
+    AddClickCase(cases, {"AskOkNo's OK", 95, 300, 164, 324}, [askOkNo](int x, int y) {
         return ResultOf(Click(x, y) + "key Esc\n", askOkNo) == kAnswerOk;
     });
-    Add(cases, {"AskOkNo's No", 195, 300, 264, 324}, [askOkNo](int x, int y) {
+    AddClickCase(cases, {"AskOkNo's No", 195, 300, 264, 324}, [askOkNo](int x, int y) {
         return ResultOf(Click(x, y) + "key Enter\n", askOkNo) == kAnswerNo;
     });
 }
@@ -140,22 +120,23 @@ void AddKitButtons(std::vector<Case>& cases) {
 ClockRecord clock;
 ToolRecord tool;
 
-void AddToolBoxes(std::vector<Case>& cases) {
+void AddToolBoxes(std::vector<ClickCase>& cases) {
     const int x = 99, y = 44;
     const auto about = [] {
         ShowAboutBox(99, 44, 9, -1, PString(), PString(), PString(), PString(), PString(),
                      PString(), pane);
     };
-    Add(
+    AddClickCase(
         cases, {"about box button", x + 105, y + 139, x + 166, y + 163},
-        [=](int cx, int cy) { return ClosedByTheClick(cx, cy, about); }, Confined(x, y, 296, 172));
-    Add(
+        [=](int cx, int cy) { return ClosedByTheClick(cx, cy, about); },
+        ConfinedReach(x, y, 296, 172));
+    AddClickCase(
         cases, {"system information button", x + 351, y + 39, x + 418, y + 64},
         [](int cx, int cy) {
             return ClosedByTheClick(cx, cy, [] { RunSystemInfo(99, 44, 9, -1, pane); });
         },
-        Confined(x, y, 459, 325));
-    Add(
+        ConfinedReach(x, y, 459, 325));
+    AddClickCase(
         cases, {"Date & Time button", x + 206, y + 179, x + 274, y + 203},
         [](int cx, int cy) {
             return ClosedByTheClick(cx, cy, [] {
@@ -163,26 +144,26 @@ void AddToolBoxes(std::vector<Case>& cases) {
                 RunDateTimeDialog(PString(), PString(), PString(), PString(), PString(), clock);
             });
         },
-        Confined(x, y, 504, 211));
+        ConfinedReach(x, y, 504, 211));
     // Its pointer is kept to the button row.
-    Add(
+    AddClickCase(
         cases, {"temperature button", x + 128, y + 155, x + 218, y + 180},
         [](int cx, int cy) {
             return ClosedByTheClick(
                 cx, cy, [] { RunTemperatureDialog(99, 44, 9, -1, PString(), PString(), tool); });
         },
-        Confined(x, y + 144, 250, 49));
+        ConfinedReach(x, y + 144, 250, 49));
 }
 
 CalcRecord table;
 
 // The scrolling table's OK button and its four function choices; the choice is read from the
 // record after the run (sine is chosen at the start, so its probe picks cosine first).
-void AddTrigTable(std::vector<Case>& cases) {
+void AddTrigTable(std::vector<ClickCase>& cases) {
     const int x = 199, y = 2;
     const auto run = [] { RunTrigTable(199, 2, 1, -1, PString(), PString(), PString(), table); };
-    const ClickReach reach = Confined(x, y, 377, 166);
-    Add(
+    const ClickReach reach = ConfinedReach(x, y, 377, 166);
+    AddClickCase(
         cases, {"angle table OK", x + 239, y + 127, x + 307, y + 152},
         [=](int cx, int cy) { return ClosedByTheClick(cx, cy, run); }, reach);
     const struct {
@@ -194,7 +175,7 @@ void AddTrigTable(std::vector<Case>& cases) {
                     {"Ctg", 269, 67, 310, 84}};
     for (int i = 0; i < 4; ++i) {
         const std::string before = i == 0 ? "key C\n" : "";
-        Add(
+        AddClickCase(
             cases,
             {std::string("angle table ") + choices[i].name, x + choices[i].left, y + choices[i].top,
              x + choices[i].right, y + choices[i].bottom},
@@ -209,13 +190,13 @@ void AddTrigTable(std::vector<Case>& cases) {
 class ClickEdges : public ScreenTest {};
 
 TEST_F(ClickEdges, EveryRectangleOfMathpadAndTheKitAnswersOnItsEdgesAndNotBeyond) {
-    std::vector<Case> cases;
+    std::vector<ClickCase> cases;
     AddSidebar(cases);
     AddPickMenuRows(cases);
     AddKitButtons(cases);
     AddToolBoxes(cases);
     AddTrigTable(cases);
-    for (const Case& c : cases)
+    for (const ClickCase& c : cases)
         ExpectClickEdges(c.rect, c.reaches, c.reach);
 }
 

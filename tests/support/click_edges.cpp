@@ -37,3 +37,17 @@ void ExpectClickEdges(const ClickRect& rect, const ClickProbe& reaches, const Cl
                                       << " edge at (" << ox << ", " << oy << ") reaches it";
     }
 }
+
+ClickReach ConfinedReach(int x, int y, int w, int h) {
+    return {x + 9, y + 9, x + w - 22, y + h - 22};
+}
+
+// Built member by member: GCC 12 warns of a string in a braced temporary here.
+void AddClickCase(std::vector<ClickCase>& cases, ClickRect rect, ClickProbe reaches,
+                  ClickReach reach) {
+    ClickCase added;
+    added.rect = std::move(rect);
+    added.reaches = std::move(reaches);
+    added.reach = reach;
+    cases.push_back(std::move(added));
+}

@@ -4,6 +4,7 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <vector>
 
 // A click rectangle, both ends of each range included.
 struct ClickRect {
@@ -24,3 +25,15 @@ using ClickProbe = std::function<bool(int x, int y)>;
 // points; adds a failure naming the rectangle, the edge and the point for every wrong answer.
 void ExpectClickEdges(const ClickRect& rect, const ClickProbe& reaches,
                       const ClickReach& reach = {});
+
+// One rectangle of a screen's table: what a click there must reach, and where the pointer can go.
+struct ClickCase {
+    ClickRect rect;
+    ClickProbe reaches;
+    ClickReach reach = {};
+};
+
+// ConfineMouse(x, y, w, h) keeps the pointer within x + 9..x + w - 22 and y + 9..y + h - 22.
+ClickReach ConfinedReach(int x, int y, int w, int h);
+void AddClickCase(std::vector<ClickCase>& cases, ClickRect rect, ClickProbe reaches,
+                  ClickReach reach = {});
