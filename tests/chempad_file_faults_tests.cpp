@@ -13,6 +13,7 @@
 
 #include "tests/support/chempad_run.h"
 #include "tests/support/run_program.h"
+#include "tests/support/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -41,14 +42,6 @@ RunResult RunIn(const fs::path& dir, const std::string& script, bool unprivilege
     request.fileSizeLimit = fileSizeLimit;
     request.timeoutSeconds = 20;
     return RunProgram(request);
-}
-
-std::vector<std::string> NamesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 const std::vector<std::string> kFontsAndInfo = {"CH-INFO.PTC", "DATA"};

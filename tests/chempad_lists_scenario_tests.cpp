@@ -11,6 +11,7 @@
 #include "tests/support/chempad_run.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
+#include "tests/support/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -52,14 +53,6 @@ std::string Lines(int count, const std::string& prefix = "Pozycja ") {
     for (int i = 0; i < count; ++i)
         bytes += prefix + std::to_string(i) + "\r\n";
     return bytes;
-}
-
-std::vector<std::string> NamesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // ---- the three reference lists ----

@@ -11,15 +11,11 @@
 #include <string>
 
 #include "tests/support/run_program.h"
+#include "tests/support/test_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
 
 // Width and height from a PNG file's header; 0 when it is none.
 int SquareSide(const fs::path& path) {

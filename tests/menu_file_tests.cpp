@@ -36,24 +36,6 @@ namespace {
 const std::string kSample = "Amper\r\nAmperomierz\r\nNiuton\r\nTlen\r\nWat\r\nWatomierz\r\nWolt\r\n"
                             "Woltomierz\r\n";
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// The names in a folder, sorted.
-std::vector<std::string> NamesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Files larger than this cannot be written while it lives, as on a full disk.
 class FileSizeLimit {
   public:
