@@ -8,11 +8,11 @@
 #include "panekit/pstring.h"
 #include "panekit/temperature.h"
 
-// Set by the teacher password; read only by the tests.
+// Set by the teacher password; read only by the graded quizzes.
 extern uint8_t TeacherMode;
 // The kit window record every screen draws with.
 extern Pane MainPane;
-// The main pick menu, also used by the tests menu.
+// The main pick menu, also used by the quizzes menu.
 extern MenuBox MainMenuBox;
 // The kit's tool dialogs, set at start to chempad's overflow text and red input line.
 extern ToolRecord ChemTools;

@@ -4,7 +4,7 @@
 #include "chempad/shell/data_places.h"
 #include "chempad/shell/file_warnings.h"
 #include "chempad/shell/shell_parts.h"
-#include "chempad/tests/sample_test.h"
+#include "chempad/quizzes/sample_quiz.h"
 #include "panekit/platform/files.h"
 #include "panekit/smallboxes.h"
 

@@ -125,7 +125,7 @@ void DrawSampleCell(int px, int py) {
     paint::Line(0, px + 105, py + 155, px + 122, py + 155);
 }
 
-// The red and blue bars of the tests' gauges.
+// The red and blue bars of the quizzes' gauges.
 void DrawSampleTubes(int px, int py) {
     DrawTube(px + 42, py + 166, 44, 4, 15, MainPane);
     DrawTube(px + 42, py + 188, 44, 1, 15, MainPane);

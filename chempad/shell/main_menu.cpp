@@ -9,7 +9,7 @@
 #include "chempad/shell/help.h"
 #include "chempad/shell/shell_parts.h"
 #include "chempad/shell/texts.h"
-#include "chempad/tests/tests_menu.h"
+#include "chempad/quizzes/quizzes_menu.h"
 #include "panekit/keys.h"
 #include "panekit/mouse.h"
 #include "panekit/pickmenu.h"

@@ -5,8 +5,8 @@
 #include "mathpad/geometry/formula_entries.h"
 #include "mathpad/geometry/formulas.h"
 #include "mathpad/shell/shell.h"
-#include "mathpad/tests/formula_test.h"
-#include "mathpad/tests/problem_test.h"
+#include "mathpad/quizzes/formula_quiz.h"
+#include "mathpad/quizzes/problem_quiz.h"
 #include "panekit/frames.h"
 
 namespace {
@@ -98,7 +98,7 @@ void RunExercisesCommand(const PString (&sidebarCaptions)[8]) {
     enum ExercisesEntry : MenuCode { kWorkedExamples = 0, kFormulaTest = 1, kProblemTest = 2 };
     const MenuCode code = ExercisesMenu(66, 188);
     FillBox(66, 188, 344, 99, 0, MainPane);
-    // The worked examples open here; the tests want the sidebar drawn first.
+    // The worked examples open here; the quizzes want the sidebar drawn first.
     if (code == kWorkedExamples) OpenWorkedExamples();
     if (code == kFormulaTest || code == kProblemTest) DrawSidebar(sidebarCaptions);
     if (code == kFormulaTest) {

@@ -25,7 +25,7 @@ enum SidebarCode : uint8_t {
     kSidebarLeave = 255,            // Esc, "&Wyjście"
 };
 
-// Set by the teacher password; read only by the tests.
+// Set by the teacher password; read only by the graded quizzes.
 extern uint8_t TeacherMode;
 // Splash, sidebar and every area the command loop clears.
 extern Pane MainPane;

@@ -1,4 +1,4 @@
-#include "mathpad/tests/test_help.h"
+#include "mathpad/quizzes/quiz_help.h"
 
 #include "panekit/frames.h"
 #include "panekit/mouse.h"

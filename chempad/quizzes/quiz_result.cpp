@@ -1,5 +1,5 @@
 // Logged before the box, so a program ended from the box keeps the line.
-#include "chempad/tests/test_result.h"
+#include "chempad/quizzes/quiz_result.h"
 
 #include "chempad/shell/chem_shell.h"
 #include "panekit/results_log.h"

@@ -1,9 +1,9 @@
 // The formula test: ten questions for the formula of a quantity, gauges, feedback and a grade.
-#include "mathpad/tests/formula_test.h"
+#include "mathpad/quizzes/formula_quiz.h"
 
 #include "mathpad/shell/shell.h"
-#include "mathpad/tests/formula_questions.h"
-#include "mathpad/tests/test_help.h"
+#include "mathpad/quizzes/formula_questions.h"
+#include "mathpad/quizzes/quiz_help.h"
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/gauge.h"

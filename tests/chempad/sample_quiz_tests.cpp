@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "chempad/tests/sample_test.h"
+#include "chempad/quizzes/sample_quiz.h"
 #include "tests/support/sample_questions.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The two vertical gauges both chemistry tests show beside their questions.
-#include "chempad/tests/test_gauges.h"
+#include "chempad/quizzes/quiz_gauges.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "mathpad/shell/shell.h"
-#include "mathpad/tests/problem_test.h"
+#include "mathpad/quizzes/problem_quiz.h"
 #include "panekit/buttons.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"

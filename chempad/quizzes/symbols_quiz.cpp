@@ -1,11 +1,11 @@
 // The element-symbols test: the pupil sees a Polish element name and types its symbol.
-#include "chempad/tests/symbols_test.h"
+#include "chempad/quizzes/symbols_quiz.h"
 
 #include "chempad/elements/element_table.h"
 #include "chempad/extras/polish_input.h"
 #include "chempad/shell/chem_shell.h"
-#include "chempad/tests/test_gauges.h"
-#include "chempad/tests/test_result.h"
+#include "chempad/quizzes/quiz_gauges.h"
+#include "chempad/quizzes/quiz_result.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/mouse.h"

@@ -1,5 +1,5 @@
 // The sample compounds test written when "CH-TEST.PTC" is missing.
-#include "chempad/tests/sample_test.h"
+#include "chempad/quizzes/sample_quiz.h"
 
 #include "panekit/helpers.h"
 #include "panekit/platform/file_write.h"

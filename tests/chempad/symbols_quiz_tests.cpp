@@ -14,8 +14,8 @@
 
 #include "chempad/elements/element_table.h"
 #include "chempad/shell/chem_shell.h"
-#include "chempad/tests/symbols_test.h"
-#include "chempad/tests/tests_menu.h"
+#include "chempad/quizzes/symbols_quiz.h"
+#include "chempad/quizzes/quizzes_menu.h"
 #include "panekit/helpers.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/internal/clock.h"

@@ -1,9 +1,9 @@
 // The problem test: one word problem at a time, its answer graded 5 or 2, then the next one.
-#include "mathpad/tests/problem_test.h"
+#include "mathpad/quizzes/problem_quiz.h"
 
 #include "mathpad/shell/shell.h"
-#include "mathpad/tests/test_help.h"
-#include "mathpad/tests/word_problems.h"
+#include "mathpad/quizzes/quiz_help.h"
+#include "mathpad/quizzes/word_problems.h"
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"

@@ -1,9 +1,9 @@
 // The small "Testy" menu that leads to the two graded tests.
-#include "chempad/tests/tests_menu.h"
+#include "chempad/quizzes/quizzes_menu.h"
 
 #include "chempad/shell/chem_shell.h"
-#include "chempad/tests/compounds_test.h"
-#include "chempad/tests/symbols_test.h"
+#include "chempad/quizzes/compounds_quiz.h"
+#include "chempad/quizzes/symbols_quiz.h"
 #include "panekit/pickmenu.h"
 #include "panekit/smallboxes.h"
 

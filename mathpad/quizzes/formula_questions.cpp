@@ -1,5 +1,5 @@
 // The formula test's questions: the quantity asked for and the formulas accepted for it.
-#include "mathpad/tests/formula_questions.h"
+#include "mathpad/quizzes/formula_questions.h"
 
 #include "panekit/helpers.h"
 #include "panekit/keys.h"

@@ -16,9 +16,9 @@
 
 #include "chempad/elements/line_book.h"
 #include "chempad/shell/chem_shell.h"
-#include "chempad/tests/compounds_test.h"
-#include "chempad/tests/sample_test.h"
-#include "chempad/tests/tests_menu.h"
+#include "chempad/quizzes/compounds_quiz.h"
+#include "chempad/quizzes/sample_quiz.h"
+#include "chempad/quizzes/quizzes_menu.h"
 #include "panekit/helpers.h"
 #include "panekit/platform/headless/headless_backend.h"
 #include "panekit/platform/internal/clock.h"

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "mathpad/tests/formula_questions.h"
+#include "mathpad/quizzes/formula_questions.h"
 #include "panekit/platform/system.h"
 
 namespace {

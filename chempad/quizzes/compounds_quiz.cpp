@@ -1,13 +1,13 @@
 // The compounds test: compound names from the teacher's "CH-TEST.PTC", the pupil types formulas.
-#include "chempad/tests/compounds_test.h"
+#include "chempad/quizzes/compounds_quiz.h"
 
 #include "chempad/elements/topic_file.h"
 #include "chempad/elements/topic_window.h"
 #include "chempad/extras/polish_input.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/file_warnings.h"
-#include "chempad/tests/test_gauges.h"
-#include "chempad/tests/test_result.h"
+#include "chempad/quizzes/quiz_gauges.h"
+#include "chempad/quizzes/quiz_result.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/mouse.h"

@@ -1,5 +1,5 @@
 // The problem test's word problems and the answers accepted for them.
-#include "mathpad/tests/word_problems.h"
+#include "mathpad/quizzes/word_problems.h"
 
 namespace {
 
