@@ -14,13 +14,17 @@ void ShowGauge(int x, int y, int barColor, int percent, Gauge& gauge) {
     GaugeShowV(percent, "%"_mz, gauge);
 }
 
+int Percent(int count, int total) {
+    return total > 0 ? count * 100 / total : 0;
+}
+
 } // namespace
 
-void ShowAnsweredGauge(int x, int y, int asked, Gauge& gauge) {
-    ShowGauge(x + 412, y + 166, kAnsweredColor, asked * 10, gauge);
+void ShowAnsweredGauge(int x, int y, int asked, Gauge& gauge, int total) {
+    ShowGauge(x + 412, y + 166, kAnsweredColor, Percent(asked, total), gauge);
 }
 
 // GaugeInit leaves the bar colour unset, which the gauge draws in blue.
-void ShowRightGauge(int x, int y, int correct, Gauge& gauge) {
-    ShowGauge(x + 449, y + 166, 0, correct * 10, gauge);
+void ShowRightGauge(int x, int y, int correct, Gauge& gauge, int total) {
+    ShowGauge(x + 449, y + 166, 0, Percent(correct, total), gauge);
 }

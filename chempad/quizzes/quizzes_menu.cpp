@@ -1,9 +1,10 @@
-// The small "Testy" menu that leads to the two graded tests.
+// The small "Testy" menu that leads to the graded tests.
 #include "chempad/quizzes/quizzes_menu.h"
 
 #include "chempad/shell/chem_shell.h"
 #include "chempad/quizzes/compounds_quiz.h"
 #include "chempad/quizzes/symbols_quiz.h"
+#include "chempad/quizzes/teacher_quiz.h"
 #include "panekit/pickmenu.h"
 #include "panekit/smallboxes.h"
 
@@ -17,18 +18,26 @@ const PString kSymbolRules = "Symbole chemiczne piszemy następująco:        "
 } // namespace
 
 void TestsMenu(int x, int y, uint8_t tall, const PString& testFile) {
+    enum TestsEntry : MenuCode { kSymbols = 0, kCompounds = 1, kTeacherTest = 2 };
+    // The teacher's own test joins the menu only while its file is there.
+    const PString teacherFile = TeacherTestFile();
+    const bool withTeacherTest = !teacherFile.Empty();
     SetMenuColors(14, 15, 1, MainMenuBox);
-    SetMenuItem(0, "Po&lskie..."_mz, MainMenuBox);
-    SetMenuItem(1, "&Związki..."_mz, MainMenuBox);
-    const MenuCode code =
-        PickMenu(0, tall, x, y, 11, tall == 1 ? 69 : 41, 0, "Testy"_mz, MainMenuBox);
-    if (code == 0) {
+    SetMenuItem(kSymbols, "Po&lskie..."_mz, MainMenuBox);
+    SetMenuItem(kCompounds, "&Związki..."_mz, MainMenuBox);
+    if (withTeacherTest) SetMenuItem(kTeacherTest, "Test &nauczyciela..."_mz, MainMenuBox);
+    const int extraRows = withTeacherTest ? 16 : 0;
+    const MenuCode code = PickMenu(0, tall, x, y, withTeacherTest ? 19 : 11,
+                                   (tall == 1 ? 69 : 41) + extraRows, 0, "Testy"_mz, MainMenuBox);
+    if (code == kSymbols) {
         ShowInformationBox(99, 99, 0, -1, "Komunikat!"_mz, kSymbolRules, MainPane);
         SymbolsTest(99, 99);
-    } else if (code == 1) {
+    } else if (code == kCompounds) {
         if (FileExists(testFile))
             CompoundsTest(99, 99);
         else
             MissingFileBox(121, 198, "Nie ma pliku: CH-TEST.PTC"_mz);
+    } else if (code == kTeacherTest && withTeacherTest) {
+        TeacherTest(99, 99, teacherFile);
     }
 }
