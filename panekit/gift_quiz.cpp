@@ -55,6 +55,29 @@ void ScoreGiftAnswer(bool right, GiftRun& run) {
     ++run.asked;
 }
 
+void RefuseUntypeable(bool (*typeable)(uint8_t), GiftTest& test) {
+    int kept = 0;
+    for (int i = 0; i < test.count; ++i) {
+        const GiftQuestion& q = test.questions[i];
+        bool answerable = q.kind != GiftKind::kShortAnswer;
+        for (int a = 0; a < q.answerCount && !answerable; ++a) {
+            bool all = true;
+            for (char c : q.answers[a].View()) all = all && (c == '*' || typeable(static_cast<uint8_t>(c)));
+            answerable = all;
+        }
+        if (!answerable) {
+            ++test.skipped;
+            if (test.refusalCount < kGiftMaxRefusals)
+                test.refusals[test.refusalCount++] = {q.line, "odpowiedź, której tu nie wpiszesz"_mz};
+            continue;
+        }
+        if (kept != i) test.questions[kept] = q;
+        ++kept;
+    }
+    test.count = kept;
+    if (kept == 0 && test.fault == GiftFileFault::kNone) test.fault = GiftFileFault::kNoQuestions;
+}
+
 PString GiftTopic(const GiftTest& test) {
     return test.title.Empty() ? "Test nauczyciela"_mz : test.title;
 }

@@ -26,6 +26,10 @@ const GiftQuestion& NextGiftQuestion(const GiftTest& test, GiftRun& run);
 // A right or wrong answer into the score; the grade is points div asked as in the other tests.
 void ScoreGiftAnswer(bool right, GiftRun& run);
 
+// Refuses the typed questions none of whose accepted answers the program's input line can
+// take (typeable tells a byte), so no pupil meets a question that cannot be answered.
+void RefuseUntypeable(bool (*typeable)(uint8_t), GiftTest& test);
+
 // The test's topic: its category, or "Test nauczyciela".
 PString GiftTopic(const GiftTest& test);
 // Why a file gave no test, for a warning box (three lines of 42 characters).

@@ -7,6 +7,7 @@
 #include "mathpad/shell/shell.h"
 #include "mathpad/quizzes/formula_quiz.h"
 #include "mathpad/quizzes/problem_quiz.h"
+#include "mathpad/quizzes/teacher_quiz.h"
 #include "panekit/frames.h"
 
 namespace {
@@ -52,11 +53,13 @@ MenuCode FormulasMenu(int x, int y) {
     return PickMenu(0, 1, x, y, 37, 86, kMenuFrameColor, "Wzory"_mz, CalcMenuBox);
 }
 
-MenuCode ExercisesMenu(int x, int y) {
+MenuCode ExercisesMenu(int x, int y, bool withTeacherTest) {
     const PString texts[3] = {"&Przykładowe zadania (rozwiązane)..."_mz, "&Test (wzory)..."_mz,
                               "T&est (zadania)..."_mz};
     SetSmallMenuEntries(texts);
-    return PickMenu(0, 1, x, y, 37, 86, kMenuFrameColor, "Zadania"_mz, CalcMenuBox);
+    if (withTeacherTest) SetMenuItem(3, "Test &nauczyciela..."_mz, CalcMenuBox);
+    return PickMenu(0, 1, x, y, 37, withTeacherTest ? 102 : 86, kMenuFrameColor, "Zadania"_mz,
+                    CalcMenuBox);
 }
 
 MenuCode PlaneCalcMenu(int x, int y) {
@@ -95,12 +98,21 @@ void RunFormulasCommand(const PString (&sidebarCaptions)[8]) {
 }
 
 void RunExercisesCommand(const PString (&sidebarCaptions)[8]) {
-    enum ExercisesEntry : MenuCode { kWorkedExamples = 0, kFormulaTest = 1, kProblemTest = 2 };
-    const MenuCode code = ExercisesMenu(66, 188);
-    FillBox(66, 188, 344, 99, 0, MainPane);
+    enum ExercisesEntry : MenuCode {
+        kWorkedExamples = 0,
+        kFormulaTest = 1,
+        kProblemTest = 2,
+        kTeacherTest = 3,
+    };
+    // The teacher's own test joins the menu only while its file is there.
+    const PString teacherFile = TeacherTestFile();
+    const bool withTeacherTest = !teacherFile.Empty();
+    const MenuCode code = ExercisesMenu(66, 188, withTeacherTest);
+    FillBox(66, 188, 344, withTeacherTest ? 115 : 99, 0, MainPane);
     // The worked examples open here; the quizzes want the sidebar drawn first.
     if (code == kWorkedExamples) OpenWorkedExamples();
-    if (code == kFormulaTest || code == kProblemTest) DrawSidebar(sidebarCaptions);
+    if (code == kFormulaTest || code == kProblemTest || (code == kTeacherTest && withTeacherTest))
+        DrawSidebar(sidebarCaptions);
     if (code == kFormulaTest) {
         ShowFormulaTestHelp(66, 33);
         RunFormulaTest(66, 33);
@@ -108,5 +120,8 @@ void RunExercisesCommand(const PString (&sidebarCaptions)[8]) {
     } else if (code == kProblemTest) {
         RunProblemSeries();
         FillBox(66, 9, 499, 299, 0, MainPane);
+    } else if (code == kTeacherTest && withTeacherTest) {
+        RunTeacherTest(66, 33, teacherFile);
+        FillBox(66, 33, 499, 299, 0, MainPane);
     }
 }

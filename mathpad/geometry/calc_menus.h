@@ -6,7 +6,8 @@
 #include "panekit/pstring.h"
 
 MenuCode FormulasMenu(int x, int y);
-MenuCode ExercisesMenu(int x, int y);
+// withTeacherTest adds "Test &nauczyciela..." as entry 3.
+MenuCode ExercisesMenu(int x, int y, bool withTeacherTest = false);
 MenuCode PlaneCalcMenu(int x, int y);
 MenuCode SolidCalcMenu(int x, int y);
 MenuCode ExtraCalcMenu(int x, int y);

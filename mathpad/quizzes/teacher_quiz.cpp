@@ -1,0 +1,154 @@
+// The teacher's own test: questions exported from a learning platform as GIFT ("MA-TEST.GIFT").
+#include "mathpad/quizzes/teacher_quiz.h"
+
+#include <string>
+
+#include "mathpad/shell/shell.h"
+#include "panekit/frames.h"
+#include "panekit/gauge.h"
+#include "panekit/gift_quiz.h"
+#include "panekit/helpers.h"
+#include "panekit/inputline.h"
+#include "panekit/mouse.h"
+#include "panekit/platform/files.h"
+#include "panekit/platform/graphics.h"
+#include "panekit/platform/host_folders.h"
+#include "panekit/platform/system.h"
+#include "panekit/quiz.h"
+#include "panekit/results_log.h"
+#include "panekit/smallboxes.h"
+#include "panekit/text.h"
+
+namespace {
+
+constexpr int kWidth = 488;
+constexpr int kHeight = 239;
+constexpr int kMessageChars = 32;
+constexpr int kFeedbackMs = 999;
+constexpr int kRightColor = 1;
+constexpr int kAskedColor = 4;
+constexpr int kHintChars = 48;
+
+const char* const kFileNames[3] = {"MA-TEST.GIFT", "MA-TEST.gift", "MA-TEST.txt"};
+
+Pane testPane;
+InputPane answerPane;
+MenuBox choiceMenu;
+Gauge testGauge;
+// Big enough for a hundred questions; one test runs at a time.
+GiftTest giftTest;
+
+void ShowGaugeV(int x, int y, int color, int count, int total) {
+    GaugeInit(x, y, 110, 7, testGauge);
+    GaugeSetColor(color, testGauge);
+    GaugeFrameV(testGauge);
+    GaugeShowV(RatioByte(RoundReal6(count), RoundReal6(total)), PString("%"), testGauge);
+}
+
+void ShowGauges(int x, int y, const GiftRun& run) {
+    ShowGaugeV(x + 412, y + 133, kRightColor, run.score.correct, run.total);
+    ShowGaugeV(x + 449, y + 133, kAskedColor, run.asked, run.total);
+}
+
+void ShowQuestion(int x, int y, const GiftQuestion& question) {
+    PString lines[kGiftTextLines];
+    const int count = GiftTextLines(question.text, lines);
+    FillBox(x + 9, y + 50, 392, 46, 7, testPane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 14, testPane);
+    for (int i = 0; i < count; ++i) PaneText(0, 18 + 11 * i, lines[i], testPane);
+    if (!TeacherMode) return;
+    FillBox(x + 9, y + 32, 392, 11, 7, testPane);
+    bgi::setcolor(8);
+    PaneText(0, 0, SubPString("Pomoc: "_mz + GiftAcceptedAnswer(question), 1, kHintChars),
+             testPane);
+}
+
+bool TakesByte(uint8_t byte) {
+    return InputModeTakes(kInputAny, byte);
+}
+
+// false when the pupil ends the test (an empty or cancelled answer, Esc in the menu).
+bool AskQuestion(int x, int y, const GiftQuestion& question, bool& right) {
+    if (question.kind == GiftKind::kTrueFalse || question.kind == GiftKind::kMultipleChoice) {
+        FillBox(x + 9, y + 104, 392, 26, 7, testPane);
+        const bool answered = PickGiftChoice(x + 8, y + 104, question, right, choiceMenu);
+        FillBox(x + 8, y + 104, 400, 106, 7, testPane);
+        DrawRule(x + 11, y + 199, 461, testPane);
+        return answered;
+    }
+    FillBox(x + 9, y + 104, 392, 40, 7, testPane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 15, testPane);
+    PaneText(0, 82, "Twoja odpowiedź:"_mz, testPane);
+    PString answer;
+    InputDialog(answer, x + 15, y + 129, x + 199, x + 291, y + 205,
+                {.maxLen = GiftAnswerLength(question), .backColor = 7, .textColor = 0,
+                 .mode = kInputAny, .cancelCaption = "&Anuluj"_mz},
+                answerPane);
+    if (InputCancelled(answerPane) || answer.Empty()) return false;
+    FillBox(x + 9, y + 104, 392, 40, 7, testPane);
+    right = GiftAnswerRight(answer, question);
+    return true;
+}
+
+void ShowFeedback(int x, int y, bool right) {
+    const PString message = SubPString(PickFeedbackMessage(right), 1, kMessageChars);
+    DrawFace(false, right, x + 355, y + 155);
+    SetTextStyle(bgi::DEFAULT_FONT, 0, 1, testPane);
+    TypeText(x + 11, y + 184, right ? 15 : 4, message, testPane);
+    dos::Delay(kFeedbackMs);
+    TypeText(x + 11, y + 184, 7, message, testPane);
+    DrawFace(true, right, x + 355, y + 155);
+}
+
+bool IsFile(const std::string& path) {
+    return !path.empty() && path.size() <= 255 && dos::PathExists(path.c_str());
+}
+
+} // namespace
+
+PString TeacherTestFile() {
+    const std::string home = dos::UserDataHome();
+    for (const char* name : kFileNames) {
+        if (IsFile(name)) return PString(name);
+        if (!home.empty() && IsFile(home + "/" + MATHPAD_DATA_NAME + "/" + name))
+            return PString(home + "/" + MATHPAD_DATA_NAME + "/" + name);
+    }
+    return PString();
+}
+
+void RunTeacherTest(int x, int y, const PString& fileName) {
+    ReadGiftFile(fileName, giftTest);
+    RefuseUntypeable(TakesByte, giftTest);
+    const PString shownName = fileName.length > 30 ? SubPString(fileName, fileName.length - 29, 30)
+                                                   : fileName;
+    if (giftTest.fault != GiftFileFault::kNone) {
+        ShowWarningBox(99, 133, 12, 0, "Uwaga!"_mz, GiftFaultMessage(giftTest, shownName),
+                       testPane);
+        return;
+    }
+    if (giftTest.skipped > 0)
+        ShowInformationBox(99, 133, 9, 0, "Komunikat!"_mz, GiftSkippedMessage(giftTest),
+                           testPane);
+    const PString topic = GiftTopic(giftTest);
+    OpenPane(0, x, y, kWidth, kHeight, 8, 15, 1, SubPString(topic, 1, 50), testPane);
+    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
+    DrawRule(x + 11, y + 199, 461, testPane);
+
+    GiftRun run;
+    StartGiftRun(giftTest, run);
+    ShowGauges(x, y, run);
+    while (!GiftRunFinished(run)) {
+        const GiftQuestion& question = NextGiftQuestion(giftTest, run);
+        ShowQuestion(x, y, question);
+        bool right = false;
+        if (!AskQuestion(x, y, question, right)) return;
+        ScoreGiftAnswer(right, run);
+        ShowGauges(x, y, run);
+        ShowFeedback(x, y, right);
+    }
+    // Logged before the box, so a program ended from the box keeps the line.
+    const uint8_t warn =
+        LogTestOutcome({"mathpad"_mz, topic, run.score, TestGrade(run.score), TeacherMode});
+    ShowTestResult(x + 33, y + 33, TestGrade(run.score), topic);
+    if (warn) ShowResultsLogWarning(x + 33, y + 33, -1, testPane);
+}
