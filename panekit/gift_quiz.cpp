@@ -8,24 +8,32 @@
 namespace {
 
 constexpr int kBoxLineChars = 42;
-
-PString Padded(const PString& text) {
-    PString out = SubPString(text, 1, kBoxLineChars);
-    while (out.length < kBoxLineChars) out.Append(' ');
-    return out;
-}
+constexpr int kBoxLines = 3;
 
 PString Number(int32_t n) {
     return PString(std::to_string(n));
 }
 
-PString SkippedLine(int skipped) {
-    return "Pominięto pytań: "_mz + Number(skipped) + "."_mz;
-}
-
 PString RefusalLine(const GiftRefusal& refusal) {
     return "Wiersz "_mz + Number(refusal.line) + ": "_mz + refusal.reason;
 }
+
+// The box shows its message in lines of 42 characters: each paragraph starts a line and
+// breaks at blanks; what does not fit three lines is left out.
+struct BoxMessage {
+    PString text;
+    int lines = 0;
+
+    void Add(const PString& paragraph) {
+        PString wrapped[kBoxLines];
+        const int count = WrapAtBlanks(paragraph, kBoxLineChars, wrapped, kBoxLines);
+        for (int i = 0; i < (count < 0 ? kBoxLines : count) && lines < kBoxLines; ++i, ++lines) {
+            PString line = wrapped[i];
+            while (line.length < kBoxLineChars) line.Append(' ');
+            text.Append(line);
+        }
+    }
+};
 
 int ChoiceCount(const GiftQuestion& question) {
     return question.kind == GiftKind::kTrueFalse ? 2 : question.answerCount;
@@ -83,32 +91,35 @@ PString GiftTopic(const GiftTest& test) {
 }
 
 PString GiftFaultMessage(const GiftTest& test, const PString& fileName) {
+    BoxMessage message;
     switch (test.fault) {
     case GiftFileFault::kUnreadable:
-        return Padded("Nie mogę odczytać pliku: "_mz + fileName);
+        message.Add("Nie mogę odczytać pliku: "_mz + fileName);
+        break;
     case GiftFileFault::kTooLarge:
-        return Padded("Plik za duży: "_mz + fileName) + "Najwyżej 1 MB pytań w jednym pliku."_mz;
+        message.Add("Plik za duży: "_mz + fileName);
+        message.Add("Najwyżej 1 MB pytań w jednym pliku."_mz);
+        break;
     case GiftFileFault::kNotUtf8:
-        return Padded("Plik nie jest zapisany w UTF-8:"_mz) + Padded(fileName) +
-               "Wiersz "_mz + Number(test.faultLine) + "."_mz;
+        message.Add("Plik nie jest zapisany w UTF-8: "_mz + fileName);
+        message.Add("Wiersz "_mz + Number(test.faultLine) + "."_mz);
+        break;
     case GiftFileFault::kNoQuestions:
-        if (test.refusalCount == 0) return Padded("Brak pytań w pliku: "_mz + fileName);
-        return Padded("Brak pytań do zadania w pliku: "_mz + fileName) +
-               Padded(SkippedLine(test.skipped)) + RefusalLine(test.refusals[0]);
+        message.Add("Brak pytań do zadania: "_mz + fileName);
+        if (test.refusalCount > 0) message.Add(RefusalLine(test.refusals[0]));
+        break;
     case GiftFileFault::kNone:
         break;
     }
-    return PString();
+    return message.text;
 }
 
 PString GiftSkippedMessage(const GiftTest& test) {
     if (test.skipped == 0) return PString();
-    PString message = Padded(SkippedLine(test.skipped));
-    for (int i = 0; i < test.refusalCount && i < 2; ++i) {
-        message.Append(i == 1 ? SubPString(RefusalLine(test.refusals[i]), 1, kBoxLineChars)
-                              : Padded(RefusalLine(test.refusals[i])));
-    }
-    return message;
+    BoxMessage message;
+    message.Add("Pominięto pytań: "_mz + Number(test.skipped) + "."_mz);
+    for (int i = 0; i < test.refusalCount; ++i) message.Add(RefusalLine(test.refusals[i]));
+    return message.text;
 }
 
 int GiftChoiceMenuHeight(const GiftQuestion& question) {

@@ -661,14 +661,18 @@ PString GiftAcceptedAnswer(const GiftQuestion& question) {
 }
 
 int GiftTextLines(const PString& text, PString (&lines)[kGiftTextLines]) {
+    return WrapAtBlanks(text, kGiftLineChars, lines, kGiftTextLines);
+}
+
+int WrapAtBlanks(const PString& text, int width, PString* lines, int maxLines) {
     int count = 0;
     int i = 1;
     while (i <= text.length) {
         while (i <= text.length && text.At(i) == ' ') ++i;
         if (i > text.length) break;
-        if (count >= kGiftTextLines) return -1;
+        if (count >= maxLines) return -1;
         // The longest run of whole words that fits; a longer word is cut.
-        int end = i + kGiftLineChars - 1;
+        int end = i + width - 1;
         if (end >= text.length) {
             end = text.length;
         } else if (text.At(end + 1) != ' ') {

@@ -87,8 +87,10 @@ bool GiftAnswerRight(const PString& typed, const GiftQuestion& question);
 bool ParseGiftNumber(std::string_view text, double& value);
 // The accepted answer as a teacher hint or after a wrong answer shows it.
 PString GiftAcceptedAnswer(const GiftQuestion& question);
-// The question's text cut at blanks into lines of kGiftLineChars; the number of lines, or -1
-// when it needs more than kGiftTextLines.
+// Text cut at blanks into lines of at most width characters (a longer word is cut); the number
+// of lines, or -1 when it needs more than maxLines.
+int WrapAtBlanks(const PString& text, int width, PString* lines, int maxLines);
+// The question's text so, in lines of kGiftLineChars.
 int GiftTextLines(const PString& text, PString (&lines)[kGiftTextLines]);
 // The longest text a typed answer may have.
 int GiftAnswerLength(const GiftQuestion& question);

@@ -202,7 +202,7 @@ TEST_F(TeacherTestRun, AFileWithoutAskableQuestionsIsRefusedWithItsReason) {
         {"Opisz obieg wody.{}\n", "Wiersz 1: wypracowanie (esej)"},
         {"Zdanie z {=luką} w środku.\n", "Wiersz 1: brakujące słowo w środku zdania"},
         {"Pytanie?{T}\n\nZ\xB3y bajt", "Wiersz 3."},
-        {"", "Brak pytań w pliku: CH-TEST.GIFT"},
+        {"", "Brak pytań do zadania: CH-TEST.GIFT"},
     };
     for (const auto& c : cases) {
         SetUp();
