@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -364,6 +365,32 @@ TEST(GiftReader, CutsQuestionTextsIntoLinesAtBlanks) {
     EXPECT_EQ(test.count, 0);
     ASSERT_EQ(test.refusalCount, 1);
     EXPECT_EQ(Utf8(test.refusals[0].reason), "treść dłuższa niż 4 wiersze po 48 znaków");
+}
+
+// The guide's worked example reads as the guide says.
+TEST(GiftReader, TheGuidesExampleIsReadAsTheGuideTellsIt) {
+    std::ifstream in(TEACHERS_GUIDE, std::ios::binary);
+    const std::string guide((std::istreambuf_iterator<char>(in)), {});
+    const size_t chapter = guide.find("Plik `CH-TEST.GIFT`:");
+    ASSERT_NE(chapter, std::string::npos);
+    const size_t from = guide.find("```\n", chapter) + 4;
+    const size_t to = guide.find("```", from);
+    ReadGiftText(guide.substr(from, to - from), test);
+    ASSERT_EQ(test.count, 5);
+    EXPECT_EQ(Utf8(test.title), "Tlenki i kwasy");
+    const struct {
+        int question;
+        const char* typed;
+    } rightOnes[] = {{0, "H2O"}, {0, "h2o"}, {3, "6"}, {4, "3,13"}, {4, "3,14"}, {4, "3.14"},
+                     {4, "3,15"}};
+    for (const auto& r : rightOnes)
+        EXPECT_TRUE(GiftAnswerRight(PStringFromUtf8(r.typed), test.questions[r.question]))
+            << r.typed;
+    EXPECT_FALSE(GiftAnswerRight("3,16"_mz, test.questions[4]));
+    ASSERT_EQ(test.refusalCount, 1);
+    EXPECT_EQ(test.refusals[0].line, 14);
+    EXPECT_EQ(Utf8(test.refusals[0].reason), "wypracowanie (esej)");
+    EXPECT_NE(guide.find("„Wiersz 14: wypracowanie (esej)”"), std::string::npos);
 }
 
 TEST(GiftReader, ReadsFilesThroughThePlatformAndReportsUnreadableOnes) {
