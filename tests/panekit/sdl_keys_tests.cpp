@@ -35,7 +35,7 @@ std::vector<KeyStroke> TakeAll(KeyQueue& queue) {
 }
 
 void Press(const KeyPress& press, KeyQueue& queue) {
-    platform::sdl::QueueKeyDown(press.keycode, press.scancode, press.mod, queue);
+    platform::sdl::QueueKeyDown(press.keycode, press.scancode, press.mod, false, queue);
     if (press.text) platform::sdl::QueueText(press.text, queue);
 }
 
