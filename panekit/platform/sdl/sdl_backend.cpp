@@ -303,8 +303,8 @@ void Idle() {
         win.eventSeen = false;
         return;
     }
-    if (win.keys.count > 0 || PassStillToReadClock(Now(), win.pacing)) return;
-    int wait = IdleWaitMs(win.heldButtons != 0, Now(), win.pacing);
+    if (win.keys.count > 0 || PassStillToReadClock(Now())) return;
+    int wait = IdleWaitMs(win.heldButtons != 0, Now());
     SDL_WaitEventTimeout(nullptr, MsUntilFrameDue(wait, Now(), win.pacing));
     PumpEvents();
     PresentIfDue();
