@@ -8,6 +8,11 @@ namespace platform {
 
 namespace {
 
+// Rounds down also below 0, so a window smaller than the picture shows its middle.
+int HalfOf(int v) {
+    return v >= 0 ? v / 2 : -((1 - v) / 2);
+}
+
 int LargestScale(int w, int h) {
     return std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
 }
@@ -23,8 +28,8 @@ int OpeningScale(int requested, int area_w, int area_h, int frame_w, int frame_h
 PictureLayout FitPicture(int window_w, int window_h) {
     PictureLayout l;
     l.scale = LargestScale(window_w, window_h);
-    l.offsetX = (window_w - kScreenWidth * l.scale) / 2;
-    l.offsetY = (window_h - kScreenHeight * l.scale) / 2;
+    l.offsetX = HalfOf(window_w - kScreenWidth * l.scale);
+    l.offsetY = HalfOf(window_h - kScreenHeight * l.scale);
     return l;
 }
 

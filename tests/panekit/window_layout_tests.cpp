@@ -40,8 +40,8 @@ TEST(WindowLayoutTest, APictureFitsAnyWindowAndAPresentAsksOnlyForItsPixels) {
         {"wider: bars left and right", 1400, 960, {2, 60, 0}, {60, 0, 1280, 960}},
         {"one pixel short of 2", 1279, 959, {1, 319, 239}, {319, 239, 640, 480}},
         {"smaller: its middle", 320, 240, {1, -160, -120}, {0, 0, 320, 240}},
-        {"one pixel short", 639, 479, {1, 0, 0}, {0, 0, 639, 479}},
-        {"one pixel", 1, 1, {1, -319, -239}, {0, 0, 1, 1}},
+        {"one pixel short", 639, 479, {1, -1, -1}, {0, 0, 639, 479}},
+        {"one pixel", 1, 1, {1, -320, -240}, {0, 0, 1, 1}},
     };
     for (const Case& c : cases) {
         PictureLayout l = FitPicture(c.windowW, c.windowH);

@@ -42,11 +42,14 @@ bool Fail(const char* step, char* why, int why_len) {
     return false;
 }
 
-// 32-bit window surfaces in the frame's own layout take the converted pixels directly.
+// 32-bit window surfaces in the frame's own layout that hold the whole scaled picture take the
+// converted pixels directly.
 bool DirectlyWritable(const SDL_Surface* s, const PictureLayout& l) {
     const SDL_PixelFormat* f = s->format;
     return f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000 && f->Gmask == 0x0000FF00 &&
-           f->Bmask == 0x000000FF && l.offsetX >= 0 && l.offsetY >= 0;
+           f->Bmask == 0x000000FF && l.offsetX >= 0 && l.offsetY >= 0 &&
+           l.offsetX + kScreenWidth * l.scale <= s->w &&
+           l.offsetY + kScreenHeight * l.scale <= s->h;
 }
 
 // The rows of the picture into the window surface by way of the 1:1 frame; a window smaller
