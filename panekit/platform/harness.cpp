@@ -30,7 +30,8 @@ const char kUsage[] =
     "  --no-mouse                 the mouse driver does not answer\n"
     "  --watchdog MS              headless: end a run whose script has not moved on for MS\n"
     "                             milliseconds of virtual time (exit code 4)\n"
-    "  --scale N                  window only: integer scale\n"
+    "  --scale N                  window only: integer scale (default: the largest up to 2\n"
+    "                             that fits the screen; a larger one than fits is reduced)\n"
     "  --fullscreen               window only: fullscreen (Alt+Enter toggles it)\n"
     "  --help, --version          this text, or the version\n";
 

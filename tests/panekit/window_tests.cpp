@@ -290,6 +290,13 @@ class MathpadWindow : public ProgramWindow {
         }
         EXPECT_TRUE(WaitForPixel(kAboutBevelX, kLastBevelY, kWhite, 2000))
             << "the picture did not come back";
+        // Hidden and shown again, as a minimised window is.
+        ASSERT_EQ(Xdotool({"windowunmap", "--sync", std::to_string(window_)}), 0);
+        SleepMs(200);
+        ASSERT_EQ(WaitExit(program_, 0), -1) << "ended while hidden";
+        ASSERT_EQ(Xdotool({"windowmap", "--sync", std::to_string(window_)}), 0);
+        EXPECT_TRUE(WaitForPixel(kAboutBevelX, kLastBevelY, kWhite, 2000))
+            << "the picture did not come back after the window was shown again";
         ASSERT_EQ(Xdotool({"windowfocus", "--sync", std::to_string(window_)}), 0);
         for (const char* key : {"x", "Return"})
             ASSERT_EQ(Xdotool({"key", key}), 0);

@@ -98,7 +98,7 @@ bool PresentToSurface() {
     RowSpan span = TakeChangedRows(page, shown);
     if (span.last < span.first) return false;
     const PictureLayout& l = presenter.layout;
-    if (DirectlyWritable(s, l) && !presenter.wholeFrames) {
+    if (DirectlyWritable(s, l)) {
         if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
         uint32_t* origin = static_cast<uint32_t*>(s->pixels) + l.offsetY * (s->pitch / 4) + l.offsetX;
         ConvertRows(page, span, l.scale, paletteArgb, origin, s->pitch / 4);
@@ -110,12 +110,12 @@ bool PresentToSurface() {
     PixelRect rows = ClipToWindow({l.offsetX, l.offsetY + span.first * l.scale,
                                    kScreenWidth * l.scale, (span.last - span.first + 1) * l.scale},
                                   s->w, s->h);
-    if (!full && rows.w > 0 && rows.h > 0) {
+    if (rows.w == 0 || rows.h == 0) return false;
+    if (!full) {
         SDL_Rect update = {rows.x, rows.y, rows.w, rows.h};
         if (SDL_UpdateWindowSurfaceRects(presenter.window, &update, 1) == 0) return true;
         NoteWholeFrames();
     }
-    if (!full && (rows.w <= 0 || rows.h <= 0)) return true;
     if (SDL_UpdateWindowSurface(presenter.window) != 0) {
         // Nothing reached the window: all of it goes out on the next present.
         shown.valid = false;
