@@ -48,8 +48,8 @@ TEST(WindowLayoutTest, APictureFitsAnyWindowAndAPresentAsksOnlyForItsPixels) {
         EXPECT_EQ(l.scale, c.expected.scale) << c.what;
         EXPECT_EQ(l.offsetX, c.expected.offsetX) << c.what;
         EXPECT_EQ(l.offsetY, c.expected.offsetY) << c.what;
-        PixelRect r = ClipToWindow({l.offsetX, l.offsetY, 640 * l.scale, 480 * l.scale},
-                                   c.windowW, c.windowH);
+        PixelRect r = ClipToWindow({l.offsetX, l.offsetY, 640 * l.scale, 480 * l.scale}, c.windowW,
+                                   c.windowH);
         EXPECT_EQ(r.x, c.wholeUpdate.x) << c.what;
         EXPECT_EQ(r.y, c.wholeUpdate.y) << c.what;
         EXPECT_EQ(r.w, c.wholeUpdate.w) << c.what;

@@ -129,8 +129,9 @@ class ProgramWindow : public testing::Test {
     void StartServer(const std::vector<std::string>& extra_args) {
         int fds[2];
         ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
-        std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen",
-                                         "0", "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
+                                         "-screen",   "0",          "1280x1024x24",
+                                         "-nolisten", "tcp"};
         args.insert(args.end(), extra_args.begin(), extra_args.end());
         server_ = Spawn(args, "", dir_ + "/xvfb.log", fds[1]);
         close(fds[1]);
@@ -229,9 +230,9 @@ class ProgramWindow : public testing::Test {
 
     // xdotool's size of the window, and a little time for the program to take it in.
     void ResizeTo(int w, int h) {
-        ASSERT_EQ(Xdotool({"windowsize", std::to_string(window_), std::to_string(w),
-                           std::to_string(h)}),
-                  0);
+        ASSERT_EQ(
+            Xdotool({"windowsize", std::to_string(window_), std::to_string(w), std::to_string(h)}),
+            0);
         SleepMs(300);
     }
 
@@ -457,8 +458,7 @@ TEST_F(ChempadWindow, AHeldDownKeyStopsWhenReleasedAndEscClosesAtOnce) {
     ASSERT_EQ(Xdotool({"key", "Escape"}), 0);
     // Then the window closes within half a second of the release
     ASSERT_TRUE(WaitForPixel(kLegendX, kTitleBarY, kWhite, 5000)) << "the topic never closed";
-    double closedMs =
-        std::chrono::duration<double, std::milli>(Clock::now() - released).count();
+    double closedMs = std::chrono::duration<double, std::milli>(Clock::now() - released).count();
     EXPECT_LT(closedMs, 500.0);
     // And the key did repeat, and at most the step under way ran after the release.
     EXPECT_GE(atRelease - before, 4) << "too few steps: no key repeat reached the window";

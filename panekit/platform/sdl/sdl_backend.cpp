@@ -259,7 +259,8 @@ bool Open(const HarnessOptions& options, char* why, int why_len) {
     SDL_StartTextInput();
     SDL_ShowWindow(win.window);
     // Shown, the window may have got a frame that no longer fits.
-    if (!options.fullscreen && HasBorders(win.window)) scale = PlaceWindow(win.window, options.scale);
+    if (!options.fullscreen && HasBorders(win.window))
+        scale = PlaceWindow(win.window, options.scale);
     if (options.scale > scale) {
         SDL_Rect area = UsableArea();
         std::fprintf(stderr, "--scale %d does not fit the screen (%d x %d); using %d\n",
