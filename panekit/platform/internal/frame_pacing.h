@@ -13,9 +13,9 @@
 
 namespace platform {
 
-constexpr int64_t kFrameMs = 16;     // at most about 60 presents a second
-constexpr int kScriptPollMs = 5;     // a script's events on a real screen are looked at this often
-constexpr int kUntilEvent = -1;      // an idle sleep that only an event ends
+constexpr int64_t kFrameMs = 16; // at most about 60 presents a second
+constexpr int kScriptPollMs = 5; // a script's events on a real screen are looked at this often
+constexpr int kUntilEvent = -1;  // an idle sleep that only an event ends
 
 // Times are the backend's elapsed milliseconds.
 struct FramePacing {
