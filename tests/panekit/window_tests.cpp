@@ -101,11 +101,12 @@ int IgnoreXErrors(Display*, XErrorEvent*) {
 class ProgramWindow : public testing::Test {
   protected:
     // Starts the server (with extra arguments) in a fresh folder of the test's own.
-    void StartServerIn(const std::vector<std::string>& extra_args = {}) {
+    void StartServerIn(const std::vector<std::string>& extra_args = {},
+                       const std::string& screen = "1280x1024x24") {
         char dir_template[] = "/tmp/window_tests.XXXXXX";
         ASSERT_NE(mkdtemp(dir_template), nullptr);
         dir_ = dir_template;
-        StartServer(extra_args);
+        StartServer(extra_args, screen);
         ASSERT_NE(display_, nullptr) << "Xvfb did not start; see " << dir_ << "/xvfb.log";
     }
 
@@ -126,11 +127,11 @@ class ProgramWindow : public testing::Test {
     }
 
     // Xvfb picks a free display itself and writes its number to the pipe.
-    void StartServer(const std::vector<std::string>& extra_args) {
+    void StartServer(const std::vector<std::string>& extra_args, const std::string& screen) {
         int fds[2];
         ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
         std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
-                                         "-screen",   "0",          "1280x1024x24",
+                                         "-screen",   "0",          screen,
                                          "-nolisten", "tcp"};
         args.insert(args.end(), extra_args.begin(), extra_args.end());
         server_ = Spawn(args, "", dir_ + "/xvfb.log", fds[1]);
@@ -444,6 +445,59 @@ TEST_F(MathpadWindow, AnySizeKeepsAWaitingTestAliveAndItTakesTheAnswer) {
 TEST_F(MathpadWindowWithoutShm, AnySizeKeepsAWaitingTestAliveAndItTakesTheAnswer) {
     ResizeWhileWaiting();
 }
+
+// Where a window opens: its scale, its place on the screen and what it says about a scale that
+// did not fit.
+struct Placement {
+    const char* what;
+    std::string screen;
+    std::vector<std::string> args;
+    int width, height;
+    bool noted; // one line on stderr about the scale
+};
+
+class WindowPlacement : public ProgramWindow, public testing::WithParamInterface<Placement> {};
+
+TEST_P(WindowPlacement, AWindowOpensWhollyOnTheScreenAtAScaleThatFits) {
+    if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing";
+    const Placement& c = GetParam();
+    StartServerIn({}, c.screen);
+    if (HasFatalFailure()) return;
+    std::vector<std::string> args = {MATHPAD_PATH};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    program_ = Spawn(args, displayName_, dir_ + "/mathpad.log");
+    window_ = FindProgramWindow(15000);
+    ASSERT_NE(window_, 0u);
+    XWindowAttributes a;
+    ASSERT_TRUE(XGetWindowAttributes(display_, window_, &a));
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    EXPECT_EQ(a.width, c.width) << c.what;
+    EXPECT_EQ(a.height, c.height) << c.what;
+    XWindowAttributes root;
+    ASSERT_TRUE(XGetWindowAttributes(display_, DefaultRootWindow(display_), &root));
+    EXPECT_GE(x, 0) << c.what;
+    EXPECT_GE(y, 0) << c.what;
+    EXPECT_LE(x + a.width, root.width) << c.what;
+    EXPECT_LE(y + a.height, root.height) << c.what;
+    PressCtrlQ();
+    EXPECT_EQ(WaitExit(program_, 10000), 0);
+    std::ifstream log(dir_ + "/mathpad.log");
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("does not fit the screen") != std::string::npos, c.noted)
+        << c.what << ": " << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, WindowPlacement,
+    testing::Values(
+        Placement{"a scale too large for the screen", "1400x1000x24", {"--scale", "3"}, 1280, 960,
+                  true},
+        Placement{"the default stops at 2 on a large screen", "2600x2000x24", {}, 1280, 960,
+                  false},
+        Placement{"the default on a small screen", "1024x768x24", {}, 640, 480, false},
+        Placement{"a scale that fits", "2600x2000x24", {"--scale", "3"}, 1920, 1440, false}));
 
 TEST_F(ChempadWindow, AHeldDownKeyStopsWhenReleasedAndEscClosesAtOnce) {
     OpenOxygen();
