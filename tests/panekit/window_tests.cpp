@@ -456,6 +456,10 @@ struct Placement {
     bool noted; // one line on stderr about the scale
 };
 
+void PrintTo(const Placement& p, std::ostream* os) {
+    *os << p.what;
+}
+
 class WindowPlacement : public ProgramWindow, public testing::WithParamInterface<Placement> {};
 
 TEST_P(WindowPlacement, AWindowOpensWhollyOnTheScreenAtAScaleThatFits) {
