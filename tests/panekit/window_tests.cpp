@@ -496,10 +496,9 @@ TEST_P(WindowPlacement, AWindowOpensWhollyOnTheScreenAtAScaleThatFits) {
 INSTANTIATE_TEST_SUITE_P(
     Scales, WindowPlacement,
     testing::Values(
-        Placement{"a scale too large for the screen", "1400x1000x24", {"--scale", "3"}, 1280, 960,
-                  true},
-        Placement{"the default stops at 2 on a large screen", "2600x2000x24", {}, 1280, 960,
-                  false},
+        Placement{
+            "a scale too large for the screen", "1400x1000x24", {"--scale", "3"}, 1280, 960, true},
+        Placement{"the default stops at 2 on a large screen", "2600x2000x24", {}, 1280, 960, false},
         Placement{"the default on a small screen", "1024x768x24", {}, 640, 480, false},
         Placement{"a scale that fits", "2600x2000x24", {"--scale", "3"}, 1920, 1440, false}));
 
