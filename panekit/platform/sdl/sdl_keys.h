@@ -16,7 +16,8 @@ namespace platform::sdl {
 // buffer never swallows it.
 constexpr int kKeyQueueLength = 15;
 
-// A stroke as queued: a key's own repeat is marked, so a key released takes its back.
+// A stroke as queued, marked when a held key's repeat gave it, so that releasing the key can
+// take it back.
 struct QueuedStroke {
     KeyStroke stroke;
     bool repeat;
