@@ -74,6 +74,8 @@ class Expander {
             Fraction(n(1), n(2), n(3), t(0), t(1), t(2), t(3));
         } else if (kind == "root") {
             Root(n(1), n(2), n(3));
+        } else if (kind == "colour") {
+            colours_.text = n(1);
         } else {
             throw std::invalid_argument("unknown row: " + line);
         }

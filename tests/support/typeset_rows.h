@@ -13,6 +13,7 @@
 //   power X Y "A" "P"            A, then its power 8 pixels a character on and 4 higher
 //   fraction X Y N "A" "B" ["AP" "BP"]   a stacked fraction with bar length N
 //   root X Y N                   a root sign whose bar covers N pixels
+//   colour C                     the rows after it in colour C instead of the text colour
 // X and Y are offsets from the origin given to ExpandRows; an empty text draws nothing.
 struct RowColours {
     int text = 0;
