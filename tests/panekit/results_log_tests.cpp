@@ -5,11 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "panekit/platform/file_write.h"
@@ -160,6 +165,64 @@ TEST_F(ResultsLogTest, AppendRefusesFoldersPipesAndMissingFolders) {
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     // Nobody reads the pipe: the open must neither wait nor write into it.
     EXPECT_FALSE(dos::AppendWhole(pipe.c_str(), "head\n", "one\n"));
+}
+
+TEST_F(ResultsLogTest, AppendRefusesLinksAndLeavesWhatTheyPointAt) {
+    const fs::path target = dir / "target.csv";
+    std::ofstream(target, std::ios::binary) << "kept\n";
+    const fs::path link = dir / "link.csv";
+    fs::create_symlink(target, link);
+    EXPECT_FALSE(dos::AppendWhole(link.c_str(), "head\n", "one\n"));
+    EXPECT_EQ(Read(target), "kept\n");
+
+    const fs::path missing = dir / "missing.csv";
+    const fs::path dangling = dir / "dangling.csv";
+    fs::create_symlink(missing, dangling);
+    EXPECT_FALSE(dos::AppendWhole(dangling.c_str(), "head\n", "one\n"));
+    EXPECT_FALSE(fs::exists(missing)) << "no file made where a dangling link points";
+}
+
+// Programs that all find the log empty at once: the lock lets one of them write the header.
+TEST_F(ResultsLogTest, AppendsStartedAtOnceWriteTheHeaderOnce) {
+    constexpr int kWriters = 200;
+    const fs::path file = dir / "log.csv";
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    std::vector<pid_t> writers;
+    for (int i = 0; i < kWriters; ++i) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(gate[1]);
+            char byte;
+            // Every writer waits here until the gate closes.
+            while (::read(gate[0], &byte, 1) > 0) {
+            }
+            const std::string line = "line " + std::to_string(i) + "\n";
+            _exit(dos::AppendWhole(file.c_str(), "head\n", line) ? 0 : 1);
+        }
+        writers.push_back(pid);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    for (pid_t pid : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::istringstream text(Read(file));
+    std::string line;
+    std::set<std::string> lines;
+    int heads = 0, count = 0;
+    while (std::getline(text, line)) {
+        if (count++ == 0) EXPECT_EQ(line, "head");
+        if (line == "head")
+            ++heads;
+        else
+            lines.insert(line);
+    }
+    EXPECT_EQ(heads, 1);
+    EXPECT_EQ(lines.size(), static_cast<size_t>(kWriters));
 }
 
 TEST_F(ResultsLogTest, WithoutTheSettingNothingIsWritten) {
