@@ -1,4 +1,5 @@
-// Events go to the page as JSON objects: {"kind": "start" | "answer" | "result" | "end", ...}.
+// Events go to the page as JSON objects:
+// {"kind": "start" | "question" | "answer" | "result" | "end", "test": NAME, ...}.
 #include "panekit/answer_report.h"
 
 #include <cstdint>
@@ -60,8 +61,9 @@ void BeginTestReport(const char* test) {
     Tell("start", "");
 }
 
-void NoteQuestionAsked() {
+void NoteQuestionAsked(const PString& question) {
     askedAtMs = ClockMs();
+    Tell("question", ",\"question\":" + JsonMazovia(question));
 }
 
 void ReportAnswer(const PString& question, const PString& response, const PString& expected,

@@ -1,5 +1,5 @@
-// What a graded test tells the web page about itself: its start, each answer, each result and
-// its end, for a learning platform to record. Outside a browser nothing is told.
+// What a graded test tells the web page about itself: its start, each question and answer, each
+// result and its end, for a learning platform to record. Outside a browser nothing is told.
 #pragma once
 
 #include <string>
@@ -10,8 +10,8 @@
 // The test's own short name, as --test takes it ("symbole"); the clock of the first question
 // starts.
 void BeginTestReport(const char* test);
-// The question is on the screen: the answer's time counts from here.
-void NoteQuestionAsked();
+// The question (a Mazovia text) is on the screen: the answer's time counts from here.
+void NoteQuestionAsked(const PString& question);
 // question, response and expected are Mazovia texts; trailing blanks are dropped.
 void ReportAnswer(const PString& question, const PString& response, const PString& expected,
                   bool right);

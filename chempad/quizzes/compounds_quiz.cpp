@@ -134,7 +134,7 @@ void CompoundsTest(int x, int y) {
         const PString accepted = AcceptedAnswer(line);
         const int answerLength = accepted.length;
         FillBox(x + 12, y + 112, 376, 22, 7, pane);
-        NoteQuestionAsked();
+        NoteQuestionAsked(QuestionName(line));
         PString answer;
         AnswerField(answer, x + 266, y + 176, x + 14, y + 116, answerLength, 7, 0, 0, PString(),
                     pane);

@@ -84,7 +84,7 @@ void SymbolsTest(int x, int y) {
     while (!TestFinished(score)) {
         const PString line = RandomElementLine();
         ShowQuestion(x, y, line, pane);
-        NoteQuestionAsked();
+        NoteQuestionAsked(SubPString(line, 1, 14));
         PString answer;
         AnswerField(answer, x + 266, y + 198, x + 99, y + 133, kSymbolWidth, 7, 0, 0, PString(),
                     pane);

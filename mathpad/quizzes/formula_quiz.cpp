@@ -112,7 +112,7 @@ void RunFormulaTest(int x, int y) {
     for (;;) {
         const FormulaQuestion& question = PickFormulaQuestion();
         ShowQuestion(x, y, question);
-        NoteQuestionAsked();
+        NoteQuestionAsked(question.name);
         const PString answer = ReadAnswer(x, y, question);
         if (answer.Empty()) {
             EndTestReport();

@@ -61,7 +61,7 @@ MenuCode RunProblem(int n) {
     PaneText(0, 77, "Wpisz odpowieź:"_mz, problemPane);
     DrawWell(148, 116, 128, 20, 0, 0, 0, 0, 15, problemPane);
 
-    NoteQuestionAsked();
+    NoteQuestionAsked(problem.lines[0]);
     PString answer;
     InputDialog(answer, 152, 120, 208, 300, 158,
                 {.maxLen = kAnswerChars, .backColor = 1, .textColor = 15, .mode = kInputAny,
