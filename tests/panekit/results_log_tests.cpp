@@ -215,7 +215,9 @@ TEST_F(ResultsLogTest, AppendsStartedAtOnceWriteTheHeaderOnce) {
     std::set<std::string> lines;
     int heads = 0, count = 0;
     while (std::getline(text, line)) {
-        if (count++ == 0) EXPECT_EQ(line, "head");
+        if (count++ == 0) {
+            EXPECT_EQ(line, "head");
+        }
         if (line == "head")
             ++heads;
         else
@@ -223,6 +225,24 @@ TEST_F(ResultsLogTest, AppendsStartedAtOnceWriteTheHeaderOnce) {
     }
     EXPECT_EQ(heads, 1);
     EXPECT_EQ(lines.size(), static_cast<size_t>(kWriters));
+}
+
+// A log begun before the pupil's columns keeps its header and lines as they were; the new
+// lines carry the two columns at its end.
+TEST_F(ResultsLogTest, ALogWrittenBeforeThePupilsColumnsKeepsItsLines) {
+    const fs::path file = dir / "wyniki.csv";
+    const std::string old =
+        "data i godzina,program,test,pytania,poprawne odpowiedzi,punkty,ocena,ocena słownie,"
+        "tryb nauczyciela\r\n2024-03-05 09:07:03,mathpad,Test - WZORY,10,2,10,2,"
+        "Niedostateczny (2)!!,nie\r\n";
+    std::ofstream(file, std::ios::binary) << old;
+    setenv("TUTOR_RESULTS_FILE", file.c_str(), 1);
+    EXPECT_EQ(LogTestOutcome(Outcome("mathpad", "Test - WZORY", 10, 6, 3)), 0);
+    const std::string text = Read(file);
+    ASSERT_EQ(text.rfind(old, 0), 0u) << text;
+    const std::string added = text.substr(old.size());
+    EXPECT_EQ(added.find("data i godzina"), std::string::npos) << "no second header";
+    EXPECT_EQ(added.substr(19), ",mathpad,Test - WZORY,10,6,30,3,Dostateczny (3)!!!,nie,,\r\n");
 }
 
 TEST_F(ResultsLogTest, WithoutTheSettingNothingIsWritten) {
