@@ -49,8 +49,8 @@ std::string JsonMazovia(const PString& text) {
 }
 
 void Tell(const std::string& kind, const std::string& fields) {
-    platform::TellPageTestEvent("{\"kind\":" + JsonText(kind) + ",\"test\":" +
-                                JsonText(currentTest) + fields + "}");
+    platform::TellPageTestEvent("{\"kind\":" + JsonText(kind) +
+                                ",\"test\":" + JsonText(currentTest) + fields + "}");
 }
 
 } // namespace
@@ -70,17 +70,17 @@ void ReportAnswer(const PString& question, const PString& response, const PStrin
                   bool right) {
     int64_t latency = ClockMs() - askedAtMs;
     if (latency < 0) latency += kDayMs; // past midnight
-    Tell("answer", ",\"question\":" + JsonMazovia(question) + ",\"response\":" +
-                       JsonMazovia(response) + ",\"expected\":" + JsonMazovia(expected) +
-                       ",\"right\":" + (right ? "true" : "false") +
-                       ",\"latencyMs\":" + std::to_string(latency));
+    Tell("answer",
+         ",\"question\":" + JsonMazovia(question) + ",\"response\":" + JsonMazovia(response) +
+             ",\"expected\":" + JsonMazovia(expected) + ",\"right\":" + (right ? "true" : "false") +
+             ",\"latencyMs\":" + std::to_string(latency));
 }
 
 void ReportTestResult(const QuizScore& score, int grade, const std::string& csvLine) {
-    Tell("result", ",\"asked\":" + std::to_string(score.asked) + ",\"correct\":" +
-                       std::to_string(score.correct) + ",\"points\":" +
-                       std::to_string(score.points) + ",\"grade\":" + std::to_string(grade) +
-                       ",\"line\":" + JsonText(csvLine));
+    Tell("result", ",\"asked\":" + std::to_string(score.asked) +
+                       ",\"correct\":" + std::to_string(score.correct) +
+                       ",\"points\":" + std::to_string(score.points) +
+                       ",\"grade\":" + std::to_string(grade) + ",\"line\":" + JsonText(csvLine));
 }
 
 void EndTestReport() {

@@ -38,7 +38,10 @@ void ReadSettingOnce() {
 // false on Esc; the text as typed, blanks around it dropped.
 bool AskLine(int x, int y, int maxLen, PString& out, Pane& pane) {
     InputDialog(out, x, y, pane.x + 99, pane.x + 199, pane.y + 118,
-                {.maxLen = maxLen, .backColor = 15, .textColor = 0, .mode = kInputPolishText,
+                {.maxLen = maxLen,
+                 .backColor = 15,
+                 .textColor = 0,
+                 .mode = kInputPolishText,
                  .cancelCaption = "&Anuluj"_mz},
                 pupilInput);
     if (InputCancelled(pupilInput)) return false;

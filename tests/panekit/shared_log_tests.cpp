@@ -60,8 +60,8 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(),
-                                  envp.data());
+    const int error =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     return error == 0 ? pid : -1;
 }
@@ -84,14 +84,18 @@ TEST(SharedResultsLog, TwoHundredRunsOfBothProgramsWriteOneHeaderAndWholeLines) 
     std::vector<pid_t> runs;
     for (int i = 0; i < kRuns; ++i) {
         const bool chem = i % 2 == 1;
-        const std::vector<std::string> args = {
-            "--headless", "--clock", "2024-03-15 10:30:00.00", "--test",
-            chem ? "symbole" : "wzory", "--script",
-            chem ? chempadScript.string() : mathpadScript.string()};
+        const std::vector<std::string> args = {"--headless",
+                                               "--clock",
+                                               "2024-03-15 10:30:00.00",
+                                               "--test",
+                                               chem ? "symbole" : "wzory",
+                                               "--script",
+                                               chem ? chempadScript.string()
+                                                    : mathpadScript.string()};
         const std::vector<std::string> env = {"TUTOR_RESULTS_FILE=" + log.string(),
                                               "TUTOR_PUPIL=Uczeń " + std::to_string(i) + ";1a"};
-        const pid_t pid = Spawn(chem ? CHEMPAD_PATH : MATHPAD_PATH, args, env,
-                                chem ? chemRun : dir);
+        const pid_t pid =
+            Spawn(chem ? CHEMPAD_PATH : MATHPAD_PATH, args, env, chem ? chemRun : dir);
         ASSERT_GT(pid, 0) << "run " << i;
         runs.push_back(pid);
     }
