@@ -16,8 +16,8 @@ struct InputPane {
 };
 
 // The character classes of the input line; codes below 32 and above 125 never count, but for
-// the Polish letters of kInputPolishText. Modes below 0 and above 12 take what kInputAny takes. With InputLineRules::highModesTakeNames,
-// 9, 10 and 11 all take letters, blank and "/".
+// the Polish letters of kInputPolishText. Modes below 0 and above 12 take what kInputAny takes.
+// With InputLineRules::highModesTakeNames, 9, 10 and 11 all take letters, blank and "/".
 enum InputMode : int {
     kInputAny = 0,           // codes 32-125
     kInputNumber = 1,        // digits, "-" and "."

@@ -221,8 +221,8 @@ WriteFailure CopyToNewFile(const char* from, const char* to) {
 bool AppendWhole(const char* name, std::string_view whenEmpty, std::string_view bytes) {
     // O_APPEND puts the one write at the end even when another program appends too; a link is
     // refused, so the log never lands where a link (or a dangling one) points.
-    int fd = ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                    0644);
+    int fd =
+        ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !LockFile(fd)) {

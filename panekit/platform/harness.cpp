@@ -148,7 +148,8 @@ void ParseOptions(int argc, char** argv, const char* program, const char* versio
                                          Printable(value) + "\"");
         } else if (name == "--test") {
             if (!PlainTestName(value))
-                RefuseUsage(program, "--test wants a test's name, not \"" + Printable(value) + "\"");
+                RefuseUsage(program,
+                            "--test wants a test's name, not \"" + Printable(value) + "\"");
             options.startTest = value;
         } else if (name == "--end-shot") {
             options.endShotPath = value;

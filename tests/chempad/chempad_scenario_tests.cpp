@@ -752,8 +752,7 @@ std::string PupilKeys(const std::string& name, const std::string& form) {
 }
 
 // The symbols test up to its first question, the pupil's name typed on the way.
-std::string SymbolsTestKeysNamed(const std::string& name, const std::string& form,
-                                 int answers) {
+std::string SymbolsTestKeysNamed(const std::string& name, const std::string& form, int answers) {
     std::string keys = "key Ctrl+G\nkey l\nkey Enter\n" + PupilKeys(name, form);
     for (int i = 0; i < answers; ++i)
         keys += "type Xy\nkey Enter\n";
@@ -765,8 +764,8 @@ TEST(ChempadResultsLog, BothTestsAppendTheirLinesUnderOneHeader) {
     setup.testFile = false;
     setup.env = {{"TUTOR_RESULTS_FILE", "wyniki.csv"}};
     // The name is asked once: the second test starts at its first question.
-    std::string keys = SymbolsTestKeysNamed("Łucja Żółkiewska", "2c", 10) +
-                       "key Enter\nkey Ctrl+G\nkey z\n";
+    std::string keys =
+        SymbolsTestKeysNamed("Łucja Żółkiewska", "2c", 10) + "key Enter\nkey Ctrl+G\nkey z\n";
     for (int i = 0; i < 10; ++i)
         keys += "type Xy\nkey Enter\n";
     RunResult run = RunFromTable(keys + "key Enter\n", setup);
@@ -846,8 +845,8 @@ TEST(ChempadResultsLog, LinkedLogWarnsAndKeepsTheTarget) {
         std::string message;
         for (int i = warning + 1; i < static_cast<int>(run.trace.size()) && i <= warning + 4; ++i)
             if (run.trace[i].kind == "text") message += run.trace[i].text;
-        EXPECT_NE(message.find(link.string()), std::string::npos) << "it names the file: "
-                                                                  << message;
+        EXPECT_NE(message.find(link.string()), std::string::npos)
+            << "it names the file: " << message;
         if (dangling)
             EXPECT_FALSE(fs::exists(target)) << "nothing created where the link points";
         else

@@ -221,7 +221,8 @@ TEST(MathpadResultsLog, EachGradedProblemIsALineAndAnUnwritableLogWarnsOnce) {
         RunMathpadLogging(series + "type x\nkey Enter\nkey n\nkey Esc\n", "wyniki.csv");
     ASSERT_EQ(run.exitCode, 3) << run.err;
     EXPECT_EQ(CountText("Imię i nazwisko:", run), 1);
-    const std::string line = ",mathpad,Test - ZADANIA,1,0,0,2,Niedostateczny (2)!!,nie,Nowak Jan,3b";
+    const std::string line =
+        ",mathpad,Test - ZADANIA,1,0,0,2,Niedostateczny (2)!!,nie,Nowak Jan,3b";
     EXPECT_EQ(LoggedLines(ReadLog(run, "wyniki.csv")), (std::vector<std::string>{line, line}));
 
     // The run folder itself cannot be written as a file: one warning, after the first box.

@@ -14,8 +14,8 @@
 #include <iterator>
 #include <set>
 #include <sstream>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "panekit/platform/file_write.h"
 #include "panekit/platform/mazovia.h"
@@ -129,8 +129,8 @@ TEST(PupilSetting, NameAndClassFromTheSetting) {
         {"   ", false, "", ""},
         {"", false, "", ""},
         // Cut to what the prompt's fields hold: 32 and 6 characters.
-        {"Abcdefghijklmnopqrstuvwxyzabcdefghij;klasa 1a", true,
-         "Abcdefghijklmnopqrstuvwxyzabcdef", "klasa"},
+        {"Abcdefghijklmnopqrstuvwxyzabcdefghij;klasa 1a", true, "Abcdefghijklmnopqrstuvwxyzabcdef",
+         "klasa"},
     };
     for (const auto& row : rows) {
         Pupil pupil;
