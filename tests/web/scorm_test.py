@@ -43,12 +43,12 @@ HEADER = ("data i godzina,program,test,pytania,poprawne odpowiedzi,punkty,ocena,
           "tryb nauczyciela,uczeń,klasa\r\n")
 
 failures = []
+passes = []
 
 
 def check(condition, what):
     print("%s %s" % ("PASS" if condition else "FAIL", what), flush=True)
-    if not condition:
-        failures.append(what)
+    (passes if condition else failures).append(what)
 
 
 # Every namespace a SCORM 1.2 manifest uses, in one schema for xmllint.
@@ -271,7 +271,7 @@ def main():
         if server:
             server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
-    print("scorm test: %d failed" % len(failures))
+    print("scorm test: %d passed, %d failed" % (len(passes), len(failures)))
     return 1 if failures else 0
 
 
