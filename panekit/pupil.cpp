@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kWidth = 374;
 constexpr int kHeight = 150;
+// The input line's field, 12 pixels high.
+constexpr int kFieldHeight = 12;
 
 Pupil pupil;
 bool settingRead = false;
@@ -78,7 +80,14 @@ bool AskPupilOnce(int x, int y, int closeColor, Pane& pane) {
     bool asked = true;
     while (asked && typed.name.Empty())
         asked = AskLine(x + 14, y + 54, kPupilNameChars, typed.name, pane);
-    if (asked) asked = AskLine(x + 70, y + 76, kPupilFormChars, typed.form, pane);
+    if (asked) {
+        // The name's field as it stands, without the caret that moves on to the class.
+        HideMouse();
+        FillBox(x + 14, y + 54, 8 * kPupilNameChars + 8, kFieldHeight, 15, pane);
+        DrawText(x + 16, y + 56, typed.name, pane);
+        ShowMouse();
+        asked = AskLine(x + 70, y + 76, kPupilFormChars, typed.form, pane);
+    }
     if (closeColor != -1) FillPane(closeColor, pane);
     MouseFullScreen();
     if (!asked) return false;
