@@ -126,7 +126,8 @@ int GiftChoiceMenuHeight(const GiftQuestion& question) {
     return 16 * ChoiceCount(question) + 9;
 }
 
-bool PickGiftChoice(int x, int y, const GiftQuestion& question, bool& right, MenuBox& menu) {
+bool PickGiftChoice(int x, int y, const GiftQuestion& question, bool& right, PString& response,
+                    MenuBox& menu) {
     const int count = ChoiceCount(question);
     uint8_t order[kGiftMaxChoices] = {0, 1, 2, 3, 4, 5};
     int width = 8;
@@ -154,8 +155,12 @@ bool PickGiftChoice(int x, int y, const GiftQuestion& question, bool& right, Men
     const MenuCode code = PickMenu(0, 0, x, y, width, GiftChoiceMenuHeight(question), 0,
                                    PString(), menu);
     if (code == kMenuEscaped || code >= count) return false;
-    right = question.kind == GiftKind::kTrueFalse
-                ? (code == 0) == question.truth
-                : ((question.rightChoices >> order[code]) & 1) != 0;
+    if (question.kind == GiftKind::kTrueFalse) {
+        right = (code == 0) == question.truth;
+        response = code == 0 ? "Prawda"_mz : "Fałsz"_mz;
+    } else {
+        right = ((question.rightChoices >> order[code]) & 1) != 0;
+        response = question.answers[order[code]];
+    }
     return true;
 }

@@ -38,8 +38,9 @@ PString GiftFaultMessage(const GiftTest& test, const PString& fileName);
 PString GiftSkippedMessage(const GiftTest& test);
 
 // Asks a true/false or multiple-choice question in a pick menu (hot letters A-F; true/false
-// as "&Prawda" and "&Fałsz"), the choices in a random order. right tells the answer; false
-// when the pupil left with Esc.
-bool PickGiftChoice(int x, int y, const GiftQuestion& question, bool& right, MenuBox& menu);
+// as "&Prawda" and "&Fałsz"), the choices in a random order. right tells the answer and
+// response holds the chosen text; false when the pupil left with Esc.
+bool PickGiftChoice(int x, int y, const GiftQuestion& question, bool& right, PString& response,
+                    MenuBox& menu);
 // The menu's height for the question's number of entries.
 int GiftChoiceMenuHeight(const GiftQuestion& question);

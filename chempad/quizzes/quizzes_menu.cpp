@@ -1,6 +1,9 @@
 // The small "Testy" menu that leads to the graded tests.
 #include "chempad/quizzes/quizzes_menu.h"
 
+#include <string_view>
+
+
 #include "chempad/shell/chem_shell.h"
 #include "chempad/quizzes/compounds_quiz.h"
 #include "chempad/quizzes/symbols_quiz.h"
@@ -29,15 +32,31 @@ void TestsMenu(int x, int y, uint8_t tall, const PString& testFile) {
     const int extraRows = withTeacherTest ? 16 : 0;
     const MenuCode code = PickMenu(0, tall, x, y, withTeacherTest ? 19 : 11,
                                    (tall == 1 ? 69 : 41) + extraRows, 0, "Testy"_mz, MainMenuBox);
-    if (code == kSymbols) {
+    if (code == kSymbols) RunGradedTest(kSymbolsTestName, testFile);
+    if (code == kCompounds) RunGradedTest(kCompoundsTestName, testFile);
+    if (code == kTeacherTest && withTeacherTest) RunGradedTest(kTeacherTestName, testFile);
+}
+
+bool IsGradedTestName(const char* name) {
+    const std::string_view test = name;
+    return test == kSymbolsTestName || test == kCompoundsTestName || test == kTeacherTestName;
+}
+
+void RunGradedTest(const char* name, const PString& testFile) {
+    const std::string_view test = name;
+    if (test == kSymbolsTestName) {
         ShowInformationBox(99, 99, 0, -1, "Komunikat!"_mz, kSymbolRules, MainPane);
         SymbolsTest(99, 99);
-    } else if (code == kCompounds) {
+    } else if (test == kTeacherTestName) {
+        const PString teacherFile = TeacherTestFile();
+        if (!teacherFile.Empty())
+            TeacherTest(99, 99, teacherFile);
+        else
+            MissingFileBox(121, 198, "Nie ma pliku: CH-TEST.GIFT"_mz);
+    } else if (test == kCompoundsTestName) {
         if (FileExists(testFile))
             CompoundsTest(99, 99);
         else
             MissingFileBox(121, 198, "Nie ma pliku: CH-TEST.PTC"_mz);
-    } else if (code == kTeacherTest && withTeacherTest) {
-        TeacherTest(99, 99, teacherFile);
     }
 }

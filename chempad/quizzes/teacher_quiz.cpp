@@ -10,8 +10,10 @@
 #include "chempad/quizzes/quiz_result.h"
 #include "panekit/frames.h"
 #include "panekit/gift_quiz.h"
+#include "panekit/answer_report.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/system.h"
+#include "panekit/pupil.h"
 #include "panekit/quiz.h"
 #include "panekit/smallboxes.h"
 #include "panekit/text.h"
@@ -54,10 +56,12 @@ void ShowQuestion(int x, int y, const GiftQuestion& question, Pane& pane) {
 }
 
 // false when the pupil ends the test (an empty answer, cancel or Esc).
-bool AskQuestion(int x, int y, const GiftQuestion& question, bool& right, Pane& pane) {
+bool AskQuestion(int x, int y, const GiftQuestion& question, bool& right, PString& response,
+                 Pane& pane) {
     if (question.kind == GiftKind::kTrueFalse || question.kind == GiftKind::kMultipleChoice) {
         FillBox(x + 12, y + 96, 392, 112, 7, pane);
-        const bool answered = PickGiftChoice(x + 10, y + 96, question, right, MainMenuBox);
+        const bool answered =
+            PickGiftChoice(x + 10, y + 96, question, right, response, MainMenuBox);
         FillBox(x + 8, y + 96, 400, 112, 7, pane);
         return answered;
     }
@@ -71,6 +75,7 @@ bool AskQuestion(int x, int y, const GiftQuestion& question, bool& right, Pane& 
     FillBox(x + 12, y + 96, 392, 38, 7, pane);
     FillBox(x + 33, y + 173, 455, 29, 7, pane);
     right = GiftAnswerRight(answer, question);
+    response = answer;
     return true;
 }
 
@@ -111,6 +116,8 @@ void TeacherTest(int x, int y, const PString& fileName) {
         ShowInformationBox(121, 198, 0, -1, "Komunikat!"_mz, GiftSkippedMessage(giftTest), pane);
         RestoreTable();
     }
+    if (!AskPupilOnce(x + 62, y + 41, -1, pane)) return;
+    BeginTestReport(kTeacherTestName);
     const PString topic = GiftTopic(giftTest);
     Gauge gauge;
     DrawTestWindow(x, y, topic, pane);
@@ -121,12 +128,19 @@ void TeacherTest(int x, int y, const PString& fileName) {
     while (!GiftRunFinished(run)) {
         const GiftQuestion& question = NextGiftQuestion(giftTest, run);
         ShowQuestion(x, y, question, pane);
+        NoteQuestionAsked(question.text);
         bool right = false;
-        if (!AskQuestion(x, y, question, right, pane)) return;
+        PString response;
+        if (!AskQuestion(x, y, question, right, response, pane)) {
+            EndTestReport();
+            return;
+        }
+        ReportAnswer(question.text, response, GiftAcceptedAnswer(question), right);
         if (right) ShowRightGauge(x, y, run.score.correct + 1, gauge, run.total);
         ShowFeedback(x, y, right, question, pane);
         ScoreGiftAnswer(right, run);
         ShowAnsweredGauge(x, y, run.score.asked, gauge, run.total);
     }
     FinishChemTest(x + 33, y + 33, topic, run.score, pane);
+    EndTestReport();
 }

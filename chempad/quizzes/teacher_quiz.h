@@ -3,6 +3,9 @@
 
 #include "panekit/pstring.h"
 
+// As --test names it.
+constexpr const char* kTeacherTestName = "nauczyciel";
+
 // The teacher's file where chempad finds its files: "CH-TEST.GIFT", else ".gift", else ".txt";
 // empty when there is none.
 PString TeacherTestFile();

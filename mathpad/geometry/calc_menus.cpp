@@ -1,5 +1,8 @@
 #include "mathpad/geometry/calc_menus.h"
 
+#include <string_view>
+
+
 #include "mathpad/geometry/calculator.h"
 #include "mathpad/geometry/examples.h"
 #include "mathpad/geometry/formula_entries.h"
@@ -111,17 +114,34 @@ void RunExercisesCommand(const PString (&sidebarCaptions)[8]) {
     FillBox(66, 188, 344, withTeacherTest ? 115 : 99, 0, MainPane);
     // The worked examples open here; the quizzes want the sidebar drawn first.
     if (code == kWorkedExamples) OpenWorkedExamples();
-    if (code == kFormulaTest || code == kProblemTest || (code == kTeacherTest && withTeacherTest))
-        DrawSidebar(sidebarCaptions);
-    if (code == kFormulaTest) {
+    if (code == kFormulaTest) RunGradedTest(kFormulaTestName, sidebarCaptions);
+    if (code == kProblemTest) RunGradedTest(kProblemTestName, sidebarCaptions);
+    if (code == kTeacherTest && withTeacherTest) RunGradedTest(kTeacherTestName, sidebarCaptions);
+}
+
+bool IsGradedTestName(const char* name) {
+    const std::string_view test = name;
+    return test == kFormulaTestName || test == kProblemTestName || test == kTeacherTestName;
+}
+
+bool RunGradedTest(const char* name, const PString (&sidebarCaptions)[8]) {
+    if (!IsGradedTestName(name)) return false;
+    const std::string_view test = name;
+    // The teacher's test needs its file; without one its name starts nothing.
+    const PString teacherFile = test == kTeacherTestName ? TeacherTestFile() : PString();
+    if (test == kTeacherTestName && teacherFile.Empty()) return false;
+    // The tests want the sidebar drawn first.
+    DrawSidebar(sidebarCaptions);
+    if (test == kFormulaTestName) {
         ShowFormulaTestHelp(66, 33);
         RunFormulaTest(66, 33);
         FillBox(66, 33, 499, 299, 0, MainPane);
-    } else if (code == kProblemTest) {
+    } else if (test == kProblemTestName) {
         RunProblemSeries();
         FillBox(66, 9, 499, 299, 0, MainPane);
-    } else if (code == kTeacherTest && withTeacherTest) {
+    } else {
         RunTeacherTest(66, 33, teacherFile);
         FillBox(66, 33, 499, 299, 0, MainPane);
     }
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mathpad/shell/shell.h"
+#include "panekit/answer_report.h"
 #include "panekit/frames.h"
 #include "panekit/gauge.h"
 #include "panekit/gift_quiz.h"
@@ -14,6 +15,7 @@
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/host_folders.h"
 #include "panekit/platform/system.h"
+#include "panekit/pupil.h"
 #include "panekit/quiz.h"
 #include "panekit/results_log.h"
 #include "panekit/smallboxes.h"
@@ -68,10 +70,10 @@ bool TakesByte(uint8_t byte) {
 }
 
 // false when the pupil ends the test (an empty or cancelled answer, Esc in the menu).
-bool AskQuestion(int x, int y, const GiftQuestion& question, bool& right) {
+bool AskQuestion(int x, int y, const GiftQuestion& question, bool& right, PString& response) {
     if (question.kind == GiftKind::kTrueFalse || question.kind == GiftKind::kMultipleChoice) {
         FillBox(x + 9, y + 104, 392, 26, 7, testPane);
-        const bool answered = PickGiftChoice(x + 8, y + 104, question, right, choiceMenu);
+        const bool answered = PickGiftChoice(x + 8, y + 104, question, right, response, choiceMenu);
         FillBox(x + 8, y + 104, 400, 106, 7, testPane);
         DrawRule(x + 11, y + 199, 461, testPane);
         return answered;
@@ -87,6 +89,7 @@ bool AskQuestion(int x, int y, const GiftQuestion& question, bool& right) {
     if (InputCancelled(answerPane) || answer.Empty()) return false;
     FillBox(x + 9, y + 104, 392, 40, 7, testPane);
     right = GiftAnswerRight(answer, question);
+    response = answer;
     return true;
 }
 
@@ -129,6 +132,8 @@ void RunTeacherTest(int x, int y, const PString& fileName) {
     if (giftTest.skipped > 0)
         ShowInformationBox(99, 133, 9, 0, "Komunikat!"_mz, GiftSkippedMessage(giftTest),
                            testPane);
+    if (!AskPupilOnce(x + 57, y + 44, 0, testPane)) return;
+    BeginTestReport(kTeacherTestName);
     const PString topic = GiftTopic(giftTest);
     OpenPane(0, x, y, kWidth, kHeight, 8, 15, 1, SubPString(topic, 1, 50), testPane);
     ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
@@ -140,8 +145,14 @@ void RunTeacherTest(int x, int y, const PString& fileName) {
     while (!GiftRunFinished(run)) {
         const GiftQuestion& question = NextGiftQuestion(giftTest, run);
         ShowQuestion(x, y, question);
+        NoteQuestionAsked(question.text);
         bool right = false;
-        if (!AskQuestion(x, y, question, right)) return;
+        PString response;
+        if (!AskQuestion(x, y, question, right, response)) {
+            EndTestReport();
+            return;
+        }
+        ReportAnswer(question.text, response, GiftAcceptedAnswer(question), right);
         ScoreGiftAnswer(right, run);
         ShowGauges(x, y, run);
         ShowFeedback(x, y, right);
@@ -151,4 +162,5 @@ void RunTeacherTest(int x, int y, const PString& fileName) {
         LogTestOutcome({"mathpad"_mz, topic, run.score, TestGrade(run.score), TeacherMode});
     ShowTestResult(x + 33, y + 33, TestGrade(run.score), topic);
     if (warn) ShowResultsLogWarning(x + 33, y + 33, -1, testPane);
+    EndTestReport();
 }

@@ -3,6 +3,9 @@
 
 #include "panekit/pstring.h"
 
+// As --test names it.
+constexpr const char* kTeacherTestName = "nauczyciel";
+
 // The teacher's file in the working folder, else in the user's data folder: "MA-TEST.GIFT",
 // ".gift" or ".txt"; empty when there is none.
 PString TeacherTestFile();

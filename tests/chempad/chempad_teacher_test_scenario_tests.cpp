@@ -21,7 +21,7 @@ TEST(ChempadOwnGiftTest, AFileBesideTheProgramIsPlayedGradedAndLogged) {
     RunSetup setup;
     setup.copyIn = {GiftFile("CH-TEST.GIFT", "$CATEGORY: Chemia/Gazy\n\nTlen jest gazem.{T}\n\n"
                                              "Hel jest metalem.{F}\n")};
-    setup.env = {{"TUTOR_RESULTS_FILE", "wyniki.csv"}};
+    setup.env = {{"TUTOR_RESULTS_FILE", "wyniki.csv"}, {"TUTOR_PUPIL", "Nowak Jan;1a"}};
     // Both from the tests menu: "Prawda" twice, one right and one wrong whatever comes first.
     const RunResult run =
         RunFromTable("key Ctrl+G\nkey n\nkey p\nkey p\nkey Enter\n", setup);
@@ -34,7 +34,7 @@ TEST(ChempadOwnGiftTest, AFileBesideTheProgramIsPlayedGradedAndLogged) {
     const std::string text = ReadWhole(fs::path(run.dir) / "wyniki.csv");
     const size_t line = text.find("\r\n") + 2;
     ASSERT_LT(line + 19, text.size()) << text;
-    EXPECT_EQ(text.substr(line + 19), ",chempad,Gazy,2,1,5,2,Niedostateczny (2)!!,nie\r\n");
+    EXPECT_EQ(text.substr(line + 19), ",chempad,Gazy,2,1,5,2,Niedostateczny (2)!!,nie,Nowak Jan,1a\r\n");
 }
 
 TEST(ChempadOwnGiftTest, TheMainMenusTestsEntryOffersItTooAndWithoutAFileNeither) {

@@ -74,6 +74,7 @@ class TeacherTestRun : public ScreenTest {
         StopGiftPupil();
         TeacherMode = 0;
         unsetenv("TUTOR_RESULTS_FILE");
+        unsetenv("TUTOR_PUPIL");
         ClearInput();
         fs::current_path(home);
         fs::remove_all(dir);
@@ -108,6 +109,8 @@ TEST_F(TeacherTestRun, TenMixedQuestionsEndWithTheirGradeAndAResultsLine) {
     Write("CH-TEST.GIFT", kTenQuestions);
     const std::string log = (dir / "wyniki.csv").string();
     setenv("TUTOR_RESULTS_FILE", log.c_str(), 1);
+    // Named by the setting, the pupil is not asked.
+    setenv("TUTOR_PUPIL", "Żółkiewska Łucja;2c", 1);
     RunFromMenu("key n\n", kPlans);
 
     // The skipped essay is told first, with its line.
@@ -134,7 +137,7 @@ TEST_F(TeacherTestRun, TenMixedQuestionsEndWithTheirGradeAndAResultsLine) {
     ASSERT_EQ(text.rfind(ResultsHeader(), 0), 0u) << text;
     const std::string line = text.substr(ResultsHeader().size());
     EXPECT_EQ(line.substr(19),
-              ",chempad,Pierwiastki i związki,10,7,35,3,Dostateczny (3)!!!,nie\r\n");
+              ",chempad,Pierwiastki i związki,10,7,35,3,Dostateczny (3)!!!,nie,Żółkiewska Łucja,2c\r\n");
 }
 
 TEST_F(TeacherTestRun, FewerQuestionsThanTenAreAllAskedAndGraded) {

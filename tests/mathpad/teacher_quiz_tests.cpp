@@ -82,6 +82,7 @@ class MathTeacherTestRun : public ScreenTest {
         StopGiftPupil();
         TeacherMode = 0;
         unsetenv("TUTOR_RESULTS_FILE");
+        unsetenv("TUTOR_PUPIL");
         if (savedData.empty()) unsetenv("XDG_DATA_HOME");
         else setenv("XDG_DATA_HOME", savedData.c_str(), 1);
         ClearInput();
@@ -119,6 +120,8 @@ TEST_F(MathTeacherTestRun, TenMixedQuestionsEndWithTheirGradeAndAResultsLine) {
     Write(dir / "work/MA-TEST.GIFT", kTenQuestions);
     const std::string log = (dir / "wyniki.csv").string();
     setenv("TUTOR_RESULTS_FILE", log.c_str(), 1);
+    // Named by the setting, the pupil is not asked.
+    setenv("TUTOR_PUPIL", "Żółkiewska Łucja;2c", 1);
     RunFromMenu("key n\n", kPlans);
 
     EXPECT_TRUE(AnyTextContains("\"Pominięto pytań: 1."));
@@ -138,7 +141,7 @@ TEST_F(MathTeacherTestRun, TenMixedQuestionsEndWithTheirGradeAndAResultsLine) {
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     ASSERT_EQ(text.rfind(ResultsHeader(), 0), 0u) << text;
     EXPECT_EQ(text.substr(ResultsHeader().size() + 19),
-              ",mathpad,Figury płaskie,10,7,35,3,Dostateczny (3)!!!,nie\r\n");
+              ",mathpad,Figury płaskie,10,7,35,3,Dostateczny (3)!!!,nie,Żółkiewska Łucja,2c\r\n");
 }
 
 TEST_F(MathTeacherTestRun, TeacherModeShowsTheAcceptedAnswer) {
