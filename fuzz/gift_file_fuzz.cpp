@@ -1,8 +1,8 @@
 // "CH-TEST.GIFT": the GIFT reader on any bytes, every kept question marked, shown and cut into
 // lines, the messages built; then chempad's teacher test on the same file with a few answers
 // typed and picked, as pupil and as teacher.
-#include "chempad/shell/chem_shell.h"
 #include "chempad/quizzes/teacher_quiz.h"
+#include "chempad/shell/chem_shell.h"
 #include "fuzz/fuzz_session.h"
 #include "panekit/gift_quiz.h"
 #include "panekit/gift_reader.h"
@@ -16,9 +16,11 @@ void MarkEveryQuestion() {
                              "-1e999"_mz};
     for (int i = 0; i < test.count; ++i) {
         const GiftQuestion& q = test.questions[i];
-        for (const PString& t : typed) GiftAnswerRight(t, q);
+        for (const PString& t : typed)
+            GiftAnswerRight(t, q);
         GiftAnswerRight(GiftAcceptedAnswer(q), q);
-        for (int a = 0; a < q.answerCount; ++a) GiftAnswerRight(q.answers[a], q);
+        for (int a = 0; a < q.answerCount; ++a)
+            GiftAnswerRight(q.answers[a], q);
         PString lines[kGiftTextLines];
         if (GiftTextLines(q.text, lines) < 0) __builtin_trap();
         GiftAnswerLength(q);

@@ -29,7 +29,8 @@ struct BoxMessage {
         const int count = WrapAtBlanks(paragraph, kBoxLineChars, wrapped, kBoxLines);
         for (int i = 0; i < (count < 0 ? kBoxLines : count) && lines < kBoxLines; ++i, ++lines) {
             PString line = wrapped[i];
-            while (line.length < kBoxLineChars) line.Append(' ');
+            while (line.length < kBoxLineChars)
+                line.Append(' ');
             text.Append(line);
         }
     }
@@ -70,13 +71,15 @@ void RefuseUntypeable(bool (*typeable)(uint8_t), GiftTest& test) {
         bool answerable = q.kind != GiftKind::kShortAnswer;
         for (int a = 0; a < q.answerCount && !answerable; ++a) {
             bool all = true;
-            for (char c : q.answers[a].View()) all = all && (c == '*' || typeable(static_cast<uint8_t>(c)));
+            for (char c : q.answers[a].View())
+                all = all && (c == '*' || typeable(static_cast<uint8_t>(c)));
             answerable = all;
         }
         if (!answerable) {
             ++test.skipped;
             if (test.refusalCount < kGiftMaxRefusals)
-                test.refusals[test.refusalCount++] = {q.line, "odpowiedź, której tu nie wpiszesz"_mz};
+                test.refusals[test.refusalCount++] = {q.line,
+                                                      "odpowiedź, której tu nie wpiszesz"_mz};
             continue;
         }
         if (kept != i) test.questions[kept] = q;
@@ -118,7 +121,8 @@ PString GiftSkippedMessage(const GiftTest& test) {
     if (test.skipped == 0) return PString();
     BoxMessage message;
     message.Add("Pominięto pytań: "_mz + Number(test.skipped) + "."_mz);
-    for (int i = 0; i < test.refusalCount; ++i) message.Add(RefusalLine(test.refusals[i]));
+    for (int i = 0; i < test.refusalCount; ++i)
+        message.Add(RefusalLine(test.refusals[i]));
     return message.text;
 }
 
@@ -152,8 +156,8 @@ bool PickGiftChoice(int x, int y, const GiftQuestion& question, bool& right, PSt
         }
     }
     SetMenuColors(14, 15, 1, menu);
-    const MenuCode code = PickMenu(0, 0, x, y, width, GiftChoiceMenuHeight(question), 0,
-                                   PString(), menu);
+    const MenuCode code =
+        PickMenu(0, 0, x, y, width, GiftChoiceMenuHeight(question), 0, PString(), menu);
     if (code == kMenuEscaped || code >= count) return false;
     if (question.kind == GiftKind::kTrueFalse) {
         right = (code == 0) == question.truth;

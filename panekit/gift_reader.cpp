@@ -46,8 +46,10 @@ bool MarkerPair(int i, int end, char c, char d) {
 }
 
 Span Trim(Span s) {
-    while (s.from < s.to && IsBlank(block.chars[s.from])) ++s.from;
-    while (s.to > s.from && IsBlank(block.chars[s.to - 1])) --s.to;
+    while (s.from < s.to && IsBlank(block.chars[s.from]))
+        ++s.from;
+    while (s.to > s.from && IsBlank(block.chars[s.to - 1]))
+        --s.to;
     return s;
 }
 
@@ -157,7 +159,8 @@ bool SplitAnswers(Span inside, Answer (&answers)[kGiftMaxAnswers + 1], int& coun
         return false;
     for (int i = inside.from; i < inside.to;) {
         int next = i + 1;
-        while (next < inside.to && !Marker(next, '=') && !Marker(next, '~')) ++next;
+        while (next < inside.to && !Marker(next, '=') && !Marker(next, '~'))
+            ++next;
         if (count <= kGiftMaxAnswers) {
             Answer& a = answers[count];
             a.marker = block.chars[i];
@@ -246,11 +249,15 @@ bool ReadTrueFalse(Span inside, GiftQuestion& q) {
     char text[6];
     const int n = word.to - word.from;
     if (n < 1 || n > 5) return false;
-    for (int i = 0; i < n; ++i) text[i] = static_cast<char>(FoldCase(static_cast<uint8_t>(block.chars[word.from + i])));
+    for (int i = 0; i < n; ++i)
+        text[i] = static_cast<char>(FoldCase(static_cast<uint8_t>(block.chars[word.from + i])));
     const std::string_view w(text, static_cast<size_t>(n));
-    if (w == "T" || w == "TRUE") q.truth = true;
-    else if (w == "F" || w == "FALSE") q.truth = false;
-    else return false;
+    if (w == "T" || w == "TRUE")
+        q.truth = true;
+    else if (w == "F" || w == "FALSE")
+        q.truth = false;
+    else
+        return false;
     q.kind = GiftKind::kTrueFalse;
     return true;
 }
@@ -299,7 +306,8 @@ void ReadChoices(Span inside, GiftQuestion& q, PString& reason) {
                 q.line = unshowable;
                 return;
             }
-            if (answers[i].weight >= 100) q.rightChoices = static_cast<uint8_t>(q.rightChoices | (1u << i));
+            if (answers[i].weight >= 100)
+                q.rightChoices = static_cast<uint8_t>(q.rightChoices | (1u << i));
             q.answers[q.answerCount++] = text;
         }
         if (q.rightChoices == 0)
@@ -443,11 +451,14 @@ bool IsEscapable(char c) {
 // One line of the file into the block; false when it is no UTF-8.
 bool AddLine(std::string_view line, int32_t number) {
     size_t first = 0;
-    while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t'))
+        ++first;
     if (line.size() >= first + 2 && line[first] == '/' && line[first + 1] == '/') return true;
     if (first == line.size()) return true;
-    if (block.length == 0) block.firstLine = number;
-    else AddToBlock('\n', kPlain, number);
+    if (block.length == 0)
+        block.firstLine = number;
+    else
+        AddToBlock('\n', kPlain, number);
     for (size_t i = 0; i < line.size();) {
         const unsigned char lead = static_cast<unsigned char>(line[i]);
         if (lead == '\\' && i + 1 < line.size()) {
@@ -477,8 +488,10 @@ bool AddLine(std::string_view line, int32_t number) {
             continue;
         }
         const int b = mazovia::FromUnicode(cp);
-        if (b < 0) AddToBlock('?', kUnshowable, number);
-        else AddToBlock(static_cast<char>(b), kPlain, number);
+        if (b < 0)
+            AddToBlock('?', kUnshowable, number);
+        else
+            AddToBlock(static_cast<char>(b), kPlain, number);
     }
     return true;
 }
@@ -501,7 +514,8 @@ PString NumberText(double value) {
     char text[40];
     std::snprintf(text, sizeof text, "%.10g", value);
     PString out;
-    for (const char* p = text; *p; ++p) out.Append(*p == '.' ? ',' : *p);
+    for (const char* p = text; *p; ++p)
+        out.Append(*p == '.' ? ',' : *p);
     return out;
 }
 
@@ -512,8 +526,8 @@ bool Matches(std::string_view pattern, std::string_view text) {
         if (p < pattern.size() && pattern[p] == '*') {
             star = p++;
             mark = t;
-        } else if (p < pattern.size() &&
-                   FoldCase(static_cast<uint8_t>(pattern[p])) == FoldCase(static_cast<uint8_t>(text[t]))) {
+        } else if (p < pattern.size() && FoldCase(static_cast<uint8_t>(pattern[p])) ==
+                                             FoldCase(static_cast<uint8_t>(text[t]))) {
             ++p;
             ++t;
         } else if (star != std::string_view::npos) {
@@ -523,7 +537,8 @@ bool Matches(std::string_view pattern, std::string_view text) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
     return p == pattern.size();
 }
 
@@ -537,14 +552,17 @@ void ReadGiftText(std::string_view bytes, GiftTest& test) {
     size_t at = 0;
     while (at < bytes.size()) {
         size_t end = at;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
         const std::string_view line = bytes.substr(at, end - at);
         ++number;
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() &&
+            bytes[end + 1] == '\n')
             ++end;
         at = end + 1;
         size_t first = 0;
-        while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+        while (first < line.size() && (line[first] == ' ' || line[first] == '\t'))
+            ++first;
         if (first == line.size()) {
             ReadBlock(test);
             StartBlock();
@@ -564,7 +582,8 @@ void ReadGiftText(std::string_view bytes, GiftTest& test) {
 void ReadGiftFile(const PString& name, GiftTest& test) {
     long size = 0;
     const std::string path(name.View());
-    const dos::ReadFailure failure = dos::ReadRegularFile(path.c_str(), fileBuffer, kFileCapacity, size);
+    const dos::ReadFailure failure =
+        dos::ReadRegularFile(path.c_str(), fileBuffer, kFileCapacity, size);
     if (failure != dos::ReadFailure::kNone) {
         ResetTest(test);
         // A file that opens but does not fit the buffer is too large rather than unreadable.
@@ -577,8 +596,10 @@ void ReadGiftFile(const PString& name, GiftTest& test) {
 }
 
 bool ParseGiftNumber(std::string_view text, double& value) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
@@ -601,7 +622,8 @@ bool ParseGiftNumber(std::string_view text, double& value) {
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativeExponent = text[i++] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            negativeExponent = text[i++] == '-';
         int exponent = 0;
         int exponentDigits = 0;
         while (i < text.size() && IsDigit(text[i])) {
@@ -623,8 +645,10 @@ bool GiftAnswerRight(const PString& typed, const GiftQuestion& question) {
     if (question.kind == GiftKind::kShortAnswer) {
         // Blanks around the typed text do not count, as the platform trims them.
         std::string_view t = typed.View();
-        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+        while (!t.empty() && t.front() == ' ')
+            t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ')
+            t.remove_suffix(1);
         for (int i = 0; i < question.answerCount; ++i)
             if (Matches(question.answers[i].View(), t)) return true;
         return false;
@@ -668,7 +692,8 @@ int WrapAtBlanks(const PString& text, int width, PString* lines, int maxLines) {
     int count = 0;
     int i = 1;
     while (i <= text.length) {
-        while (i <= text.length && text.At(i) == ' ') ++i;
+        while (i <= text.length && text.At(i) == ' ')
+            ++i;
         if (i > text.length) break;
         if (count >= maxLines) return -1;
         // The longest run of whole words that fits; a longer word is cut.
@@ -677,7 +702,8 @@ int WrapAtBlanks(const PString& text, int width, PString* lines, int maxLines) {
             end = text.length;
         } else if (text.At(end + 1) != ' ') {
             int blank = end;
-            while (blank > i && text.At(blank) != ' ') --blank;
+            while (blank > i && text.At(blank) != ' ')
+                --blank;
             if (blank > i) end = blank - 1;
         }
         lines[count++] = SubPString(text, i, end - i + 1);

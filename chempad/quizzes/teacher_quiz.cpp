@@ -4,13 +4,13 @@
 #include "chempad/elements/line_book.h"
 #include "chempad/elements/topic_window.h"
 #include "chempad/extras/polish_input.h"
-#include "chempad/shell/chem_shell.h"
-#include "chempad/shell/data_places.h"
 #include "chempad/quizzes/quiz_gauges.h"
 #include "chempad/quizzes/quiz_result.h"
+#include "chempad/shell/chem_shell.h"
+#include "chempad/shell/data_places.h"
+#include "panekit/answer_report.h"
 #include "panekit/frames.h"
 #include "panekit/gift_quiz.h"
-#include "panekit/answer_report.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/system.h"
 #include "panekit/pupil.h"
@@ -47,7 +47,8 @@ void ShowQuestion(int x, int y, const GiftQuestion& question, Pane& pane) {
     const int count = GiftTextLines(question.text, lines);
     FillBox(x + 12, y + 43, 392, 46, 7, pane);
     SetTextStyleColor(0, 0, 1, 0, pane);
-    for (int i = 0; i < count; ++i) DrawText(x + 14, y + 45 + 11 * i, lines[i], pane);
+    for (int i = 0; i < count; ++i)
+        DrawText(x + 14, y + 45 + 11 * i, lines[i], pane);
     if (TeacherMode != 1) return;
     const PString hint = "Pomoc: "_mz + GiftAcceptedAnswer(question);
     FillBox(x + 12, y + 29, 466, 12, 7, pane);

@@ -57,7 +57,8 @@ void ShowQuestion(int x, int y, const GiftQuestion& question) {
     const int count = GiftTextLines(question.text, lines);
     FillBox(x + 9, y + 50, 392, 46, 7, testPane);
     SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 14, testPane);
-    for (int i = 0; i < count; ++i) PaneText(0, 18 + 11 * i, lines[i], testPane);
+    for (int i = 0; i < count; ++i)
+        PaneText(0, 18 + 11 * i, lines[i], testPane);
     if (!TeacherMode) return;
     FillBox(x + 9, y + 32, 392, 11, 7, testPane);
     bgi::setcolor(8);
@@ -83,8 +84,11 @@ bool AskQuestion(int x, int y, const GiftQuestion& question, bool& right, PStrin
     PaneText(0, 82, "Twoja odpowiedź:"_mz, testPane);
     PString answer;
     InputDialog(answer, x + 15, y + 129, x + 199, x + 291, y + 205,
-                {.maxLen = GiftAnswerLength(question), .backColor = 7, .textColor = 0,
-                 .mode = kInputAny, .cancelCaption = "&Anuluj"_mz},
+                {.maxLen = GiftAnswerLength(question),
+                 .backColor = 7,
+                 .textColor = 0,
+                 .mode = kInputAny,
+                 .cancelCaption = "&Anuluj"_mz},
                 answerPane);
     if (InputCancelled(answerPane) || answer.Empty()) return false;
     FillBox(x + 9, y + 104, 392, 40, 7, testPane);
@@ -122,16 +126,15 @@ PString TeacherTestFile() {
 void RunTeacherTest(int x, int y, const PString& fileName) {
     ReadGiftFile(fileName, giftTest);
     RefuseUntypeable(TakesByte, giftTest);
-    const PString shownName = fileName.length > 30 ? SubPString(fileName, fileName.length - 29, 30)
-                                                   : fileName;
+    const PString shownName =
+        fileName.length > 30 ? SubPString(fileName, fileName.length - 29, 30) : fileName;
     if (giftTest.fault != GiftFileFault::kNone) {
         ShowWarningBox(99, 133, 12, 0, "Uwaga!"_mz, GiftFaultMessage(giftTest, shownName),
                        testPane);
         return;
     }
     if (giftTest.skipped > 0)
-        ShowInformationBox(99, 133, 9, 0, "Komunikat!"_mz, GiftSkippedMessage(giftTest),
-                           testPane);
+        ShowInformationBox(99, 133, 9, 0, "Komunikat!"_mz, GiftSkippedMessage(giftTest), testPane);
     if (!AskPupilOnce(x + 57, y + 44, 0, testPane)) return;
     BeginTestReport(kTeacherTestName);
     const PString topic = GiftTopic(giftTest);

@@ -23,8 +23,7 @@ TEST(ChempadOwnGiftTest, AFileBesideTheProgramIsPlayedGradedAndLogged) {
                                              "Hel jest metalem.{F}\n")};
     setup.env = {{"TUTOR_RESULTS_FILE", "wyniki.csv"}, {"TUTOR_PUPIL", "Nowak Jan;1a"}};
     // Both from the tests menu: "Prawda" twice, one right and one wrong whatever comes first.
-    const RunResult run =
-        RunFromTable("key Ctrl+G\nkey n\nkey p\nkey p\nkey Enter\n", setup);
+    const RunResult run = RunFromTable("key Ctrl+G\nkey n\nkey p\nkey p\nkey Enter\n", setup);
     ASSERT_EQ(run.exitCode, 3) << run.err;
     EXPECT_NE(FindText("Test nauczyciela...", run), nullptr);
     EXPECT_NE(FindText("Gazy", run), nullptr);
@@ -34,7 +33,8 @@ TEST(ChempadOwnGiftTest, AFileBesideTheProgramIsPlayedGradedAndLogged) {
     const std::string text = ReadWhole(fs::path(run.dir) / "wyniki.csv");
     const size_t line = text.find("\r\n") + 2;
     ASSERT_LT(line + 19, text.size()) << text;
-    EXPECT_EQ(text.substr(line + 19), ",chempad,Gazy,2,1,5,2,Niedostateczny (2)!!,nie,Nowak Jan,1a\r\n");
+    EXPECT_EQ(text.substr(line + 19),
+              ",chempad,Gazy,2,1,5,2,Niedostateczny (2)!!,nie,Nowak Jan,1a\r\n");
 }
 
 TEST(ChempadOwnGiftTest, TheMainMenusTestsEntryOffersItTooAndWithoutAFileNeither) {

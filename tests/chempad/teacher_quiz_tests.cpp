@@ -11,8 +11,8 @@
 #include <set>
 #include <string>
 
-#include "chempad/shell/chem_shell.h"
 #include "chempad/quizzes/quizzes_menu.h"
+#include "chempad/shell/chem_shell.h"
 #include "panekit/platform/internal/trace.h"
 #include "panekit/results_log.h"
 #include "tests/support/gift_pupil.h"
@@ -62,8 +62,8 @@ class TeacherTestRun : public ScreenTest {
         ScreenTest::SetUp();
         TeacherMode = 0;
         home = fs::current_path();
-        dir = fs::path(testing::TempDir()) / ("teacher_test_" + std::to_string(getpid()) + "_" +
-                                              std::to_string(++runs));
+        dir = fs::path(testing::TempDir()) /
+              ("teacher_test_" + std::to_string(getpid()) + "_" + std::to_string(++runs));
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::current_path(dir);
@@ -121,7 +121,8 @@ TEST_F(TeacherTestRun, TenMixedQuestionsEndWithTheirGradeAndAResultsLine) {
     ASSERT_EQ(asked.size(), 10u);
     EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()).size(), 10u);
     size_t first = 0;
-    while (kPlans[first].question != asked[0]) ++first;
+    while (kPlans[first].question != asked[0])
+        ++first;
     for (size_t i = 0; i < asked.size(); ++i)
         EXPECT_EQ(asked[i], kPlans[(first + i) % kPlans.size()].question);
 
@@ -136,8 +137,9 @@ TEST_F(TeacherTestRun, TenMixedQuestionsEndWithTheirGradeAndAResultsLine) {
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     ASSERT_EQ(text.rfind(ResultsHeader(), 0), 0u) << text;
     const std::string line = text.substr(ResultsHeader().size());
-    EXPECT_EQ(line.substr(19),
-              ",chempad,Pierwiastki i związki,10,7,35,3,Dostateczny (3)!!!,nie,Żółkiewska Łucja,2c\r\n");
+    EXPECT_EQ(
+        line.substr(19),
+        ",chempad,Pierwiastki i związki,10,7,35,3,Dostateczny (3)!!!,nie,Żółkiewska Łucja,2c\r\n");
 }
 
 TEST_F(TeacherTestRun, FewerQuestionsThanTenAreAllAskedAndGraded) {
@@ -169,8 +171,10 @@ TEST_F(TeacherTestRun, TeacherModeShowsTheAcceptedAnswerOfEachKind) {
         Write("CH-TEST.GIFT", c.gift);
         // An empty answer or Esc in the menu ends the test after the first question.
         GiftPlan plan = c.plan;
-        if (plan.pick) RunFromMenu("key n\n", {plan});
-        else RunFromMenu("key n\n", {{plan.question, ""}});
+        if (plan.pick)
+            RunFromMenu("key n\n", {plan});
+        else
+            RunFromMenu("key n\n", {{plan.question, ""}});
         EXPECT_TRUE(Drawn(TextLine(kX + 14, kY + 31, 8, c.hint))) << c.gift;
         TearDown();
     }
@@ -181,11 +185,8 @@ TEST_F(TeacherTestRun, TheMenuOffersTheTestOnlyWhileAFileIsThere) {
         const char* file;
         bool offered;
     } cases[] = {
-        {nullptr, false},
-        {"CH-TEST.GIFT", true},
-        {"CH-TEST.gift", true},
-        {"CH-TEST.txt", true},
-        {"CH-TEST.GIF", false},
+        {nullptr, false},      {"CH-TEST.GIFT", true}, {"CH-TEST.gift", true},
+        {"CH-TEST.txt", true}, {"CH-TEST.GIF", false},
     };
     for (const auto& c : cases) {
         SetUp();

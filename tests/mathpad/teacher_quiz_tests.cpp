@@ -26,25 +26,24 @@ namespace {
 
 constexpr int kX = 66, kY = 33;
 
-const PString kSidebar[8] = {"&About..."_mz,       "&Stałe..."_mz,  "T&rygonometria..."_mz,
-                             "&Geometria..."_mz,   "&Tablica Sin..."_mz, "Wz&ory..."_mz,
-                             "&Zadania..."_mz,     "&Wyjście"_mz};
+const PString kSidebar[8] = {"&About..."_mz,     "&Stałe..."_mz,       "T&rygonometria..."_mz,
+                             "&Geometria..."_mz, "&Tablica Sin..."_mz, "Wz&ory..."_mz,
+                             "&Zadania..."_mz,   "&Wyjście"_mz};
 
 // Ten questions of the four kinds, and one whose answer has letters mathpad's input line
 // does not take.
-const char* const kTenQuestions =
-    "$CATEGORY: Geometria/Figury płaskie\n\n"
-    "Ile wynosi liczba pi?{#3.14:0.01}\n\n"
-    "Podaj liczbę pi jeszcze raz.{#3.14:0.01}\n\n"
-    "Suma kątów trójkąta to 180 stopni.{T}\n\n"
-    "Proste równoległe przecinają się.{F}\n\n"
-    "Który wzór daje pole koła?{=Pi*r^2 ~2*Pi*r ~Pi*d ~r^2}\n\n"
-    "Jak się nazywa figura o trzech bokach?{=trójkąt}\n\n"
-    "Pole kwadratu o boku 3?{#9}\n\n"
-    "Czworokąt o równych bokach i kątach prostych to?{=kwadrat}\n\n"
-    "Obwód kwadratu o boku 2?{#8}\n\n"
-    "Trójkąt o bokach 3, 4, 5 jest prostokątny.{TRUE}\n\n"
-    "Ile ścian ma sześcian?{#6}\n";
+const char* const kTenQuestions = "$CATEGORY: Geometria/Figury płaskie\n\n"
+                                  "Ile wynosi liczba pi?{#3.14:0.01}\n\n"
+                                  "Podaj liczbę pi jeszcze raz.{#3.14:0.01}\n\n"
+                                  "Suma kątów trójkąta to 180 stopni.{T}\n\n"
+                                  "Proste równoległe przecinają się.{F}\n\n"
+                                  "Który wzór daje pole koła?{=Pi*r^2 ~2*Pi*r ~Pi*d ~r^2}\n\n"
+                                  "Jak się nazywa figura o trzech bokach?{=trójkąt}\n\n"
+                                  "Pole kwadratu o boku 3?{#9}\n\n"
+                                  "Czworokąt o równych bokach i kątach prostych to?{=kwadrat}\n\n"
+                                  "Obwód kwadratu o boku 2?{#8}\n\n"
+                                  "Trójkąt o bokach 3, 4, 5 jest prostokątny.{TRUE}\n\n"
+                                  "Ile ścian ma sześcian?{#6}\n";
 
 // Seven right answers.
 const std::vector<GiftPlan> kPlans = {
@@ -66,8 +65,8 @@ class MathTeacherTestRun : public ScreenTest {
         ScreenTest::SetUp();
         TeacherMode = 0;
         home = fs::current_path();
-        dir = fs::path(testing::TempDir()) / ("math_teacher_test_" + std::to_string(getpid()) +
-                                              "_" + std::to_string(++runs));
+        dir = fs::path(testing::TempDir()) /
+              ("math_teacher_test_" + std::to_string(getpid()) + "_" + std::to_string(++runs));
         fs::remove_all(dir);
         fs::create_directories(dir / "work");
         fs::current_path(dir / "work");
@@ -83,8 +82,10 @@ class MathTeacherTestRun : public ScreenTest {
         TeacherMode = 0;
         unsetenv("TUTOR_RESULTS_FILE");
         unsetenv("TUTOR_PUPIL");
-        if (savedData.empty()) unsetenv("XDG_DATA_HOME");
-        else setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+        if (savedData.empty())
+            unsetenv("XDG_DATA_HOME");
+        else
+            setenv("XDG_DATA_HOME", savedData.c_str(), 1);
         ClearInput();
         fs::current_path(home);
         fs::remove_all(dir);
@@ -131,7 +132,8 @@ TEST_F(MathTeacherTestRun, TenMixedQuestionsEndWithTheirGradeAndAResultsLine) {
     const std::vector<std::string>& asked = GiftPupilAsked();
     ASSERT_EQ(asked.size(), 10u);
     size_t first = 0;
-    while (kPlans[first].question != asked[0]) ++first;
+    while (kPlans[first].question != asked[0])
+        ++first;
     for (size_t i = 0; i < asked.size(); ++i)
         EXPECT_EQ(asked[i], kPlans[(first + i) % kPlans.size()].question);
 

@@ -24,10 +24,14 @@ std::string Utf8(const PString& text) {
 
 const char* KindName(GiftKind kind) {
     switch (kind) {
-    case GiftKind::kShortAnswer: return "short";
-    case GiftKind::kNumerical: return "number";
-    case GiftKind::kTrueFalse: return "truefalse";
-    case GiftKind::kMultipleChoice: return "choice";
+    case GiftKind::kShortAnswer:
+        return "short";
+    case GiftKind::kNumerical:
+        return "number";
+    case GiftKind::kTrueFalse:
+        return "truefalse";
+    case GiftKind::kMultipleChoice:
+        return "choice";
     }
     return "?";
 }
@@ -69,9 +73,8 @@ struct ReadCase {
 const ReadCase kDocumentationExamples[] = {
     {"Who's buried in Grant's tomb?{~Grant ~Jefferson =no one}", "choice", "",
      "Who's buried in Grant's tomb?", "Grant|Jefferson|*no one"},
-    {"Who's buried in Grant's tomb?{=Grant ~no one ~Napoleon ~Churchill ~Mother Teresa }",
-     "choice", "", "Who's buried in Grant's tomb?",
-     "*Grant|no one|Napoleon|Churchill|Mother Teresa"},
+    {"Who's buried in Grant's tomb?{=Grant ~no one ~Napoleon ~Churchill ~Mother Teresa }", "choice",
+     "", "Who's buried in Grant's tomb?", "*Grant|no one|Napoleon|Churchill|Mother Teresa"},
     {"Japanese characters originally came from what country? {\n    ~India\n    =China\n"
      "    ~Korea\n    ~Egypt}",
      "choice", "", "Japanese characters originally came from what country?",
@@ -92,17 +95,16 @@ const ReadCase kDocumentationExamples[] = {
      "=right answer#Very good!}",
      "choice", "", "What's the answer to this multiple-choice question?",
      "wrong answer|another wrong answer|*right answer"},
-    {"Difficult question.{~wrong answer ~%50%half credit answer =full credit answer}", "choice",
-     "", "Difficult question.", "wrong answer|half credit answer|*full credit answer"},
+    {"Difficult question.{~wrong answer ~%50%half credit answer =full credit answer}", "choice", "",
+     "Difficult question.", "wrong answer|half credit answer|*full credit answer"},
     {"::Jesus' hometown::Jesus Christ was from {\n"
      "    ~Jerusalem#This was an important city, but the wrong answer.\n"
      "    ~%25%Bethlehem#He was born here, but not raised here.\n"
      "    ~%50%Galilee#You need to be more specific.\n"
      "    =Nazareth#Yes! That's right!\n}.",
-     "choice", "Jesus' hometown", "Jesus Christ was from",
-     "Jerusalem|Bethlehem|Galilee|*Nazareth"},
-    {"Which answer equals 5? {\n    ~ \\= 2 + 2\n    = \\= 2 + 3\n    ~ \\= 2 + 4  }",
-     "choice", "", "Which answer equals 5?", "= 2 + 2|*= 2 + 3|= 2 + 4"},
+     "choice", "Jesus' hometown", "Jesus Christ was from", "Jerusalem|Bethlehem|Galilee|*Nazareth"},
+    {"Which answer equals 5? {\n    ~ \\= 2 + 2\n    = \\= 2 + 3\n    ~ \\= 2 + 4  }", "choice", "",
+     "Which answer equals 5?", "= 2 + 2|*= 2 + 3|= 2 + 4"},
     {"::GIFT Control Characters::\n"
      "Which of the following is NOT a control character for the GIFT import format? {\n"
      "   ~ \\~     # \\~ is a control character.\n"
@@ -114,15 +116,15 @@ const ReadCase kDocumentationExamples[] = {
      "choice", "GIFT Control Characters",
      "Which of the following is NOT a control character for the GIFT import format?",
      "~|=|#|{|}|*\\"},
-    {"[markdown]Which *American holiday* falls in November? {=Thanksgiving ~Easter}", "choice",
-     "", "Which *American holiday* falls in November?", "*Thanksgiving|Easter"},
+    {"[markdown]Which *American holiday* falls in November? {=Thanksgiving ~Easter}", "choice", "",
+     "Which *American holiday* falls in November?", "*Thanksgiving|Easter"},
     {"::Kanji Origins::[moodle]Japanese characters originally came from what country? "
      "{=China ~India}",
      "choice", "Kanji Origins", "Japanese characters originally came from what country?",
      "*China|India"},
 
-    {"Who's buried in Grant's tomb?{=no one =nobody}", "short", "",
-     "Who's buried in Grant's tomb?", "no one|nobody"},
+    {"Who's buried in Grant's tomb?{=no one =nobody}", "short", "", "Who's buried in Grant's tomb?",
+     "no one|nobody"},
     // Answers before only the closing mark of a sentence leave the blank at its end.
     {"Two plus two equals {=four =4}.", "short", "", "Two plus two equals", "four|4"},
     {"Who's buried in Grant's tomb?{=Grant =Ulysses S. Grant =Ulysses Grant}", "short", "",
@@ -141,8 +143,8 @@ const ReadCase kDocumentationExamples[] = {
      "F"},
     {"The sun rises in the east.{T}", "truefalse", "", "The sun rises in the east.", "T"},
     {"::Q1:: 1+1=2 {T}", "truefalse", "Q1", "1+1=2", "T"},
-    {"Grant is buried in Grant's tomb.{FALSE#No one is buried in Grant's tomb.}", "truefalse",
-     "", "Grant is buried in Grant's tomb.", "F"},
+    {"Grant is buried in Grant's tomb.{FALSE#No one is buried in Grant's tomb.}", "truefalse", "",
+     "Grant is buried in Grant's tomb.", "F"},
     {"The sun rises in the west.{TRUE#Wrong, it rises in the east.#Right.}", "truefalse", "",
      "The sun rises in the west.", "T"},
 
@@ -156,8 +158,8 @@ const ReadCase kDocumentationExamples[] = {
      "    =1822:0      # Correct! Full credit.\n"
      "    =%50%1822:2  # He was born in 1822. Half credit for being close.\n}",
      "number", "", "When was Ulysses S. Grant born?", "1822..1822"},
-    {"::Q5:: What is a number from 1 to 5? {#3:2}", "number", "Q5",
-     "What is a number from 1 to 5?", "1..5"},
+    {"::Q5:: What is a number from 1 to 5? {#3:2}", "number", "Q5", "What is a number from 1 to 5?",
+     "1..5"},
     {"::Q6:: What is a number from 1 to 5? {#1..5}", "number", "Q6",
      "What is a number from 1 to 5?", "1..5"},
     {"Ile to jest 2,5 razy 2? {#5 ~Nie, policz jeszcze raz.}", "number", "",
@@ -187,8 +189,7 @@ struct RefusedCase {
 };
 
 const RefusedCase kRefusedExamples[] = {
-    {"Grant is {~buried =entombed ~living} in Grant's tomb.", 1,
-     "brakujące słowo w środku zdania"},
+    {"Grant is {~buried =entombed ~living} in Grant's tomb.", 1, "brakujące słowo w środku zdania"},
     {"The American holiday of Thanksgiving is celebrated on the {\n    ~second\n    ~third\n"
      "    =fourth\n} Thursday of November.",
      1, "brakujące słowo w środku zdania"},
@@ -249,7 +250,8 @@ TEST(GiftReader, KeepsTheRestOfAFileAndCountsWhatWasSkipped) {
     EXPECT_EQ(test.skipped, 3);
     ASSERT_EQ(test.refusalCount, 3);
     const int lines[] = {6, 8, 12};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(test.refusals[i].line, lines[i]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(test.refusals[i].line, lines[i]);
 }
 
 TEST(GiftReader, FilesWithoutQuestionsSayWhy) {
@@ -332,12 +334,8 @@ TEST(GiftReader, ShowsTheAcceptedAnswer) {
         const char* gift;
         const char* shown;
     } cases[] = {
-        {"Q?{=Tlen =O2}", "Tlen"},
-        {"Q?{#3.5}", "3,5"},
-        {"Q?{#3.14:0.01}", "3,13 - 3,15"},
-        {"Q?{~a =b ~c}", "b"},
-        {"Q?{T}", "Prawda"},
-        {"Q?{FALSE}", "Fałsz"},
+        {"Q?{=Tlen =O2}", "Tlen"}, {"Q?{#3.5}", "3,5"}, {"Q?{#3.14:0.01}", "3,13 - 3,15"},
+        {"Q?{~a =b ~c}", "b"},     {"Q?{T}", "Prawda"}, {"Q?{FALSE}", "Fałsz"},
     };
     for (const auto& c : cases) {
         ReadGiftText(c.gift, test);
@@ -353,14 +351,16 @@ TEST(GiftReader, CutsQuestionTextsIntoLinesAtBlanks) {
     ASSERT_EQ(GiftTextLines(PStringFromUtf8(words), lines), 2);
     EXPECT_EQ(Utf8(lines[0]), "Ile wynosi masa molowa wody, jeśli masa atomowa");
     EXPECT_EQ(Utf8(lines[1]), "wodoru to 1, a tlenu 16?");
-    for (const PString& line : lines) EXPECT_LE(line.length, kGiftLineChars);
+    for (const PString& line : lines)
+        EXPECT_LE(line.length, kGiftLineChars);
     ASSERT_EQ(GiftTextLines(PString(std::string(60, 'x')), lines), 2);
     EXPECT_EQ(lines[0].length, kGiftLineChars);
     EXPECT_EQ(GiftTextLines(PString(std::string(4 * kGiftLineChars + 1, 'y')), lines), -1);
 
     // A question whose text needs more lines is refused.
     std::string longText;
-    for (int i = 0; i < 40; ++i) longText += "słowo ";
+    for (int i = 0; i < 40; ++i)
+        longText += "słowo ";
     ReadGiftText(longText + "{T}", test);
     EXPECT_EQ(test.count, 0);
     ASSERT_EQ(test.refusalCount, 1);
@@ -381,8 +381,8 @@ TEST(GiftReader, TheGuidesExampleIsReadAsTheGuideTellsIt) {
     const struct {
         int question;
         const char* typed;
-    } rightOnes[] = {{0, "H2O"}, {0, "h2o"}, {3, "6"}, {4, "3,13"}, {4, "3,14"}, {4, "3.14"},
-                     {4, "3,15"}};
+    } rightOnes[] = {{0, "H2O"},  {0, "h2o"},  {3, "6"},   {4, "3,13"},
+                     {4, "3,14"}, {4, "3.14"}, {4, "3,15"}};
     for (const auto& r : rightOnes)
         EXPECT_TRUE(GiftAnswerRight(PStringFromUtf8(r.typed), test.questions[r.question]))
             << r.typed;

@@ -37,15 +37,19 @@ const GiftPlan* PlanFor(const std::string& question) {
 }
 
 void NoteEntry(const std::string& text) {
-    if (text == "Prawda") pupil.entries.push_back({'p', text});
-    else if (text == "Fałsz") pupil.entries.push_back({'f', text});
-    else if (text.size() > 3 && text[0] >= 'A' && text[0] <= 'F' && text[1] == '.' && text[2] == ' ')
+    if (text == "Prawda")
+        pupil.entries.push_back({'p', text});
+    else if (text == "Fałsz")
+        pupil.entries.push_back({'f', text});
+    else if (text.size() > 3 && text[0] >= 'A' && text[0] <= 'F' && text[1] == '.' &&
+             text[2] == ' ')
         pupil.entries.push_back({static_cast<char>(std::tolower(text[0])), text.substr(3)});
 }
 
 std::string AnswerPending() {
     const GiftPlan& plan = *pupil.pending;
-    if (!plan.pick) return plan.answer.empty() ? "key Enter\n" : "type " + plan.answer + "\nkey Enter\n";
+    if (!plan.pick)
+        return plan.answer.empty() ? "key Enter\n" : "type " + plan.answer + "\nkey Enter\n";
     for (const auto& [letter, text] : pupil.entries)
         if (text == plan.answer) return std::string("key ") + letter + "\n";
     return "";
