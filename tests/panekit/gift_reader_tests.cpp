@@ -406,6 +406,10 @@ TEST(GiftReader, ReadsFilesThroughThePlatformAndReportsUnreadableOnes) {
     EXPECT_EQ(test.fault, GiftFileFault::kUnreadable);
     ReadGiftFile(PString(dir.string()), test);
     EXPECT_EQ(test.fault, GiftFileFault::kUnreadable);
+    // A file beyond the reader's megabyte is too large, not unreadable.
+    std::ofstream(file, std::ios::binary) << std::string((1 << 20) + 1, 'x');
+    ReadGiftFile(PString(file), test);
+    EXPECT_EQ(test.fault, GiftFileFault::kTooLarge);
     std::filesystem::remove_all(dir);
 }
 
