@@ -12,6 +12,7 @@
 #include <string>
 
 #include "chempad/quizzes/quizzes_menu.h"
+#include "chempad/quizzes/teacher_quiz.h"
 #include "chempad/shell/chem_shell.h"
 #include "panekit/platform/internal/trace.h"
 #include "panekit/results_log.h"
@@ -217,6 +218,24 @@ TEST_F(TeacherTestRun, AFileWithoutAskableQuestionsIsRefusedWithItsReason) {
         EXPECT_TRUE(GiftPupilAsked().empty());
         TearDown();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TeacherTestRun, ItsTestNameStartsItAndWithoutAFileSaysSo) {
+    EXPECT_TRUE(IsGradedTestName(kTeacherTestName));
+    StartGiftPupil({tracePath, kX + 14, kY + 45, 0, {{"Tlen jest gazem.", "Prawda", true}}});
+    ASSERT_TRUE(platform::OpenTrace(tracePath.c_str()));
+    RunGradedTest(kTeacherTestName, "CH-TEST.PTC"_mz);
+    Write("CH-TEST.GIFT", "Tlen jest gazem.{T}\n");
+    RunGradedTest(kTeacherTestName, "CH-TEST.PTC"_mz);
+    StopGiftPupil();
+    platform::CloseTrace();
+    EXPECT_TRUE(AnyTextContains("Nie ma pliku: CH-TEST.GIFT"));
+    EXPECT_EQ(GiftPupilAsked().size(), 1u);
+    EXPECT_TRUE(AnyTextContains("\"Bardzo dobry (5)!!!!!\""));
 }
 
 } // namespace

@@ -186,3 +186,20 @@ TEST_F(MathTeacherTestRun, AFileWithoutAskableQuestionsIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MathTeacherTestRun, ItsTestNameStartsItOnlyWhileItsFileIsThere) {
+    EXPECT_TRUE(IsGradedTestName(kTeacherTestName));
+    EXPECT_FALSE(RunGradedTest(kTeacherTestName, kSidebar));
+    Write(dir / "work/MA-TEST.GIFT", "Pole kwadratu o boku 3?{#9}\n");
+    StartGiftPupil({tracePath, kX + 12, kY + 52, 14, {{"Pole kwadratu o boku 3?", "9"}}});
+    ASSERT_TRUE(platform::OpenTrace(tracePath.c_str()));
+    EXPECT_TRUE(RunGradedTest(kTeacherTestName, kSidebar));
+    StopGiftPupil();
+    platform::CloseTrace();
+    EXPECT_EQ(GiftPupilAsked().size(), 1u);
+    EXPECT_TRUE(AnyTextContains("\"Bardzo dobry (5)!!!!!\""));
+}
+
+} // namespace
