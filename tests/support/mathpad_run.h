@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/support/run_program.h"
 
@@ -14,6 +15,8 @@ struct MathpadRun {
     std::string teacherPassword{};
     std::string resultsFile{};
     std::string pupil{};
+    // Files copied into the run folder, the program's working folder.
+    std::vector<std::string> copyIn{};
 };
 
 inline const MathpadRun kWithMouse{.mouse = true};
