@@ -163,7 +163,7 @@ void RunDateTimeDialog(const PString& title, const PString& dateLabel, const PSt
         monthLine.Empty() ? PString("Month: ") + pane.monthName : monthLine;
 
     OpenPane(0, x, y, kWidth, kHeight, 8, 15, record.frameColor, shownTitle, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
+    ConfineMouse(x, y, kWidth, kHeight);
     DrawGroupBox(x + 9, y + 39, dateCaption, pane);
     DrawClockPair(x + 26, y + kPairDy, MonthAndDay(pane.dateText), record);
     DrawGroupBox(x + 259, y + 39, timeCaption, pane);

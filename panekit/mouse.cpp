@@ -86,7 +86,7 @@ void MouseXRange(int16_t min, int16_t max) { dos::MouseXLimits(min, max); }
 
 void MouseYRange(int16_t min, int16_t max) { dos::MouseYLimits(min, max); }
 
-void ConfineMouse(int16_t x, int16_t y, int16_t w, int16_t h) {
+void ConfineMouse(int x, int y, int w, int h) {
     MouseXRange(static_cast<int16_t>(x + 9), static_cast<int16_t>(x + w - 22));
     MouseYRange(static_cast<int16_t>(y + 9), static_cast<int16_t>(y + h - 22));
 }

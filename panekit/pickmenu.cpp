@@ -76,8 +76,8 @@ void DrawMenuFrame(int style, int x, int y, int widthChars, int height, int fram
     const int w = style <= 1 ? g + 42 : style == 2 ? g + 50 : g + 63;
     Pane& pane = menu.pane;
     PlacePane(x, y, w, height, frameColor, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(w),
-                 static_cast<int16_t>(height + 3));
+    ConfineMouse(x, y, w,
+                 height + 3);
     DrawPane(pane);
     int itemX = x + 1, itemY = y + 1;
     switch (style) {

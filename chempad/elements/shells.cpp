@@ -29,7 +29,7 @@ void FilledDisc(int x, int y, int startDeg, int endDeg, int radius, int color) {
 void ShowShells(int x, int y, const PString& key) {
     Pane& pane = shellsPane;
     PlacePane(x, y, kWindowW, kWindowH, 0, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWindowW, kWindowH);
+    ConfineMouse(x, y, kWindowW, kWindowH);
     DrawPane(pane);
     PaneTitle(8, 15, "Rysunek -"_mz + key, pane);
     DrawRule(x + 5, y + 25, 489, pane);

@@ -179,7 +179,7 @@ void FlashElementName(int x, int y, const PString& key, LineBook& book) {
 
 void DrawTopicWindow(int x, int y, const PString& title, const PString& key, LineBook& book) {
     PlacePane(x, y, kWindowW, kWindowH, 0, book.pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWindowW, kWindowH);
+    ConfineMouse(x, y, kWindowW, kWindowH);
     DrawPane(book.pane);
     PaneTitle(8, 15, title, book.pane);
     DrawRule(x + 5, y + 25, 489, book.pane);

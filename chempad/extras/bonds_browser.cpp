@@ -205,7 +205,7 @@ void DrawBondsWindow(int x, int y) {
     PlacePane(x, y, kWidth, kHeight, 0, MainPane);
     DrawPane(MainPane);
     DrawRule(x + 5, y + 25, 489, MainPane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
+    ConfineMouse(x, y, kWidth, kHeight);
     for (const BondButtonRow& row : kButtons)
         DrawRowButton(x, y, 0, row);
 }

@@ -50,7 +50,7 @@ const IndexedSymbol kSymbols[4] = {
 void ShowChemConstants(int x, int y) {
     Pane& pane = MainPane;
     OpenPane(1, x, y, kWidth, kHeight, 8, 15, 4, "Stałe"_mz, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
+    ConfineMouse(x, y, kWidth, kHeight);
     DrawWell(x + 8, y + 33, 483, 166, 0, 0, 0, 0, 15, pane);
 
     SetTextStyleColor(0, 0, 1, 0, pane);

@@ -60,7 +60,7 @@ void ShowDateTimePl(int x, int y, int wait_ms, Pane& pane) {
     PolishMonthName(month, pane.monthName);
 
     PlacePane(x, y, 244, 99, 0, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), 244, 99);
+    ConfineMouse(x, y, 244, 99);
     DrawPane(pane);
     PaneTitle(8, 15, "Czas i data"_mz, pane);
     SetTextStyleColor(0, 0, 1, 0, pane);

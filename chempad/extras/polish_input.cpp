@@ -161,7 +161,7 @@ void AskText(PString& out, uint8_t upperCase, int x, int y, int widthChars, int 
     if (widthChars < 25) widthChars = 25;
     const int w = 8 * widthChars;
     PlacePane(x, y, w + 39, 105, frameColor, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(w + 39),
+    ConfineMouse(x, y, w + 39,
                  105);
     UnfoldPane(pane);
     PaneTitle(8, 15, SubPString(title, 1, widthChars - 6), pane);

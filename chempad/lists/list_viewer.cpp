@@ -63,7 +63,7 @@ void DrawListWindow(uint8_t unfold, const PString& titleLine, const PString& sta
                     LineBook& book) {
     const int w = book.width * 8 + 57;
     PlacePane(book.x, book.y, w, kWindowH, book.frameColor, book.pane);
-    ConfineMouse(book.x, book.y, static_cast<int16_t>(w), kWindowH);
+    ConfineMouse(book.x, book.y, w, kWindowH);
     if (unfold == 1)
         UnfoldPane(book.pane);
     else

@@ -38,7 +38,7 @@ PString HeaderPrompt(const PString& header) {
 void DrawTestWindow(int x, int y, const PString& header, Pane& pane) {
     PlacePane(x, y, kWidth, kHeight, 0, pane);
     DrawPane(pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
+    ConfineMouse(x, y, kWidth, kHeight);
     PaneTitle(8, 15, HeaderTitle(header), pane);
     DrawRule(x + 5, y + 25, 489, pane);
     PaneStatusLine("Wpisz symbol i naciśnij Enter.  Esc -Wyjście"_mz, pane);

@@ -23,7 +23,7 @@ constexpr int kFeedbackWaitMs = 999;
 void DrawTestWindow(int x, int y, Pane& pane) {
     PlacePane(x, y, kWidth, kHeight, 0, pane);
     DrawPane(pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
+    ConfineMouse(x, y, kWidth, kHeight);
     PaneTitle(8, 15, "Test z symboli pierwiastków"_mz, pane);
     DrawRule(x + 5, y + 25, 489, pane);
     PaneStatusLine("Wpisz symbol i naciśnij Enter.  Esc -Wyjście"_mz, pane);

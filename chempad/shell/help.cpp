@@ -86,7 +86,7 @@ void DrawHelpTabs(int x, int y) {
 void ShowHelp(int x, int y) {
     HideMouse();
     PlacePane(x, y, kWindowW, kWindowH, 0, MainPane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWindowW, kMouseAreaH);
+    ConfineMouse(x, y, kWindowW, kMouseAreaH);
     DrawPane(MainPane);
     PaneTitle(8, 15, "Pomoc!"_mz, MainPane);
     OkButton(x + 17, y + 28, 88, 0, 0, kOkCaption, MainPane);

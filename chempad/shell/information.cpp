@@ -69,7 +69,7 @@ void DrawSparkleStep(int step, int color, int x, int y, const PString& heading) 
 void ShowInformation(int x, int y) {
     HideMouse();
     PlacePane(x, y, kWindowW, kWindowH, 0, MainPane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWindowW, kWindowH);
+    ConfineMouse(x, y, kWindowW, kWindowH);
     UnfoldPane(MainPane);
     PaneTitle(8, 15, UnscrambledChemText(ChemText::AboutBoxTitle), MainPane);
     const PString heading = UnscrambledChemText(ChemText::AboutBoxHeading);

@@ -57,7 +57,7 @@ void OpenTestsMenu() {
 // The dialog reaches above and below the saved area, so the whole screen is drawn again.
 void ShowSystemInfo() {
     RunSystemInfo(99, 77, 0, 7, MainPane);
-    DrawTableScreen(UnscrambleKeepingBlanks(Banner), Table);
+    DrawTableScreen(UnscrambleKeepingBlanks(TableBanner), Table);
     DrawRibbon(Table);
 }
 

@@ -33,7 +33,7 @@ void ReportUnusablePasswordSetting() {
 
 uint8_t AskTeacherPassword(int x, int y) {
     PlacePane(x, y, 271, 104, 0, MainPane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), 271, 104);
+    ConfineMouse(x, y, 271, 104);
     UnfoldPane(MainPane);
     PaneTitle(8, 15, "Hasło"_mz, MainPane);
     SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, MainPane);

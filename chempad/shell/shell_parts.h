@@ -6,7 +6,7 @@
 #include "panekit/pstring.h"
 
 // The table screen's title line, kept scrambled and unscrambled (blanks kept) for each drawing.
-extern PString Banner;
+extern PString TableBanner;
 
 void ShowChemSplash(int x, int y);
 // Returns after a key (read and dropped) or four passes of the scrolling line.

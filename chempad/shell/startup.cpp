@@ -17,7 +17,7 @@
 uint8_t TeacherMode = 0;
 Pane MainPane;
 MenuBox MainMenuBox;
-PString Banner;
+PString TableBanner;
 ToolRecord ChemTools;
 
 namespace {
@@ -102,7 +102,7 @@ void StartChemistry() {
     ReportUnusablePasswordSetting();
     TeacherMode = 0;
     ShowWaitText(ScrambledChemText(ChemText::Title));
-    Banner = ScrambledChemText(ChemText::Banner);
+    TableBanner = ScrambledChemText(ChemText::Banner);
     LoadStrokeFonts(kDataFolder);
     dos::ConsoleWriteLine("OK");
 
@@ -112,7 +112,7 @@ void StartChemistry() {
     ShowChemSplash(66, 66);
     SetOverflowText("Zakres!!"_mz, ChemTools);
     SetToolInputColor(4, ChemTools);
-    ShowTableScreen(UnscrambleKeepingBlanks(Banner), Table);
+    ShowTableScreen(UnscrambleKeepingBlanks(TableBanner), Table);
     RequireMouse(143, 143);
     SaveTableArea(99, 99, 499, 255, Table);
     PressAnyKeyBox(99, 121, 0);

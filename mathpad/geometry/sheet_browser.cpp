@@ -110,7 +110,7 @@ void DrawOkButton(int x, int y, int pressed, const BrowserKind& kind) {
 }
 
 void ConfineToToolbar(int x, int y) {
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kToolbarStripHeight);
+    ConfineMouse(x, y, kWidth, kToolbarStripHeight);
 }
 
 // The line under the title box. A menu or an erased label may have cut it; it is drawn after

@@ -96,7 +96,7 @@ void ShowFormulaTestHelp(int x, int y) {
 
 void RunFormulaTest(int x, int y) {
     OpenPane(0, x, y, kWidth, 239, 8, 15, 1, kTopic, testPane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, 239);
+    ConfineMouse(x, y, kWidth, 239);
     DrawRule(x + 11, y + 199, 461, testPane);
     SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 15, testPane);
     PaneText(0, 32, "Jakim wzorem można obliczyć:"_mz, testPane);

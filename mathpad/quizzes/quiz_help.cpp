@@ -16,7 +16,7 @@ constexpr int kRuleRise = 38;
 void OpenTestHelp(int x, int y, int h, const PString& title, const PString& secondHeading,
                   Pane& pane) {
     OpenPane(0, x, y, kWidth, h, 8, 15, 1, title, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, h);
+    ConfineMouse(x, y, kWidth, h);
     DrawRule(x + 9, y + h - kRuleRise, 466, pane);
     SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 4, pane);
     PaneText(0, 0, "Przyjęte oznaczenia:"_mz, pane);

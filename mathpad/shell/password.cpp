@@ -37,7 +37,7 @@ void ReportUnusablePasswordSetting() {
 
 uint8_t AskTeacherPassword(int x, int y) {
     PlacePane(x, y, 271, 104, 4, MainPane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), 271, 104);
+    ConfineMouse(x, y, 271, 104);
     UnfoldPane(MainPane);
     PaneTitle(8, 15, "Hasło"_mz, MainPane);
     DrawRule(x + 5, y + 25, 261, MainPane);

@@ -62,7 +62,7 @@ int SidebarItemAt(int x, int y) {
 void DrawSidebar(const PString (&captions)[8]) {
     SetLabelColors(15, 4, MainPane);
     LabelText(bgi::getmaxx() - 144, 0, UnscrambledText(ScrambledText::CornerLabel), MainPane);
-    ConfineMouse(1, 1, static_cast<int16_t>(bgi::getmaxx()), static_cast<int16_t>(bgi::getmaxy()));
+    ConfineMouse(1, 1, bgi::getmaxx(), bgi::getmaxy());
     PlacePane(1, 1, 161, bgi::getmaxy() - 1, 4, MainPane);
     DrawPane(MainPane);
     SetTextStyle(bgi::DEFAULT_FONT, 0, 1, MainPane);
@@ -84,8 +84,8 @@ SidebarCode SidebarMenu(const PString (&captions)[8]) {
     ShowMouse();
     while (!dos::KeyPressed()) {
         if (!MousePresent) continue;
-        ConfineMouse(1, 1, static_cast<int16_t>(bgi::getmaxx()),
-                     static_cast<int16_t>(bgi::getmaxy()));
+        ConfineMouse(1, 1, bgi::getmaxx(),
+                     bgi::getmaxy());
         PollMouse(CursorX, CursorY, MouseX, MouseY);
         const int item = MouseButtons == 1 ? SidebarItemAt(MouseX, MouseY) : -1;
         if (item >= 0) {

@@ -64,7 +64,7 @@ void DrawIdentities(int x, int y, Pane& pane) {
 void ShowTrigIdentities(int x, int y) {
     Pane& pane = identitiesPane;
     OpenPane(0, x, y, 588, 299, 8, 15, 9, PString("Trygonometria"), pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), 588, 299);
+    ConfineMouse(x, y, 588, 299);
     DrawWell(x + 14, y + 37, 558, 247, 0, 27, 0, 0, 15, pane);
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 4, pane);
     ShadowText(x + 22, y + 62, 1, PString("Trygonometria"), pane);

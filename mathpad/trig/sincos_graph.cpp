@@ -93,7 +93,7 @@ void DrawPiLabel(int x, int y, const char* code) {
 void ShowSinCosGraph(int x, int y, int closeColor) {
     Pane& pane = graphPane;
     OpenPane(0, x, y, 466, 271, 8, 15, 1, PString("Wykres -SIN/COS"), pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), 466, 271);
+    ConfineMouse(x, y, 466, 271);
     DrawRule(x + 9, y + 232, 449, pane);
     DrawWell(x + 10, y + 33, 444, 188, 0, 0, 0, 0, 15, pane);
     // The heading's colours are the curves' legend.

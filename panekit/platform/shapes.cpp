@@ -64,7 +64,10 @@ void PlotEllipse(int cx, int cy, int start_deg, int end_deg, int a, int b, bool 
             p += b2 + px - py;
         }
     }
-    p = static_cast<long long>(b2 * (x + 0.5) * (x + 0.5) + a2 * (y - 1) * (y - 1) - a2 * b2);
+    // The second region's decision value is taken at the half-pixel point.
+    const double xm = static_cast<double>(x) + 0.5;
+    p = static_cast<long long>(static_cast<double>(b2) * xm * xm +
+                               static_cast<double>(a2 * (y - 1) * (y - 1) - a2 * b2));
     while (y >= 0) {
         plot4(static_cast<int>(x), static_cast<int>(y));
         --y;
