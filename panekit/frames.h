@@ -2,22 +2,23 @@
 #pragma once
 
 #include "panekit/pane.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // Sets the window rectangle and outline colour; draws nothing.
-void PlacePane(int x, int y, int w, int h, int frameColor, Pane& pane);
+void PlacePane(int x, int y, int w, int h, bgi::Color frameColor, Pane& pane);
 // The raised grey window on the placed rectangle.
 void DrawPane(Pane& pane);
 // The same window, growing from its middle row.
 void UnfoldPane(Pane& pane);
-void PaneTitle(int barColor, int textColor, const PString& title, Pane& pane);
+void PaneTitle(bgi::Color barColor, bgi::Color textColor, const PString& title, Pane& pane);
 // Style 1 unfolds, any other style draws at once; the title is cut to w div 8 - 2 characters.
-void OpenPane(int style, int x, int y, int w, int h, int barColor, int titleColor, int frameColor,
+void OpenPane(int style, int x, int y, int w, int h, bgi::Color barColor, bgi::Color titleColor, bgi::Color frameColor,
               const PString& title, Pane& pane);
 // Erases the last placed window.
-void FillPane(int color, Pane& pane);
+void FillPane(bgi::Color color, Pane& pane);
 // A solid bar from (x, y) to (x + w, y + h), both corners included.
-void FillBox(int x, int y, int w, int h, int color, Pane& pane);
+void FillBox(int x, int y, int w, int h, bgi::Color color, Pane& pane);
 // An etched horizontal line: black over white.
 void DrawRule(int x, int y, int w, Pane& pane);
 // h = 0 means 22; a sunken box is not filled.
@@ -27,6 +28,6 @@ void DrawGroup(Pane& pane);
 // Cuts a grey gap into the group's top edge and writes the text in it.
 void GroupTitle(const PString& text, Pane& pane);
 void DrawWell(int x, int y, int w, int h, int insetL, int insetT, int insetR, int insetB,
-              int fillColor, Pane& pane);
+              bgi::Color fillColor, Pane& pane);
 // A sunken status field along the window's bottom.
 void PaneStatusLine(const PString& text, Pane& pane);

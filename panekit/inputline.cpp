@@ -13,7 +13,7 @@ namespace {
 constexpr int kFieldHeight = 12;
 constexpr int kCaretHeight = 11;
 constexpr int kButtonHeight = 24;
-constexpr int kHelpRingColor = 4;
+constexpr bgi::Color kHelpRingColor = bgi::RED;
 
 enum class Ending { None, Ok, OkByTab, Cancel, Help, Stop };
 
@@ -57,7 +57,7 @@ bool InClass(int mode, int c) {
     }
 }
 
-void DrawField(int x, int y, int maxLen, int backColor, int textColor, const PString& shown,
+void DrawField(int x, int y, int maxLen, bgi::Color backColor, bgi::Color textColor, const PString& shown,
                Pane& pane) {
     FillBox(x, y, 8 * maxLen + 8, kFieldHeight, backColor, pane);
     SetTextStyleColor(0, 0, 1, textColor, pane);
@@ -91,7 +91,7 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
                  const InputDialogOptions& options, InputPane& inputPane) {
     Pane& pane = inputPane.pane;
     const int helpX = options.helpX;
-    const int backColor = options.backColor, textColor = options.textColor;
+    const bgi::Color backColor = options.backColor, textColor = options.textColor;
     const int mode = options.mode;
     const bool withButtons = options.withButtons;
     const PString& cancelCaption = options.cancelCaption;
@@ -105,7 +105,7 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
     if (!flagsAtEnd) {
         inputPane.okPressed = inputPane.cancelPressed = inputPane.helpPressed = 0;
     } else if (inputPane.okPressed == 1) {
-        DrawWell(x - 4, y - 4, 8 * maxLen + 18, 20, 0, 0, 0, 0, 15, pane);
+        DrawWell(x - 4, y - 4, 8 * maxLen + 18, 20, 0, 0, 0, 0, bgi::WHITE, pane);
     }
 
     const PString okCaption("&OK");

@@ -58,7 +58,7 @@ int StoredByte(int key) {
     return -1;
 }
 
-void DrawField(int x, int y, int maxLen, int backColor, int textColor, const PString& text,
+void DrawField(int x, int y, int maxLen, bgi::Color backColor, bgi::Color textColor, const PString& text,
                Pane& pane) {
     FillBox(x, y, 8 * maxLen + 8, kFieldHeight, backColor, pane);
     // Text in the field's own colour would leave no pixel; drawing it would only put a hidden
@@ -97,7 +97,7 @@ void PolishUpperText(PString& out, const PString& text) {
 }
 
 void PolishInputLine(PString& out, int x, int y, int okX, int cancelX, int buttonsY, int maxLen,
-                     int backColor, int textColor, uint8_t upperCase, const PString& initialText,
+                     bgi::Color backColor, bgi::Color textColor, uint8_t upperCase, const PString& initialText,
                      Pane& pane) {
     if (maxLen < 0) maxLen = 0;
     if (maxLen > 255) maxLen = 255;
@@ -155,8 +155,8 @@ void PolishInputLine(PString& out, int x, int y, int okX, int cancelX, int butto
     DrawCaret(backColor, x + 2, y, kCaretHeight, 8 * text.length, pane);
 }
 
-void AskText(PString& out, uint8_t upperCase, int x, int y, int widthChars, int frameColor,
-             int closeFill, const PString& title, const PString& prompt, const PString& initialText,
+void AskText(PString& out, uint8_t upperCase, int x, int y, int widthChars, bgi::Color frameColor,
+             bgi::Color closeFill, const PString& title, const PString& prompt, const PString& initialText,
              Pane& pane) {
     if (widthChars < 25) widthChars = 25;
     const int w = 8 * widthChars;
@@ -164,18 +164,18 @@ void AskText(PString& out, uint8_t upperCase, int x, int y, int widthChars, int 
     ConfineMouse(x, y, w + 39,
                  105);
     UnfoldPane(pane);
-    PaneTitle(8, 15, SubPString(title, 1, widthChars - 6), pane);
-    SetTextStyleColor(0, 0, 1, 0, pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, SubPString(title, 1, widthChars - 6), pane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     DrawText(x + 8, y + 33, SubPString(prompt, 1, widthChars), pane);
-    DrawWell(x + 8, y + 43, w + 16, 20, 0, 0, 0, 0, 15, pane);
+    DrawWell(x + 8, y + 43, w + 16, 20, 0, 0, 0, 0, bgi::WHITE, pane);
     DrawRule(x + 7, y + 71, w + 24, pane);
-    PolishInputLine(out, x + 12, y + 47, x + w - 181, x + w - 74, y + 75, widthChars, 15, 0,
+    PolishInputLine(out, x + 12, y + 47, x + w - 181, x + w - 74, y + 75, widthChars, bgi::WHITE, bgi::BLACK,
                     upperCase, initialText, pane);
-    if (closeFill != -1) FillPane(closeFill, pane);
+    if (closeFill != kLeaveDrawn) FillPane(closeFill, pane);
 }
 
-void AnswerField(PString& out, int okX, int buttonsY, int x, int y, int maxLen, int backColor,
-                 int textColor, uint8_t upperCase, const PString& initialText, Pane& pane) {
+void AnswerField(PString& out, int okX, int buttonsY, int x, int y, int maxLen, bgi::Color backColor,
+                 bgi::Color textColor, uint8_t upperCase, const PString& initialText, Pane& pane) {
     PolishInputLine(out, x, y, okX, okX + 111, buttonsY, maxLen, backColor, textColor, upperCase,
                     initialText, pane);
 }

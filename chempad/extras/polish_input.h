@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "panekit/pane.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // Edits one line in a field at (x, y), 8 * maxLen + 8 pixels wide and 12 high, with the OK and
@@ -11,18 +12,18 @@
 // upperCase is 1), or an empty text on cancel, Esc or Ctrl+Q. When textColor equals backColor
 // nothing typed is drawn.
 void PolishInputLine(PString& out, int x, int y, int okX, int cancelX, int buttonsY, int maxLen,
-                     int backColor, int textColor, uint8_t upperCase, const PString& initialText,
+                     bgi::Color backColor, bgi::Color textColor, uint8_t upperCase, const PString& initialText,
                      Pane& pane);
 
-// A small window with a title, a prompt and the line; widthChars is at least 25. closeFill -1
+// A small window with a title, a prompt and the line; widthChars is at least 25. closeFill kLeaveDrawn
 // leaves the window drawn.
-void AskText(PString& out, uint8_t upperCase, int x, int y, int widthChars, int frameColor,
-             int closeFill, const PString& title, const PString& prompt, const PString& initialText,
+void AskText(PString& out, uint8_t upperCase, int x, int y, int widthChars, bgi::Color frameColor,
+             bgi::Color closeFill, const PString& title, const PString& prompt, const PString& initialText,
              Pane& pane);
 
 // The line with its text at (x, y) and the cancel button 111 pixels right of OK.
-void AnswerField(PString& out, int okX, int buttonsY, int x, int y, int maxLen, int backColor,
-                 int textColor, uint8_t upperCase, const PString& initialText, Pane& pane);
+void AnswerField(PString& out, int okX, int buttonsY, int x, int y, int maxLen, bgi::Color backColor,
+                 bgi::Color textColor, uint8_t upperCase, const PString& initialText, Pane& pane);
 
 // Whether typing the byte into the line adds it: the printable codes up to '}' and the
 // eighteen Polish letters (the line stores control characters too, but no text names them).

@@ -46,13 +46,13 @@ constexpr MenuItem kItems[13] = {
 } // namespace
 
 void AskToLeave() {
-    AskFarewell(154, 165, 0, 7, "Do widzenia!"_mz, "Czy jesteś pewien ?"_mz, "&Tak"_mz, "&Nie"_mz,
+    AskFarewell(154, 165, bgi::BLACK, bgi::LIGHTGRAY, "Do widzenia!"_mz, "Czy jesteś pewien ?"_mz, "&Tak"_mz, "&Nie"_mz,
                 MainPane);
 }
 
 void ShowChemAbout() {
     ShowAboutBox(
-        99, 99, 0, 7, UnscrambledChemText(ChemText::AboutTitle),
+        99, 99, bgi::BLACK, bgi::LIGHTGRAY, UnscrambledChemText(ChemText::AboutTitle),
         UnscrambledChemText(ChemText::AboutHeading), UnscrambledChemText(ChemText::AboutLineB),
         UnscrambledChemText(ChemText::AboutVersion), UnscrambledChemText(ChemText::AboutLineC),
         UnscrambledChemText(ChemText::AboutLineD), MainPane);
@@ -60,12 +60,12 @@ void ShowChemAbout() {
 
 void ShowTemperature(int x, int y) {
     SetLockKeys(0, 0, 1, 0, MainPane);
-    RunTemperatureDialog(x, y, 0, 7, "Temperatura"_mz, "&Anuluj"_mz, ChemTools);
+    RunTemperatureDialog(x, y, bgi::BLACK, bgi::LIGHTGRAY, "Temperatura"_mz, "&Anuluj"_mz, ChemTools);
 }
 
 void SearchTopics(const PString& title) {
     PString text;
-    AskText(text, 0, 121, 126, 49, 0, -1, title, "Podaj tekst:"_mz, PString(), MainPane);
+    AskText(text, 0, 121, 126, 49, bgi::BLACK, kLeaveDrawn, title, "Podaj tekst:"_mz, PString(), MainPane);
     if (text.Empty()) return;
     // A formula shows its molar mass unless a topic begins with the same text.
     FormulaMass mass;
@@ -79,11 +79,11 @@ void SearchTopics(const PString& title) {
 
 void MainMenu(int x, int y) {
     const uint8_t infoPresent = FileExists(kInfoFile);
-    SetMenuColors(14, 15, 1, MainMenuBox);
+    SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::BLUE, MainMenuBox);
     for (int i = 0; i < 13; ++i)
         SetMenuItem(i, kItems[i].caption, MainMenuBox);
     const MenuCode code =
-        PickMenu(0, 3, x, y, 22, 220, 0, UnscrambledChemText(ChemText::Title), MainMenuBox);
+        PickMenu(0, 3, x, y, 22, 220, bgi::BLACK, UnscrambledChemText(ChemText::Title), MainMenuBox);
     if (code == kMenuEscaped || code > 12) return;
     if (kItems[code].needsInfoFile && !infoPresent) {
         MissingFileBox(143, 143, "Brakuje pliku: CH-INFO.PTC"_mz);

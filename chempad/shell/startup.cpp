@@ -90,7 +90,7 @@ void LoadStrokeFonts(const char* folder) {
 void RequireMouse(int x, int y) {
     MouseReset();
     if (MousePresent) return;
-    ShowWarningBox(x, y, 0, -1, "Uwaga!"_mz, "Brak sterownika do myszy !!"_mz, MainPane);
+    ShowWarningBox(x, y, bgi::BLACK, kLeaveDrawn, "Uwaga!"_mz, "Brak sterownika do myszy !!"_mz, MainPane);
     ShutdownScreen();
 }
 
@@ -111,11 +111,11 @@ void StartChemistry() {
     ClearScreen(MainPane);
     ShowChemSplash(66, 66);
     SetOverflowText("Zakres!!"_mz, ChemTools);
-    SetToolInputColor(4, ChemTools);
+    SetToolInputColor(bgi::RED, ChemTools);
     ShowTableScreen(UnscrambleKeepingBlanks(TableBanner), Table);
     RequireMouse(143, 143);
     SaveTableArea(99, 99, 499, 255, Table);
-    PressAnyKeyBox(99, 121, 0);
+    PressAnyKeyBox(99, 121, bgi::BLACK);
     DrawRibbon(Table);
     RestoreTable();
     CheckDataFiles(143, 143);

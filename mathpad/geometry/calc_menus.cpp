@@ -14,24 +14,24 @@ namespace {
 // The five menus never show together, so they share one record.
 MenuBox CalcMenuBox;
 
-constexpr int kMenuFrameColor = 9;
+constexpr bgi::Color kMenuFrameColor = bgi::LIGHTBLUE;
 
 // Fills the shared record with the entries' menu texts; the lists erase themselves to black.
 void SetListEntries(const CalcEntry* entries, int count) {
     for (int i = 0; i < count; ++i)
         SetMenuItem(i, entries[i].menuText, CalcMenuBox);
-    SetMenuColors(14, 15, 4, CalcMenuBox);
-    SetMenuCloseFill(0, CalcMenuBox);
+    SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::RED, CalcMenuBox);
+    SetMenuCloseFill(bgi::BLACK, CalcMenuBox);
 }
 
 void SetSmallMenuEntries(const PString (&texts)[3]) {
     for (int i = 0; i < 3; ++i)
         SetMenuItem(i, texts[i], CalcMenuBox);
-    SetMenuColors(14, 15, 4, CalcMenuBox);
+    SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::RED, CalcMenuBox);
 }
 
 void RunEntry(const CalcEntry& entry) {
-    RunCalculator(199, 199, 1, FormulaInputCount(entry.formulaId), entry.formulaId, entry.title,
+    RunCalculator(199, 199, bgi::BLUE, FormulaInputCount(entry.formulaId), entry.formulaId, entry.title,
                   entry.resultCaption, entry.captions[0], entry.captions[1], entry.captions[2],
                   entry.captions[3]);
 }
@@ -76,7 +76,7 @@ MenuCode ExtraCalcMenu(int x, int y) {
 
 void RunFormulasCommand(const PString (&sidebarCaptions)[8]) {
     const MenuCode code = FormulasMenu(66, 166);
-    FillBox(66, 166, 344, 103, 0, MainPane);
+    FillBox(66, 166, 344, 103, bgi::BLACK, MainPane);
     switch (code) {
     case 0:
         RunListChoice(PlaneCalcMenu(1, 1), PlaneCalcEntries, kPlaneCalcCount, sidebarCaptions);
@@ -97,16 +97,16 @@ void RunFormulasCommand(const PString (&sidebarCaptions)[8]) {
 void RunExercisesCommand(const PString (&sidebarCaptions)[8]) {
     enum ExercisesEntry : MenuCode { kWorkedExamples = 0, kFormulaTest = 1, kProblemTest = 2 };
     const MenuCode code = ExercisesMenu(66, 188);
-    FillBox(66, 188, 344, 99, 0, MainPane);
+    FillBox(66, 188, 344, 99, bgi::BLACK, MainPane);
     // The worked examples open here; the quizzes want the sidebar drawn first.
     if (code == kWorkedExamples) OpenWorkedExamples();
     if (code == kFormulaTest || code == kProblemTest) DrawSidebar(sidebarCaptions);
     if (code == kFormulaTest) {
         ShowFormulaTestHelp(66, 33);
         RunFormulaTest(66, 33);
-        FillBox(66, 33, 499, 299, 0, MainPane);
+        FillBox(66, 33, 499, 299, bgi::BLACK, MainPane);
     } else if (code == kProblemTest) {
         RunProblemSeries();
-        FillBox(66, 9, 499, 299, 0, MainPane);
+        FillBox(66, 9, 499, 299, bgi::BLACK, MainPane);
     }
 }

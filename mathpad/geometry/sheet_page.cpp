@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr SheetColors kNormalColors{0, 1, 4, 15};
-constexpr SheetColors kEraseColors{15, 15, 15, 15};
+constexpr SheetColors kNormalColors{bgi::BLACK, bgi::BLUE, bgi::RED, bgi::WHITE};
+constexpr SheetColors kEraseColors{bgi::WHITE, bgi::WHITE, bgi::WHITE, bgi::WHITE};
 constexpr int kLegendX = 333;
 
 // The sheets are drawn from the browsers only, never beside another window's text.

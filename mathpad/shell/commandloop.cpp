@@ -20,12 +20,12 @@ const PString kSidebarCaptions[8] = {
 
 void AskToLeave() {
     HideMouse();
-    AskFarewell(133, 133, 12, 0, "Do widzenia"_mz, "Czy jesteś pewien ?"_mz, PString(),
+    AskFarewell(133, 133, bgi::LIGHTRED, bgi::BLACK, "Do widzenia"_mz, "Czy jesteś pewien ?"_mz, PString(),
                 "&Nie"_mz, DialogPane);
 }
 
 void ShowAbout() {
-    ShowAboutBox(133, 133, 9, 0, PString(), UnscrambledText(ScrambledText::AboutHeading),
+    ShowAboutBox(133, 133, bgi::LIGHTBLUE, bgi::BLACK, PString(), UnscrambledText(ScrambledText::AboutHeading),
                  UnscrambledText(ScrambledText::AboutLineB),
                  UnscrambledText(ScrambledText::AboutVersion), PString(),
                  UnscrambledText(ScrambledText::AboutLineD), DialogPane);
@@ -46,7 +46,7 @@ void CommandLoop() {
             RunGeometryCommand(kSidebarCaptions);
             break;
         case kSidebarConstants:
-            ShowConstants(66, 2, 1, 0, "Stałe"_mz, CalcWindow);
+            ShowConstants(66, 2, bgi::BLUE, bgi::BLACK, "Stałe"_mz, CalcWindow);
             break;
         case kSidebarTrigonometry:
             RunTrigCommand();
@@ -71,7 +71,7 @@ void CommandLoop() {
             RunHiddenCalcCommand();
             break;
         case kSidebarSystemInfo:
-            RunSystemInfo(144, 42, 9, 0, DialogPane);
+            RunSystemInfo(144, 42, bgi::LIGHTBLUE, bgi::BLACK, DialogPane);
             break;
         case kSidebarPassword:
             TeacherMode = AskTeacherPassword(99, 44);

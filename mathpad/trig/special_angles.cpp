@@ -10,8 +10,8 @@
 namespace {
 
 constexpr int kWidth = 352, kHeight = 471;
-constexpr int kTextColor = 15;
-constexpr int kGridColor = 0;
+constexpr bgi::Color kTextColor = bgi::WHITE;
+constexpr bgi::Color kGridColor = bgi::BLACK;
 
 struct AngleCell {
     int y;
@@ -131,14 +131,14 @@ void DrawAngleCell(int x, int y, const PString& radNumerator, const PString& rad
     DrawIndexedText(x + 19, y + 22, degrees, PString("o"), PString(), pane);
 }
 
-void ShowSpecialAngles(int x, int y, int frameColor, int closeColor, const PString& title,
+void ShowSpecialAngles(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
                        CalcRecord& record) {
     Pane& pane = record.pane;
     const PString heading = title.Empty() ? PString("Angels") : title;
     PlacePane(x, y, kWidth, kHeight, frameColor, pane);
     ConfineMouse(x, y, kWidth, kHeight);
     DrawPane(pane);
-    PaneTitle(8, 15, heading, pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, heading, pane);
     DrawRule(x + 5, y + 25, 341, pane);
     DrawRule(x + 5, y + 434, 341, pane);
 
@@ -150,5 +150,5 @@ void ShowSpecialAngles(int x, int y, int frameColor, int closeColor, const PStri
     DrawGrid(x, y);
 
     WaitOk(x + 133, y + 439, PString(), pane);
-    if (closeColor != -1) FillPane(closeColor, pane);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }

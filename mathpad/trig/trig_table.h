@@ -4,6 +4,7 @@
 
 #include "mathpad/calc/calc_record.h"
 #include "panekit/pickmenu.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 enum TablesMenuEntry : MenuCode { kTrigTableEntry = 0, kTrigFinderEntry = 1 };
@@ -12,8 +13,8 @@ enum TablesMenuEntry : MenuCode { kTrigTableEntry = 0, kTrigFinderEntry = 1 };
 MenuCode TablesMenu(int x, int y);
 
 // Seven rows at a time, sine first; runs until OK, Esc or Ctrl+A. Empty texts mean "Table",
-// "Angle" and "Value"; closeColor -1 leaves the window drawn.
-void RunTrigTable(int x, int y, int frameColor, int closeColor, const PString& tableWord,
+// "Angle" and "Value"; closeColor kLeaveDrawn leaves the window drawn.
+void RunTrigTable(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& tableWord,
                   const PString& angleHeader, const PString& valueHeader, CalcRecord& record);
 // The rows for the angles first ... first + 6.
 void DrawTrigRows(int function, int first, CalcRecord& record);

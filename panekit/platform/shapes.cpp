@@ -90,22 +90,22 @@ void Swap(int& a, int& b) {
 
 } // namespace
 
-void setcolor(int color) { Draw().color = color & 15; }
+void setcolor(Color color) { Draw().color = color & 15; }
 
-int getcolor() { return Draw().color; }
+Color getcolor() { return static_cast<Color>(Draw().color); }
 
-void setfillstyle(int pattern, int color) {
+void setfillstyle(Fill pattern, Color color) {
     Draw().fillPattern = pattern;
     Draw().fillColor = color & 15;
 }
 
-void putpixel(int x, int y, int color) { PlotPixel(x, y, color); }
+void putpixel(int x, int y, Color color) { PlotPixel(x, y, color); }
 
-int getpixel(int x, int y) {
+Color getpixel(int x, int y) {
     const auto& s = Draw();
     int sx = x + s.viewLeft, sy = y + s.viewTop;
-    if (sx < 0 || sy < 0 || sx >= platform::kScreenWidth || sy >= platform::kScreenHeight) return 0;
-    return platform::PagePixels(s.activePage)[sy * platform::kScreenWidth + sx];
+    if (sx < 0 || sy < 0 || sx >= platform::kScreenWidth || sy >= platform::kScreenHeight) return BLACK;
+    return static_cast<Color>(platform::PagePixels(s.activePage)[sy * platform::kScreenWidth + sx]);
 }
 
 void line(int x1, int y1, int x2, int y2) { platform::PlotLine(x1, y1, x2, y2, Draw().color); }

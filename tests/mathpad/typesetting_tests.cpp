@@ -16,7 +16,7 @@ class TypesettingTest : public ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         bgi::settextstyle(bgi::DEFAULT_FONT, 0, 1);
-        bgi::setcolor(5);
+        bgi::setcolor(bgi::MAGENTA);
     }
     Pane pane;
 };
