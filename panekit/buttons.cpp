@@ -79,12 +79,12 @@ void DrawFocusDots(int x, int y, int w, int h, int focused, Pane&) {
     }
 }
 
-void DrawButton(int x, int y, int w, int h, bgi::Color frameColor, int focused, int pressed,
+void DrawButton(int x, int y, int w, int h, bgi::Color frameColor, ButtonState state,
                 const PString& caption, Pane& pane) {
     if (h <= 0) h = kButtonHeight;
-    FlashButton(x, y, w, h, frameColor, pressed, pane);
+    FlashButton(x, y, w, h, frameColor, state.pressed, pane);
     HotCaption(x + 17, y + 9, bgi::BLACK, bgi::YELLOW, caption, pane);
-    DrawFocusDots(x + 4, y + 4, w - 4, h - 1, focused, pane);
+    DrawFocusDots(x + 4, y + 4, w - 4, h - 1, state.focused, pane);
 }
 
 void DrawRing(int x, int y, bgi::Color color) {
@@ -125,31 +125,31 @@ void DrawRingLetter(int x, int y, bgi::Color color, uint8_t letter) {
 }
 
 void OkButton(int x, int y, int w, int focused, int pressed, const PString& caption, Pane& pane) {
-    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, focused, pressed, caption, pane);
+    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed}, caption, pane);
     DrawTick(x + 8, y + 12);
 }
 
 void CancelButton(int x, int y, int w, int focused, int pressed, const PString& caption,
                   Pane& pane) {
-    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, focused, pressed, caption, pane);
+    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed}, caption, pane);
     DrawCross(x + 9, y + 6);
 }
 
 void NoButton(int x, int y, int w, int focused, int pressed, const PString& caption, Pane& pane) {
-    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, focused, pressed, caption, pane);
+    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed}, caption, pane);
     DrawSlashedRing(x + 14, y + 11);
 }
 
-void LetterButton(int x, int y, int w, bgi::Color ringColor, int focused, int pressed,
+void LetterButton(int x, int y, int w, bgi::Color ringColor, ButtonState state,
                   const PString& letter, const PString& caption, Pane& pane) {
-    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, focused, pressed, caption, pane);
+    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, state, caption, pane);
     uint8_t first = letter.Empty() ? ' ' : UpCaseChar(letter.At(1));
     DrawRingLetter(x + 14, y + 11, ringColor, first);
 }
 
 void PictureButton(int x, int y, int w, int focused, int pressed, const PString& caption,
                    Pane& pane) {
-    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, focused, pressed, caption, pane);
+    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed}, caption, pane);
     DrawRingLetter(x + 14, y + 12, bgi::BLUE, 'P');
 }
 

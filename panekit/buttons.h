@@ -21,15 +21,20 @@ void DrawButtonBevel(int x, int y, int w, int h, int pressed);
 void FlashButton(int x, int y, int w, int h, bgi::Color frameColor, int pressed, Pane& pane);
 // Colour 0 when focused, 7 (the face) to erase.
 void DrawFocusDots(int x, int y, int w, int h, int focused, Pane& pane);
+// Whether a button shows the focus dots and is drawn pushed in; the default is neither.
+struct ButtonState {
+    int focused = 0;
+    int pressed = 0;
+};
 // h <= 0 means 24; the caption starts 29 pixels right of x, room for an icon before it.
-void DrawButton(int x, int y, int w, int h, bgi::Color frameColor, int focused, int pressed,
+void DrawButton(int x, int y, int w, int h, bgi::Color frameColor, ButtonState state,
                 const PString& caption, Pane& pane);
 void OkButton(int x, int y, int w, int focused, int pressed, const PString& caption, Pane& pane);
 void CancelButton(int x, int y, int w, int focused, int pressed, const PString& caption,
                   Pane& pane);
 void NoButton(int x, int y, int w, int focused, int pressed, const PString& caption, Pane& pane);
 // The first character of letter, upper-cased, in a ring of ringColor.
-void LetterButton(int x, int y, int w, bgi::Color ringColor, int focused, int pressed,
+void LetterButton(int x, int y, int w, bgi::Color ringColor, ButtonState state,
                   const PString& letter, const PString& caption, Pane& pane);
 void PictureButton(int x, int y, int w, int focused, int pressed, const PString& caption,
                    Pane& pane);

@@ -162,7 +162,7 @@ void RunDateTimeDialog(const PString& title, const PString& dateLabel, const PSt
     const PString monthText =
         monthLine.Empty() ? PString("Month: ") + pane.monthName : monthLine;
 
-    OpenPane(0, x, y, kWidth, kHeight, bgi::DARKGRAY, bgi::WHITE, record.frameColor, shownTitle, pane);
+    OpenPane(0, x, y, kWidth, kHeight, {.frameColor = record.frameColor}, shownTitle, pane);
     ConfineMouse(x, y, kWidth, kHeight);
     DrawGroupBox(x + 9, y + 39, dateCaption, pane);
     DrawClockPair(x + 26, y + kPairDy, MonthAndDay(pane.dateText), record);

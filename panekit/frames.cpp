@@ -72,15 +72,15 @@ void PaneTitle(bgi::Color barColor, bgi::Color textColor, const PString& title, 
     bgi::outtextxy(pane.x + 9, pane.y + 11, title.View());
 }
 
-void OpenPane(int style, int x, int y, int w, int h, bgi::Color barColor, bgi::Color titleColor, bgi::Color frameColor,
-              const PString& title, Pane& pane) {
-    PlacePane(x, y, w, h, frameColor, pane);
+void OpenPane(int style, int x, int y, int w, int h, const PaneLook& look, const PString& title,
+              Pane& pane) {
+    PlacePane(x, y, w, h, look.frameColor, pane);
     if (style == 1)
         UnfoldPane(pane);
     else
         DrawPane(pane);
     DrawRule(x + 5, y + 25, w - 10, pane);
-    PaneTitle(barColor, titleColor, SubPString(title, 1, w / 8 - 2), pane);
+    PaneTitle(look.barColor, look.titleColor, SubPString(title, 1, w / 8 - 2), pane);
 }
 
 void FillPane(bgi::Color color, Pane& pane) {
@@ -135,8 +135,8 @@ void GroupTitle(const PString& text, Pane& pane) {
     bgi::outtextxy(pane.groupX + 9, pane.groupY - 3, text.View());
 }
 
-void DrawWell(int x, int y, int w, int h, int insetL, int insetT, int insetR, int insetB,
-              bgi::Color fillColor, Pane&) {
+void DrawWell(int x, int y, int w, int h, const WellOptions& options, Pane&) {
+    const auto& [insetL, insetT, insetR, insetB, fillColor] = options;
     int x2 = x + w, y2 = y + h;
     Line(bgi::DARKGRAY, x + 1, y + 1, x2 - 1, y + 1);
     Line(bgi::DARKGRAY, x + 1, y + 2, x2 - 2, y + 2);

@@ -105,7 +105,7 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
     if (!flagsAtEnd) {
         inputPane.okPressed = inputPane.cancelPressed = inputPane.helpPressed = 0;
     } else if (inputPane.okPressed == 1) {
-        DrawWell(x - 4, y - 4, 8 * maxLen + 18, 20, 0, 0, 0, 0, bgi::WHITE, pane);
+        DrawWell(x - 4, y - 4, 8 * maxLen + 18, 20, {}, pane);
     }
 
     const PString okCaption("&OK");
@@ -133,7 +133,7 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
         OkButton(okX, buttonsY, bw, 0, 0, okCaption, pane);
         CancelButton(cancelX, buttonsY, bw, 0, 0, cancel, pane);
         if (helpShown)
-            LetterButton(helpX, buttonsY, bw, kHelpRingColor, 0, 0, helpLetter, help, pane);
+            LetterButton(helpX, buttonsY, bw, kHelpRingColor, {}, helpLetter, help, pane);
         okAlt = AltKeyOf(okCaption, pane);
         cancelAlt = AltKeyOf(cancel, pane);
         if (helpShown) helpAlt = AltKeyOf(help, pane);
@@ -198,7 +198,7 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
         if (flagsAtEnd) inputPane.helpPressed = 0;
         break;
     case Ending::Help:
-        LetterButton(helpX, buttonsY, bw, kHelpRingColor, 0, 1, helpLetter, help, pane);
+        LetterButton(helpX, buttonsY, bw, kHelpRingColor, {.pressed = 1}, helpLetter, help, pane);
         TakeText(out, typed, options.upperCase);
         inputPane.helpPressed = 1;
         if (flagsAtEnd) inputPane.cancelPressed = 0;

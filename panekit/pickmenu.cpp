@@ -1,6 +1,8 @@
 // The pick menu: a raised window of up to 29 one-line entries with hot letters and a bar.
 #include "panekit/pickmenu.h"
 
+#include <algorithm>
+
 #include "panekit/frames.h"
 #include "panekit/keys.h"
 #include "panekit/mouse.h"
@@ -70,8 +72,10 @@ void DrawMenuClock(MenuBox& menu) {
 }
 
 // Draws the window of the style and sets where the entry rows start.
-void DrawMenuFrame(int style, int x, int y, int widthChars, int height, bgi::Color frameColor,
+void DrawMenuFrame(const MenuLook& look, int x, int y, int widthChars, int height,
                    const PString& title, MenuBox& menu) {
+    const int style = look.style;
+    const bgi::Color frameColor = look.frameColor;
     const int g = 8 * widthChars;
     const int w = style <= 1 ? g + 42 : style == 2 ? g + 50 : g + 63;
     Pane& pane = menu.pane;
@@ -139,11 +143,11 @@ int MenuRowAt(int mouseX, int mouseY, const MenuBox& menu) {
     return -1;
 }
 
-MenuCode PickMenu(int withClock, int style, int x, int y, int widthChars, int height,
-                  bgi::Color frameColor, const PString& title, MenuBox& menu) {
-    if (style < 0) style = 0;
-    if (style > 3) style = 3;
-    DrawMenuFrame(style, x, y, widthChars, height, frameColor, title, menu);
+MenuCode PickMenu(int x, int y, int widthChars, int height, const MenuLook& look,
+                  const PString& title, MenuBox& menu) {
+    const int style = std::clamp(look.style, 0, 3);
+    DrawMenuFrame({.style = style, .frameColor = look.frameColor}, x, y, widthChars, height, title,
+                  menu);
 
     DrawRowBar(0, 1, menu);
     DrawRowCaption(0, menu);
@@ -156,7 +160,7 @@ MenuCode PickMenu(int withClock, int style, int x, int y, int widthChars, int he
     int result = -1;
     bool cursorShown = true;
     while (result < 0) {
-        if (withClock == 1) DrawMenuClock(menu);
+        if (look.withClock == 1) DrawMenuClock(menu);
         if (MousePresent) {
             PollMouse(CursorX, CursorY, MouseX, MouseY);
             if (MouseButtons == 1) {

@@ -37,10 +37,16 @@ void SetMenuColors(bgi::Color hotColor, bgi::Color textColor, bgi::Color barColo
 // Call it after the entries, since SetMenuItem resets it.
 void SetMenuCloseFill(bgi::Color color, MenuBox& menu);
 
-// Draws the menu (style 0 plain, 1 title bar, 2 group frame, 3 side title) and runs it until an
-// entry is picked or Esc (255). Ctrl+Q ends the program.
-MenuCode PickMenu(int withClock, int style, int x, int y, int widthChars, int height,
-                  bgi::Color frameColor, const PString& title, MenuBox& menu);
+// How a menu's window looks: style 0 plain, 1 title bar, 2 group frame, 3 side title; the
+// defaults are the common title-bar menu without the clock.
+struct MenuLook {
+    int withClock = 0;
+    int style = 1;
+    bgi::Color frameColor = bgi::LIGHTBLUE;
+};
+// Draws the menu and runs it until an entry is picked or Esc (255). Ctrl+Q ends the program.
+MenuCode PickMenu(int x, int y, int widthChars, int height, const MenuLook& look,
+                  const PString& title, MenuBox& menu);
 
 // The row a left click at (mouseX, mouseY) picks, or -1 outside the rows and in the gaps.
 int MenuRowAt(int mouseX, int mouseY, const MenuBox& menu);

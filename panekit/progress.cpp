@@ -12,7 +12,7 @@ constexpr int kMessageChars = 38;
 void OpenProgressBox(int x, int y, bgi::Color frameColor, const PString& title, Pane& pane) {
     pane.boxX = static_cast<int16_t>(x);
     pane.boxY = static_cast<int16_t>(y);
-    OpenPane(0, x, y, 327, 69, bgi::DARKGRAY, bgi::WHITE, frameColor, title.Empty() ? PString("Information") : title,
+    OpenPane(0, x, y, 327, 69, {.frameColor = frameColor}, title.Empty() ? PString("Information") : title,
              pane);
 }
 

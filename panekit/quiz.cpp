@@ -21,7 +21,7 @@ constexpr int kTopicLineChars = 39;
 Pane resultPane;
 
 void OpenResultBox(int x, int y, int w) {
-    OpenPane(1, x, y, w, 136, bgi::DARKGRAY, bgi::WHITE, bgi::BLUE, PString("Finisz!"), resultPane);
+    OpenPane(1, x, y, w, 136, {}, PString("Finisz!"), resultPane);
     ConfineMouse(x, y, w, 136);
 }
 

@@ -71,7 +71,7 @@ void ShowMessageBox(bool warning, int x, int y, bgi::Color frameColor, bgi::Colo
     const PString text = message.Empty() ? PString("Be careful !!!") : message;
     const PString heading = !title.Empty() ? title : PString(warning ? "Warning!" : "Information!");
     int h = MessageBoxHeight(text.length);
-    OpenPane(1, x, y, 422, h, bgi::DARKGRAY, bgi::WHITE, frameColor, heading, pane);
+    OpenPane(1, x, y, 422, h, {.frameColor = frameColor}, heading, pane);
     if (warning)
         DrawStopSign(x + 14, y + 63, pane);
     else

@@ -214,7 +214,7 @@ void ShowDiskPanel(int x, int y, int drive, Pane& pane) {
 }
 
 void RunSystemInfo(int x, int y, bgi::Color frameColor, bgi::Color closeColor, Pane& pane) {
-    OpenPane(0, x, y, 459, 345, bgi::DARKGRAY, bgi::WHITE, frameColor, PString("Information"), pane);
+    OpenPane(0, x, y, 459, 345, {.frameColor = frameColor}, PString("Information"), pane);
     ConfineMouse(x, y, 459, 325);
     PaneStatusLine(PString("Alt+O - Exit      A..Z - Change driver"), pane);
 

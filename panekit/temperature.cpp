@@ -34,7 +34,7 @@ Real6 WithinLimit(Real6 value, Real6 lowest) {
 
 void DrawWells(int x, int y, Pane& pane) {
     for (int i = 0; i < 3; ++i)
-        DrawWell(x + 122, y + 42 + kRowStep * i, 108, 22, 0, 0, 0, 0, bgi::WHITE, pane);
+        DrawWell(x + 122, y + 42 + kRowStep * i, 108, 22, {}, pane);
 }
 
 void DrawReadings(int x, int y, const TemperatureReadings& readings, const PString& overflowText,

@@ -183,7 +183,7 @@ void DrawTopicWindow(int x, int y, const PString& title, const PString& key, Lin
     DrawPane(book.pane);
     PaneTitle(bgi::DARKGRAY, bgi::WHITE, title, book.pane);
     DrawRule(x + 5, y + 25, 489, book.pane);
-    DrawWell(x + 13, y + 35, 472, 199, 0, 29, 0, 0, bgi::WHITE, book.pane);
+    DrawWell(x + 13, y + 35, 472, 199, {.insetT = 29}, book.pane);
 
     if (key.length > 17) {
         SetTextStyleColor(0, 0, 2, bgi::BLUE, book.pane);

@@ -192,12 +192,12 @@ const PString& BondTopicKey(int index) {
 }
 
 void BondButton(int x, int y, int pressed, const PString& caption) {
-    DrawButton(x, y, kButtonWidth, kButtonHeight, bgi::BLACK, 0, pressed, PString(), MainPane);
+    DrawButton(x, y, kButtonWidth, kButtonHeight, bgi::BLACK, {.pressed = pressed}, PString(), MainPane);
     HotCaption(x, y + 10, bgi::BLACK, kHotLetterColor, caption, MainPane);
 }
 
 void WideBondButton(int x, int y, int pressed, const PString& caption) {
-    DrawButton(x, y, kWideButtonWidth, kButtonHeight, bgi::BLACK, 0, pressed, PString(), MainPane);
+    DrawButton(x, y, kWideButtonWidth, kButtonHeight, bgi::BLACK, {.pressed = pressed}, PString(), MainPane);
     HotCaption(x, y + 10, bgi::BLACK, kHotLetterColor, caption, MainPane);
 }
 

@@ -49,9 +49,9 @@ const IndexedSymbol kSymbols[4] = {
 
 void ShowChemConstants(int x, int y) {
     Pane& pane = MainPane;
-    OpenPane(1, x, y, kWidth, kHeight, bgi::DARKGRAY, bgi::WHITE, bgi::RED, "Stałe"_mz, pane);
+    OpenPane(1, x, y, kWidth, kHeight, {.frameColor = bgi::RED}, "Stałe"_mz, pane);
     ConfineMouse(x, y, kWidth, kHeight);
-    DrawWell(x + 8, y + 33, 483, 166, 0, 0, 0, 0, bgi::WHITE, pane);
+    DrawWell(x + 8, y + 33, 483, 166, {}, pane);
 
     SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     for (const ConstantLine& line : kLines)

@@ -167,7 +167,7 @@ void AskText(PString& out, uint8_t upperCase, int x, int y, int widthChars, bgi:
     PaneTitle(bgi::DARKGRAY, bgi::WHITE, SubPString(title, 1, widthChars - 6), pane);
     SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     DrawText(x + 8, y + 33, SubPString(prompt, 1, widthChars), pane);
-    DrawWell(x + 8, y + 43, w + 16, 20, 0, 0, 0, 0, bgi::WHITE, pane);
+    DrawWell(x + 8, y + 43, w + 16, 20, {}, pane);
     DrawRule(x + 7, y + 71, w + 24, pane);
     PolishInputLine(out, x + 12, y + 47, x + w - 181, x + w - 74, y + 75, widthChars, bgi::WHITE, bgi::BLACK,
                     upperCase, initialText, pane);

@@ -78,7 +78,7 @@ void DrawHelpTabs(int x, int y) {
         DrawHelpTab(0, x + tab.dx, y + 59, tab.widthChars);
         TabCaption(tab, x, y);
     }
-    DrawWell(x + 14, y + 85, 469, 147, 0, 0, 0, 0, bgi::WHITE, MainPane);
+    DrawWell(x + 14, y + 85, 469, 147, {}, MainPane);
     paint::Line(bgi::BLACK, x + 11, y + 79, x + 477, y + 79);
     paint::Line(bgi::WHITE, x + 11, y + 80, x + 477, y + 80);
 }

@@ -83,7 +83,7 @@ void MainMenu(int x, int y) {
     for (int i = 0; i < 13; ++i)
         SetMenuItem(i, kItems[i].caption, MainMenuBox);
     const MenuCode code =
-        PickMenu(0, 3, x, y, 22, 220, bgi::BLACK, UnscrambledChemText(ChemText::Title), MainMenuBox);
+        PickMenu(x, y, 22, 220, {.style = 3, .frameColor = bgi::BLACK}, UnscrambledChemText(ChemText::Title), MainMenuBox);
     if (code == kMenuEscaped || code > 12) return;
     if (kItems[code].needsInfoFile && !infoPresent) {
         MissingFileBox(143, 143, "Brakuje pliku: CH-INFO.PTC"_mz);

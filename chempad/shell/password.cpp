@@ -38,7 +38,7 @@ uint8_t AskTeacherPassword(int x, int y) {
     PaneTitle(bgi::DARKGRAY, bgi::WHITE, "Hasło"_mz, MainPane);
     SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, MainPane);
     DrawText(x + 8, y + 33, "Podaj hasło:"_mz, MainPane);
-    DrawWell(x + 8, y + 43, 248, 20, 0, 0, 0, 0, kFieldColor, MainPane);
+    DrawWell(x + 8, y + 43, 248, 20, {.fillColor = kFieldColor}, MainPane);
     DrawRule(x + 7, y + 71, 256, MainPane);
 
     PString typed;

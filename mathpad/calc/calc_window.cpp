@@ -12,7 +12,7 @@ void CalcGroup(int x, int y, int w, int h, const PString& caption, Pane& pane) {
 }
 
 void CalcWell(int x, int y, int w, int h, Pane& pane) {
-    DrawWell(x, y, w, h, 0, 0, 0, 0, bgi::WHITE, pane);
+    DrawWell(x, y, w, h, {}, pane);
 }
 
 void CalcText(int x, int y, bgi::Color color, const PString& text, Pane& pane) {

@@ -36,9 +36,9 @@ void ShowConstants(int x, int y, bgi::Color frameColor, bgi::Color closeColor, c
                    CalcRecord& record) {
     Pane& pane = record.pane;
     const PString heading = title.Empty() ? PString("Constants") : title;
-    OpenPane(0, x, y, 507, 251, bgi::DARKGRAY, bgi::WHITE, frameColor, heading, pane);
+    OpenPane(0, x, y, 507, 251, {.frameColor = frameColor}, heading, pane);
     ConfineMouse(x, y, 507, 251);
-    DrawWell(x + 14, y + 37, 477, 202, 0, 27, 0, 0, bgi::WHITE, pane);
+    DrawWell(x + 14, y + 37, 477, 202, {.insetT = 27}, pane);
     SetTextStyle(0, 0, 3, pane);
     ShadowText(x + 29, y + 74, bgi::BLUE, heading, pane);
     SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);

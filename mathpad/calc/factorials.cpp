@@ -27,7 +27,7 @@ bool ReadCount(int32_t& out, const NumberField& field, const PString& cancelCapt
 void RunFactorial(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& cancelCaption,
                   CalcRecord& record) {
     Pane& pane = record.pane;
-    OpenPane(0, x, y, 311, 144, bgi::DARKGRAY, bgi::WHITE, frameColor, PString("N!  (0..1753)"), pane);
+    OpenPane(0, x, y, 311, 144, {.frameColor = frameColor}, PString("N!  (0..1753)"), pane);
     ConfineMouse(x, y + 105, 311, 41);
     DrawRule(x + 5, y + 108, 301, pane);
     SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
@@ -53,7 +53,7 @@ void RunCombinations(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
                      const PString& resultCaption, const PString& cancelCaption,
                      CalcRecord& record) {
     Pane& pane = record.pane;
-    OpenPane(0, x, y, 422, 144, bgi::DARKGRAY, bgi::WHITE, frameColor,
+    OpenPane(0, x, y, 422, 144, {.frameColor = frameColor},
              PString("N! - C =N!/(N-K)!*N!  or  V =N!/(N-K)!  (0..1753)"), pane);
     ConfineMouse(x, y + 105, 422, 41);
     CalcGroup(x + 15, y + 38, 79, 59, OrDefault(inputCaption, "Number"), pane);

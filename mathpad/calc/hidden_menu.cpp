@@ -32,7 +32,7 @@ MenuCode HiddenCalcMenu(int x, int y) {
     for (int i = 0; i < 8; ++i)
         SetMenuItem(i, kItems[i], HiddenMenuBox);
     SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::RED, HiddenMenuBox);
-    return PickMenu(0, 1, x, y, 27, 166, bgi::LIGHTBLUE, PString("Hide functions"), HiddenMenuBox);
+    return PickMenu(x, y, 27, 166, {}, PString("Hide functions"), HiddenMenuBox);
 }
 
 void RunHiddenCalcCommand() {

@@ -49,29 +49,29 @@ void RunListChoice(MenuCode code, const CalcEntry* entries, int count,
 MenuCode FormulasMenu(int x, int y) {
     const PString texts[3] = {"Wzory &2D..."_mz, "Wzory &3D..."_mz, "&Dodatkowe wzory..."_mz};
     SetSmallMenuEntries(texts);
-    return PickMenu(0, 1, x, y, 37, 86, kMenuFrameColor, "Wzory"_mz, CalcMenuBox);
+    return PickMenu(x, y, 37, 86, {.frameColor = kMenuFrameColor}, "Wzory"_mz, CalcMenuBox);
 }
 
 MenuCode ExercisesMenu(int x, int y) {
     const PString texts[3] = {"&Przykładowe zadania (rozwiązane)..."_mz, "&Test (wzory)..."_mz,
                               "T&est (zadania)..."_mz};
     SetSmallMenuEntries(texts);
-    return PickMenu(0, 1, x, y, 37, 86, kMenuFrameColor, "Zadania"_mz, CalcMenuBox);
+    return PickMenu(x, y, 37, 86, {.frameColor = kMenuFrameColor}, "Zadania"_mz, CalcMenuBox);
 }
 
 MenuCode PlaneCalcMenu(int x, int y) {
     SetListEntries(PlaneCalcEntries, kPlaneCalcCount);
-    return PickMenu(0, 3, x, y, 56, 476, kMenuFrameColor, "Planimetria 2D"_mz, CalcMenuBox);
+    return PickMenu(x, y, 56, 476, {.style = 3, .frameColor = kMenuFrameColor}, "Planimetria 2D"_mz, CalcMenuBox);
 }
 
 MenuCode SolidCalcMenu(int x, int y) {
     SetListEntries(SolidCalcEntries, kSolidCalcCount);
-    return PickMenu(0, 3, x, y, 44, 412, kMenuFrameColor, "Stereometria 3D"_mz, CalcMenuBox);
+    return PickMenu(x, y, 44, 412, {.style = 3, .frameColor = kMenuFrameColor}, "Stereometria 3D"_mz, CalcMenuBox);
 }
 
 MenuCode ExtraCalcMenu(int x, int y) {
     SetListEntries(ExtraCalcEntries, kExtraCalcCount);
-    return PickMenu(0, 3, x, y, 44, 77, kMenuFrameColor, "Dodatek"_mz, CalcMenuBox);
+    return PickMenu(x, y, 44, 77, {.style = 3, .frameColor = kMenuFrameColor}, "Dodatek"_mz, CalcMenuBox);
 }
 
 void RunFormulasCommand(const PString (&sidebarCaptions)[8]) {

@@ -57,7 +57,7 @@ void RunCalculator(int x, int y, bgi::Color frameColor, int inputCount, int id, 
     const int resultRow = inputCount <= 2 ? 89 : 128;
     const PString* captions[4] = {&caption1, &caption2, &caption3, &caption4};
 
-    OpenPane(1, x, y, kWidth, h, bgi::DARKGRAY, bgi::WHITE, frameColor, title, CalcPane);
+    OpenPane(1, x, y, kWidth, h, {.frameColor = frameColor}, title, CalcPane);
     ConfineMouse(x, y, kWidth, h);
     DrawRule(x + 10, y + h - 35, 333, CalcPane);
     SetTextStyleColor(0, 0, 1, bgi::BLACK, CalcPane);
@@ -71,7 +71,7 @@ void RunCalculator(int x, int y, bgi::Color frameColor, int inputCount, int id, 
     PString texts[4];
     for (;;) {
         for (int k = 0; k < inputCount; ++k)
-            DrawWell(x + kFields[k].wellX, y + kFields[k].wellY, 97, 20, 0, 0, 0, 0, bgi::WHITE, CalcPane);
+            DrawWell(x + kFields[k].wellX, y + kFields[k].wellY, 97, 20, {}, CalcPane);
         for (int k = 0; k < inputCount; ++k) {
             texts[k] = PString{};
             // Only the first field names its Cancel button; the others show the kit's default.

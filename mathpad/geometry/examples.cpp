@@ -27,7 +27,7 @@ MenuCode ExamplesMenu(int x, int y) {
         SetMenuItem(i, entries[i], SharedMenuBox);
     SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::RED, SharedMenuBox);
     SetMenuCloseFill(bgi::BLACK, SharedMenuBox);
-    return PickMenu(0, 3, x, y, 13, 204, bgi::LIGHTBLUE, "Przykł. zadania"_mz, SharedMenuBox);
+    return PickMenu(x, y, 13, 204, {.style = 3}, "Przykł. zadania"_mz, SharedMenuBox);
 }
 
 void RunExamples(int first) {

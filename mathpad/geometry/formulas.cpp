@@ -121,7 +121,7 @@ void ShowResult(int x, int y, const PString& label, Real6 value, Pane& pane) {
     const int w = 8 * caption.length;
     SetLabelColors(bgi::BLACK, bgi::LIGHTGRAY, pane);
     LabelText(x, y + 3, caption, pane);
-    DrawWell(x + w + 3, y, 222, 20, 0, 0, 0, 0, bgi::WHITE, pane);
+    DrawWell(x + w + 3, y, 222, 20, {}, pane);
     SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     PString text;
     RealText(text, value);

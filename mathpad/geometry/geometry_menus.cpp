@@ -32,7 +32,7 @@ void SetEntries(const PString (&texts)[N], bgi::Color hotColor, bgi::Color textC
 MenuCode GeometryMenu(int x, int y) {
     const PString texts[4] = {"&2D..."_mz, "&3D..."_mz, "&Wzory 2D..."_mz, "W&zory 3D..."_mz};
     SetEntries(texts, bgi::YELLOW, bgi::WHITE, bgi::RED, kLeaveDrawn);
-    return PickMenu(0, 1, x, y, 14, 101, kMenuFrameColor, "Geometria"_mz, SharedMenuBox);
+    return PickMenu(x, y, 14, 101, {.frameColor = kMenuFrameColor}, "Geometria"_mz, SharedMenuBox);
 }
 
 MenuCode PlaneFigureMenu(int x, int y, bgi::Color closeFill) {
@@ -40,7 +40,7 @@ MenuCode PlaneFigureMenu(int x, int y, bgi::Color closeFill) {
                                               "&Trójkąt"_mz, "&Romb"_mz,    "Ró&wnoległobok"_mz,
                                               "Trape&z"_mz,  "&Deltoid"_mz, "Wyci&nek koła"_mz};
     SetEntries(texts, bgi::YELLOW, bgi::WHITE, bgi::BROWN, closeFill);
-    return PickMenu(0, 3, x, y, 15, 156, kMenuFrameColor, "Geometria2D"_mz, SharedMenuBox);
+    return PickMenu(x, y, 15, 156, {.style = 3, .frameColor = kMenuFrameColor}, "Geometria2D"_mz, SharedMenuBox);
 }
 
 MenuCode SolidFigureMenu(int x, int y, bgi::Color closeFill) {
@@ -50,7 +50,7 @@ MenuCode SolidFigureMenu(int x, int y, bgi::Color closeFill) {
                                               "Sześcia&n"_mz,       "&Beczka"_mz,
                                               "&Czasza kulista"_mz, "W&ycinek kuli"_mz};
     SetEntries(texts, bgi::YELLOW, bgi::WHITE, bgi::BROWN, closeFill);
-    return PickMenu(0, 3, x, y, 17, 172, kMenuFrameColor, "Geometria3D"_mz, SharedMenuBox);
+    return PickMenu(x, y, 17, 172, {.style = 3, .frameColor = kMenuFrameColor}, "Geometria3D"_mz, SharedMenuBox);
 }
 
 void RunGeometryCommand(const PString (&sidebarCaptions)[8]) {

@@ -64,7 +64,7 @@ void DrawFields(int x, int y, int fieldCount, const PString& captions) {
             DrawText(x + kSingleCaptionX, y + f.captionY, "R/a:"_mz, ShapePane);
         else
             DrawText(x + f.captionX, y + f.captionY, SubPString(captions, 2 * k + 1, 2), ShapePane);
-        DrawWell(x + f.wellX, y + f.wellY, 66, 20, 0, 0, 0, 0, bgi::WHITE, ShapePane);
+        DrawWell(x + f.wellX, y + f.wellY, 66, 20, {}, ShapePane);
     }
 }
 

@@ -68,7 +68,7 @@ MenuCode SolidCalcFigureMenu(int x, int y, MenuBox& menu) {
     for (int i = 0; i < kSolidShapeCount; ++i)
         SetMenuItem(i, entries[i], menu);
     SetMenuCloseFill(bgi::BLACK, menu);
-    return PickMenu(0, 3, x, y, 17, 140, bgi::LIGHTBLUE, "Formulas3D"_mz, menu);
+    return PickMenu(x, y, 17, 140, {.style = 3}, "Formulas3D"_mz, menu);
 }
 
 void RunShapeCalculator(FigureFamily family, MenuCode entry, const PString (&sidebarCaptions)[8]) {

@@ -99,13 +99,12 @@ constexpr BrowserKind kSolidBrowser{"Geometria3D"_mz, kSolidButtons,   424, 432,
                                     SolidFigureMenu,  EraseSolidSheets};
 
 void DrawToolButton(int x, int y, int pressed, const SheetButton& button) {
-    DrawButton(x + button.buttonX, y + kButtonY, button.buttonW, kButtonHeight, kButtonFrameColor,
-               0, pressed, PString(), BrowserPane);
+    DrawButton(x + button.buttonX, y + kButtonY, button.buttonW, kButtonHeight, kButtonFrameColor, {.pressed = pressed}, PString(), BrowserPane);
     button.drawIcon(x, y);
 }
 
 void DrawOkButton(int x, int y, int pressed, const BrowserKind& kind) {
-    DrawButton(x + kind.okX, y + kButtonY, kOkWidth, kButtonHeight, kButtonFrameColor, 0, pressed,
+    DrawButton(x + kind.okX, y + kButtonY, kOkWidth, kButtonHeight, kButtonFrameColor, {.pressed = pressed},
                PString(), BrowserPane);
     HotCaption(x + kind.okCaptionX, y + kOkCaptionY, bgi::BLACK, bgi::YELLOW, kOkCaption, BrowserPane);
 }
@@ -130,9 +129,9 @@ void ShowSheet(int x, int y, const SheetButton& button, const BrowserKind& kind)
 }
 
 void OpenBrowser(int x, int y, bgi::Color frameColor, const BrowserKind& kind) {
-    OpenPane(0, x, y, kWidth, kHeight, bgi::DARKGRAY, bgi::WHITE, frameColor, kind.title, BrowserPane);
+    OpenPane(0, x, y, kWidth, kHeight, {.frameColor = frameColor}, kind.title, BrowserPane);
     ConfineToToolbar(x, y);
-    DrawWell(x + 14, y + 37, 558, 247, 0, 33, 0, 0, bgi::WHITE, BrowserPane);
+    DrawWell(x + 14, y + 37, 558, 247, {.insetT = 33}, BrowserPane);
     for (const SheetButton& button : kind.buttons)
         DrawToolButton(x, y, 0, button);
     DrawOkButton(x, y, 0, kind);

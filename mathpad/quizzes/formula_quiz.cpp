@@ -95,7 +95,7 @@ void ShowFormulaTestHelp(int x, int y) {
 }
 
 void RunFormulaTest(int x, int y) {
-    OpenPane(0, x, y, kWidth, 239, bgi::DARKGRAY, bgi::WHITE, bgi::BLUE, kTopic, testPane);
+    OpenPane(0, x, y, kWidth, 239, {}, kTopic, testPane);
     ConfineMouse(x, y, kWidth, 239);
     DrawRule(x + 11, y + 199, 461, testPane);
     SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::WHITE, testPane);

@@ -49,7 +49,7 @@ void ShowProblemTestHelp(int x, int y) {
 
 MenuCode RunProblem(int n) {
     const WordProblem& problem = WordProblemNumber(n);
-    OpenPane(1, 9, 9, 499, 181, bgi::DARKGRAY, bgi::WHITE, bgi::BLUE, ProblemTitle(problem), problemPane);
+    OpenPane(1, 9, 9, 499, 181, {}, ProblemTitle(problem), problemPane);
     ConfineMouse(9, 9, 499, 181);
     DrawRule(18, 153, 479, problemPane);
     SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, problemPane);
@@ -57,7 +57,7 @@ MenuCode RunProblem(int n) {
         if (!problem.lines[i].Empty())
             PaneText(0, 10 * i, SubPString(problem.lines[i], 1, kLineChars), problemPane);
     PaneText(0, 77, "Wpisz odpowieź:"_mz, problemPane);
-    DrawWell(148, 116, 128, 20, 0, 0, 0, 0, bgi::WHITE, problemPane);
+    DrawWell(148, 116, 128, 20, {}, problemPane);
 
     PString answer;
     InputDialog(answer, 152, 120, 208, 300, 158,

@@ -15,7 +15,7 @@ constexpr int kRuleRise = 38;
 
 void OpenTestHelp(int x, int y, int h, const PString& title, const PString& secondHeading,
                   Pane& pane) {
-    OpenPane(0, x, y, kWidth, h, bgi::DARKGRAY, bgi::WHITE, bgi::BLUE, title, pane);
+    OpenPane(0, x, y, kWidth, h, {}, title, pane);
     ConfineMouse(x, y, kWidth, h);
     DrawRule(x + 9, y + h - kRuleRise, 466, pane);
     SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::RED, pane);

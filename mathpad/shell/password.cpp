@@ -43,7 +43,7 @@ uint8_t AskTeacherPassword(int x, int y) {
     DrawRule(x + 5, y + 25, 261, MainPane);
     SetTextStyleColor(0, 0, 1, bgi::BLACK, MainPane);
     DrawText(x + 8, y + 33, "Podaj hasło:"_mz, MainPane);
-    DrawWell(x + 8, y + 43, 248, 20, 0, 0, 0, 0, bgi::WHITE, MainPane);
+    DrawWell(x + 8, y + 43, 248, 20, {}, MainPane);
     DrawRule(x + 7, y + 71, 256, MainPane);
 
     PString typed;

@@ -73,7 +73,7 @@ void DrawSidebar(const PString (&captions)[8]) {
 }
 
 void SidebarButton(int x, int y, int pressed, const PString& caption) {
-    DrawButton(x, y, 149, 27, bgi::BLACK, 0, pressed, PString(), MainPane);
+    DrawButton(x, y, 149, 27, bgi::BLACK, {.pressed = pressed}, PString(), MainPane);
     HotCaption(x, y + 11, bgi::BLACK, bgi::YELLOW, caption, MainPane);
 }
 

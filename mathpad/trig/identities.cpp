@@ -63,9 +63,9 @@ void DrawIdentities(int x, int y, Pane& pane) {
 
 void ShowTrigIdentities(int x, int y) {
     Pane& pane = identitiesPane;
-    OpenPane(0, x, y, 588, 299, bgi::DARKGRAY, bgi::WHITE, bgi::LIGHTBLUE, PString("Trygonometria"), pane);
+    OpenPane(0, x, y, 588, 299, {.frameColor = bgi::LIGHTBLUE}, PString("Trygonometria"), pane);
     ConfineMouse(x, y, 588, 299);
-    DrawWell(x + 14, y + 37, 558, 247, 0, 27, 0, 0, bgi::WHITE, pane);
+    DrawWell(x + 14, y + 37, 558, 247, {.insetT = 27}, pane);
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 4, pane);
     ShadowText(x + 22, y + 62, bgi::BLUE, PString("Trygonometria"), pane);
     DrawTriangle(x, y, pane);

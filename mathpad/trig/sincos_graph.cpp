@@ -92,10 +92,10 @@ void DrawPiLabel(int x, int y, const char* code) {
 
 void ShowSinCosGraph(int x, int y, bgi::Color closeColor) {
     Pane& pane = graphPane;
-    OpenPane(0, x, y, 466, 271, bgi::DARKGRAY, bgi::WHITE, bgi::BLUE, PString("Wykres -SIN/COS"), pane);
+    OpenPane(0, x, y, 466, 271, {}, PString("Wykres -SIN/COS"), pane);
     ConfineMouse(x, y, 466, 271);
     DrawRule(x + 9, y + 232, 449, pane);
-    DrawWell(x + 10, y + 33, 444, 188, 0, 0, 0, 0, bgi::WHITE, pane);
+    DrawWell(x + 10, y + 33, 444, 188, {}, pane);
     // The heading's colours are the curves' legend.
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 4, pane);
     ShadowText(x + 122, y + 32, kSineColor, PString("SIN"), pane);

@@ -10,12 +10,12 @@
 void RunTrigFinder(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& label,
                    const PString& cancelCaption, CalcRecord& record) {
     Pane& pane = record.pane;
-    OpenPane(0, x, y, 211, 152, bgi::DARKGRAY, bgi::WHITE, frameColor, PString("Sin, Cos, Tan, Ctg"), pane);
+    OpenPane(0, x, y, 211, 152, {.frameColor = frameColor}, PString("Sin, Cos, Tan, Ctg"), pane);
     ConfineMouse(x, y + 111, 211, 44);
     DrawRule(x + 6, y + 115, 199, pane);
     SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     PaneText(9, 8, SubPString(label.Empty() ? PString("Number:") : label, 1, 7), pane);
-    DrawWell(x + 79, y + 36, 40, 20, 0, 0, 0, 0, bgi::WHITE, pane);
+    DrawWell(x + 79, y + 36, 40, 20, {}, pane);
 
     NumberField field;
     field.x = x + 83;

@@ -24,7 +24,7 @@ MenuCode TrigMenu(int x, int y) {
     SetMenuItem(kSpecialAngles, PString("&Sin, Cos, Tan, Ctg..."), trigMenuBox);
     SetMenuItem(kSinCosGraph, PString("&Wykres Sin/Cos... (dodatek)"), trigMenuBox);
     SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::RED, trigMenuBox);
-    return PickMenu(0, 1, x, y, 29, 86, bgi::LIGHTBLUE, PString("Trygonometria"), trigMenuBox);
+    return PickMenu(x, y, 29, 86, {}, PString("Trygonometria"), trigMenuBox);
 }
 
 void RunTrigCommand() {

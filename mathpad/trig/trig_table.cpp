@@ -40,11 +40,11 @@ bool ClickedIn(int x, int y, const Rect& r) {
 }
 
 void BackButton(int x, int y, int pressed, Pane& pane) {
-    LetterButton(x + 211, y + 99, 66, bgi::BLUE, 0, pressed, PString("<"), kBackCaption, pane);
+    LetterButton(x + 211, y + 99, 66, bgi::BLUE, {.pressed = pressed}, PString("<"), kBackCaption, pane);
 }
 
 void ForwardButton(int x, int y, int pressed, Pane& pane) {
-    LetterButton(x + 281, y + 99, 66, bgi::BLUE, 0, pressed, PString(">"), kForwardCaption, pane);
+    LetterButton(x + 281, y + 99, 66, bgi::BLUE, {.pressed = pressed}, PString(">"), kForwardCaption, pane);
 }
 
 void TableOkButton(int x, int y, int pressed, Pane& pane) {
@@ -78,7 +78,7 @@ MenuCode TablesMenu(int x, int y) {
     SetMenuItem(kTrigFinderEntry, PString("&Szukaj Sin/Cos/Tan/Ctg..."), TablesMenuBox);
     SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::RED, TablesMenuBox);
     SetMenuCloseFill(bgi::BLACK, TablesMenuBox);
-    return PickMenu(0, 1, x, y, 27, 69, bgi::LIGHTBLUE, PString("Menu Sin/Cos/Tan/Ctg"), TablesMenuBox);
+    return PickMenu(x, y, 27, 69, {}, PString("Menu Sin/Cos/Tan/Ctg"), TablesMenuBox);
 }
 
 void DrawTrigRows(int function, int first, CalcRecord& record) {
@@ -118,7 +118,7 @@ void RunTrigTable(int x, int y, bgi::Color frameColor, bgi::Color closeColor, co
 
     PString title = tableWord.Empty() ? PString("Table") : tableWord;
     title.Append(" SIN/COS/TAN/CTG");
-    OpenPane(0, x, y, kWidth, kHeight, bgi::DARKGRAY, bgi::WHITE, frameColor, title, pane);
+    OpenPane(0, x, y, kWidth, kHeight, {.frameColor = frameColor}, title, pane);
     ConfineMouse(x, y, kWidth, kHeight);
     SetTextStyleColor(0, 0, 1, bgi::BLUE, pane);
     PaneText(0, 0, SubPString(angleHeader.Empty() ? PString("Angle") : angleHeader, 1, 5), pane);

@@ -113,7 +113,7 @@ TEST_F(ButtonsTest, IconsSitLeftOfTheCaption) {
         {"slashed ring", [](Pane& p) { NoButton(100, 100, 68, 0, 0, PString("&No"), p); }, 114, 111,
          bgi::RED},
         {"letter ring",
-         [](Pane& p) { LetterButton(100, 100, 68, bgi::BLUE, 0, 0, PString("?"), PString("&Help"), p); },
+         [](Pane& p) { LetterButton(100, 100, 68, bgi::BLUE, {}, PString("?"), PString("&Help"), p); },
          121, 111, bgi::BLUE},
         {"picture ring", [](Pane& p) { PictureButton(100, 100, 68, 0, 0, PString("&Obraz"), p); },
          121, 112, bgi::BLUE},

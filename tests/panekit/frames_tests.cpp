@@ -84,7 +84,7 @@ TEST_F(FramesTest, UnfoldWithNegativeHeightDrawsNothing) {
 
 TEST_F(FramesTest, WellHasDarkAndLightEdgesBlackRingAndFill) {
     Backdrop();
-    DrawWell(50, 50, 100, 40, 0, 0, 0, 0, bgi::WHITE, pane); // right edge 150, bottom 90
+    DrawWell(50, 50, 100, 40, {}, pane); // right edge 150, bottom 90
     ExpectPixels({{51, 70, 8}, {52, 70, 8}, {100, 51, 8}, {100, 52, 8}}); // dark top and left
     ExpectPixels(
         {{148, 70, 15}, {149, 70, 15}, {100, 88, 15}, {100, 89, 15}});     // light bottom and right
@@ -96,7 +96,7 @@ TEST_F(FramesTest, WellHasDarkAndLightEdgesBlackRingAndFill) {
 
 TEST_F(FramesTest, WellInsetsMoveTheRingAndFillInwards) {
     Backdrop();
-    DrawWell(50, 50, 100, 40, 10, 5, 20, 8, bgi::YELLOW, pane);
+    DrawWell(50, 50, 100, 40, {.insetL = 10, .insetT = 5, .insetR = 20, .insetB = 8, .fillColor = bgi::YELLOW}, pane);
     ExpectPixels({{63, 58, 0}, {127, 79, 0}, {64, 58, 0}, {127, 78, 0}}); // black ring
     ExpectPixels({{64, 59, 14}, {126, 78, 14}});                          // fill
     // What the insets leave stays as it was.
@@ -188,7 +188,7 @@ TEST_F(FramesTest, OpenPaneCutsTheTitleToTheWidth) {
     } rows[] = {{100, "ABCDEFGHIJ"}, {103, "ABCDEFGHIJ"}, {104, "ABCDEFGHIJK"}, {16, ""}};
     for (const auto& r : rows) {
         auto drawn = TraceLinesOf(
-            [&] { OpenPane(0, 50, 50, r.w, 80, bgi::BLUE, bgi::WHITE, bgi::BLACK, PString("ABCDEFGHIJKLMNOP"), pane); });
+            [&] { OpenPane(0, 50, 50, r.w, 80, {.barColor = bgi::BLUE, .frameColor = bgi::BLACK}, PString("ABCDEFGHIJKLMNOP"), pane); });
         EXPECT_EQ(drawn, std::vector<std::string>{"text 59 61 font=0 dir=0 size=1 color=15 \"" +
                                                   std::string(r.shown) + "\""});
     }
