@@ -86,9 +86,9 @@ void ShowMessageBox(bool warning, int x, int y, bgi::Color frameColor, bgi::Colo
 
 } // namespace
 
-void ShowAboutBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
-                  const PString& heading, const PString& lineB, const PString& versionPart,
-                  const PString& lineC, const PString& lineD, Pane& pane) {
+void ShowAboutBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const AboutTexts& texts,
+                  Pane& pane) {
+    const auto& [title, heading, lineB, versionPart, lineC, lineD] = texts;
     const PString caption = AboutTextOf(kCaption);
 
     PlacePane(x, y, 309, 172, frameColor, pane);
@@ -146,9 +146,9 @@ void ShowAboutBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor, co
     if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }
 
-void AskFarewell(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
-                 const PString& question, const PString& okCaption, const PString& noCaption,
-                 Pane& pane) {
+void AskFarewell(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                 const FarewellTexts& texts, Pane& pane) {
+    const auto& [title, question, okCaption, noCaption] = texts;
     PlacePane(x, y, 277, 116, frameColor, pane);
     ConfineMouse(x, y, 277, 116);
     const PString heading = title.Empty() ? PString("Good-Bye!") : title;

@@ -8,15 +8,19 @@
 // The about box with its animated emblem, until a click on its button, the button's hot
 // letter, Enter, Space or Esc. Ctrl+Q there ends the program. Empty title, heading, lineB and
 // versionPart take the kit's own texts. closeColor kLeaveDrawn leaves the box drawn.
-void ShowAboutBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
-                  const PString& heading, const PString& lineB, const PString& versionPart,
-                  const PString& lineC, const PString& lineD, Pane& pane);
+struct AboutTexts {
+    PString title, heading, lineB, versionPart, lineC, lineD;
+};
+void ShowAboutBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const AboutTexts& texts,
+                  Pane& pane);
 
 // Asks whether to end the program; the first button ends it (ShutdownScreen), the other
 // returns. Empty texts take "Good-Bye!", "Are you sure ?" and the buttons' own captions.
-void AskFarewell(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
-                 const PString& question, const PString& okCaption, const PString& noCaption,
-                 Pane& pane);
+struct FarewellTexts {
+    PString title, question, okCaption, noCaption;
+};
+void AskFarewell(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                 const FarewellTexts& texts, Pane& pane);
 
 // A message in up to three lines of 42 characters with a stop sign or balls and an OK button.
 // Empty texts become "Be careful !!!" and "Warning!" or "Information!".

@@ -46,16 +46,13 @@ constexpr MenuItem kItems[13] = {
 } // namespace
 
 void AskToLeave() {
-    AskFarewell(154, 165, bgi::BLACK, bgi::LIGHTGRAY, "Do widzenia!"_mz, "Czy jesteś pewien ?"_mz, "&Tak"_mz, "&Nie"_mz,
+    AskFarewell(154, 165, bgi::BLACK, bgi::LIGHTGRAY, {.title = "Do widzenia!"_mz, .question = "Czy jesteś pewien ?"_mz, .okCaption = "&Tak"_mz, .noCaption = "&Nie"_mz},
                 MainPane);
 }
 
 void ShowChemAbout() {
     ShowAboutBox(
-        99, 99, bgi::BLACK, bgi::LIGHTGRAY, UnscrambledChemText(ChemText::AboutTitle),
-        UnscrambledChemText(ChemText::AboutHeading), UnscrambledChemText(ChemText::AboutLineB),
-        UnscrambledChemText(ChemText::AboutVersion), UnscrambledChemText(ChemText::AboutLineC),
-        UnscrambledChemText(ChemText::AboutLineD), MainPane);
+        99, 99, bgi::BLACK, bgi::LIGHTGRAY, {.title = UnscrambledChemText(ChemText::AboutTitle), .heading = UnscrambledChemText(ChemText::AboutHeading), .lineB = UnscrambledChemText(ChemText::AboutLineB), .versionPart = UnscrambledChemText(ChemText::AboutVersion), .lineC = UnscrambledChemText(ChemText::AboutLineC), .lineD = UnscrambledChemText(ChemText::AboutLineD)}, MainPane);
 }
 
 void ShowTemperature(int x, int y) {

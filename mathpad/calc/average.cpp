@@ -6,9 +6,12 @@
 #include "panekit/mouse.h"
 #include "panekit/numtext.h"
 
-void RunAverage(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
-                const PString& numberLabel, const PString& nextLabel, const PString& cancelCaption,
+void RunAverage(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const CalcTexts& texts,
                 CalcRecord& record) {
+    const PString& title = texts.title;
+    const PString& numberLabel = texts.numberLabel;
+    const PString& nextLabel = texts.nextLabel;
+    const PString& cancelCaption = texts.cancelCaption;
     Pane& pane = record.pane;
     const PString heading = OrDefault(title, "Average");
     PlacePane(x, y, 310, 149, frameColor, pane);

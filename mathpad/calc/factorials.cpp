@@ -49,9 +49,11 @@ void RunFactorial(int x, int y, bgi::Color frameColor, bgi::Color closeColor, co
     if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }
 
-void RunCombinations(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& inputCaption,
-                     const PString& resultCaption, const PString& cancelCaption,
-                     CalcRecord& record) {
+void RunCombinations(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                     const CalcTexts& texts, CalcRecord& record) {
+    const PString& inputCaption = texts.inputCaption;
+    const PString& resultCaption = texts.resultCaption;
+    const PString& cancelCaption = texts.cancelCaption;
     Pane& pane = record.pane;
     OpenPane(0, x, y, 422, 144, {.frameColor = frameColor},
              PString("N! - C =N!/(N-K)!*N!  or  V =N!/(N-K)!  (0..1753)"), pane);

@@ -45,19 +45,19 @@ void RunHiddenCalcCommand() {
         RunTrigFinder(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, none, none, CalcWindow);
         break;
     case kAverageEntry:
-        RunAverage(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, none, none, none, none, CalcWindow);
+        RunAverage(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, {}, CalcWindow);
         break;
     case kFactorialEntry:
         RunFactorial(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, none, CalcWindow);
         break;
     case kCombinationsEntry:
-        RunCombinations(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, none, none, none, CalcWindow);
+        RunCombinations(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, {}, CalcWindow);
         break;
     case kRootsEntry:
-        RunRoots(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, none, none, none, CalcWindow);
+        RunRoots(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, {}, CalcWindow);
         break;
     case kSumUpEntry:
-        RunSumUp(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, none, none, none, none, CalcWindow);
+        RunSumUp(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, {}, CalcWindow);
         break;
     case kTemperatureEntry:
         RunTemperatureDialog(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, none, none, MathTools);
@@ -69,6 +69,5 @@ void RunHiddenCalcCommand() {
 }
 
 void RunAverageCommand() {
-    const PString none;
-    RunAverage(kCalcX, kCalcY, bgi::BLUE, bgi::BLACK, none, none, none, none, CalcWindow);
+    RunAverage(kCalcX, kCalcY, bgi::BLUE, bgi::BLACK, {}, CalcWindow);
 }

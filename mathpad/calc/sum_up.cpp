@@ -6,9 +6,12 @@
 #include "panekit/mouse.h"
 #include "panekit/numtext.h"
 
-void RunSumUp(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
-              const PString& numberLabel, const PString& resultCaption,
-              const PString& cancelCaption, CalcRecord& record) {
+void RunSumUp(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const CalcTexts& texts,
+              CalcRecord& record) {
+    const PString& title = texts.title;
+    const PString& numberLabel = texts.numberLabel;
+    const PString& resultCaption = texts.resultCaption;
+    const PString& cancelCaption = texts.cancelCaption;
     Pane& pane = record.pane;
     record.overflowText = PString("Overflow!");
     Real6 sum;

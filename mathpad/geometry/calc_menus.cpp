@@ -31,9 +31,7 @@ void SetSmallMenuEntries(const PString (&texts)[3]) {
 }
 
 void RunEntry(const CalcEntry& entry) {
-    RunCalculator(199, 199, bgi::BLUE, FormulaInputCount(entry.formulaId), entry.formulaId, entry.title,
-                  entry.resultCaption, entry.captions[0], entry.captions[1], entry.captions[2],
-                  entry.captions[3]);
+    RunCalculator(199, 199, bgi::BLUE, FormulaInputCount(entry.formulaId), entry.formulaId, {.title = entry.title, .resultCaption = entry.resultCaption, .caption1 = entry.captions[0], .caption2 = entry.captions[1], .caption3 = entry.captions[2], .caption4 = entry.captions[3]});
 }
 
 // Runs the chosen entry of a list that returned code, unless it was left with Esc.

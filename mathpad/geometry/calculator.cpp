@@ -46,9 +46,9 @@ Real6 ComputeResult(int id, int inputCount, const PString (&texts)[4]) {
 
 } // namespace
 
-void RunCalculator(int x, int y, bgi::Color frameColor, int inputCount, int id, const PString& title,
-                   const PString& resultCaption, const PString& caption1, const PString& caption2,
-                   const PString& caption3, const PString& caption4) {
+void RunCalculator(int x, int y, bgi::Color frameColor, int inputCount, int id,
+                   const CalculatorTexts& captions) {
+    const auto& [title, resultCaption, caption1, caption2, caption3, caption4] = captions;
     if (id < 1) id = 1;
     // The field table has four rows; a count outside it would read past them.
     if (inputCount < 1) inputCount = 1;

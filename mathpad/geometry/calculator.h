@@ -6,6 +6,8 @@
 
 // Reads inputCount (1 to 4) numbers field by field, shows formula id's result, and offers the
 // fields again until the pupil cancels; the window is left black.
-void RunCalculator(int x, int y, bgi::Color frameColor, int inputCount, int id, const PString& title,
-                   const PString& resultCaption, const PString& caption1, const PString& caption2,
-                   const PString& caption3, const PString& caption4);
+struct CalculatorTexts {
+    PString title, resultCaption, caption1, caption2, caption3, caption4;
+};
+void RunCalculator(int x, int y, bgi::Color frameColor, int inputCount, int id,
+                   const CalculatorTexts& captions);

@@ -20,15 +20,11 @@ const PString kSidebarCaptions[8] = {
 
 void AskToLeave() {
     HideMouse();
-    AskFarewell(133, 133, bgi::LIGHTRED, bgi::BLACK, "Do widzenia"_mz, "Czy jesteś pewien ?"_mz, PString(),
-                "&Nie"_mz, DialogPane);
+    AskFarewell(133, 133, bgi::LIGHTRED, bgi::BLACK, {.title = "Do widzenia"_mz, .question = "Czy jesteś pewien ?"_mz, .noCaption = "&Nie"_mz}, DialogPane);
 }
 
 void ShowAbout() {
-    ShowAboutBox(133, 133, bgi::LIGHTBLUE, bgi::BLACK, PString(), UnscrambledText(ScrambledText::AboutHeading),
-                 UnscrambledText(ScrambledText::AboutLineB),
-                 UnscrambledText(ScrambledText::AboutVersion), PString(),
-                 UnscrambledText(ScrambledText::AboutLineD), DialogPane);
+    ShowAboutBox(133, 133, bgi::LIGHTBLUE, bgi::BLACK, {.heading = UnscrambledText(ScrambledText::AboutHeading), .lineB = UnscrambledText(ScrambledText::AboutLineB), .versionPart = UnscrambledText(ScrambledText::AboutVersion), .lineD = UnscrambledText(ScrambledText::AboutLineD)}, DialogPane);
 }
 
 } // namespace

@@ -123,8 +123,7 @@ ToolRecord tool;
 void AddToolBoxes(std::vector<ClickCase>& cases) {
     const int x = 99, y = 44;
     const auto about = [] {
-        ShowAboutBox(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, PString(), PString(), PString(), PString(), PString(),
-                     PString(), pane);
+        ShowAboutBox(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, {}, pane);
     };
     AddClickCase(
         cases, {"about box button", x + 105, y + 139, x + 166, y + 163},

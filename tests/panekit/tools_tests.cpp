@@ -214,7 +214,7 @@ TEST_F(ToolsMouseTest, ButtonClicksCloseOnlyInsideTheirArea) {
     }
     // The about box's button.
     QueueInput("wait 100\nclick 270 289\n");
-    ShowAboutBox(165, 150, bgi::BLUE, kLeaveDrawn, PString(), PString(), PString(), PString(), PString(), PString(),
+    ShowAboutBox(165, 150, bgi::BLUE, kLeaveDrawn, {},
                  pane);
 }
 
@@ -272,14 +272,12 @@ constexpr int kEmblemX = kAboutX + 39, kEmblemY = kAboutY + 99;
 
 TEST_F(ToolsTest, AboutBoxEnterCoversTheEmblemHotKeyDoesNot) {
     QueueInput("wait 500\nkey Enter\n");
-    ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn, PString(), PString(), PString(), PString(), PString(),
-                 PString(), pane);
+    ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn, {}, pane);
     EXPECT_EQ(CountColor(kEmblemX - 17, kEmblemY, kEmblemX + 17, kEmblemY, 7), 35);
     EXPECT_EQ(CountColor(kEmblemX - 17, kEmblemY - 17, kEmblemX + 17, kEmblemY + 17, 0), 0);
 
     QueueInput("wait 500\nkey o\n");
-    ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn, PString(), PString(), PString(), PString(), PString(),
-                 PString(), pane);
+    ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn, {}, pane);
     EXPECT_GT(CountColor(kEmblemX - 17, kEmblemY - 17, kEmblemX + 17, kEmblemY + 17, 0), 60)
         << "the ring stays";
 }
@@ -287,8 +285,7 @@ TEST_F(ToolsTest, AboutBoxEnterCoversTheEmblemHotKeyDoesNot) {
 TEST_F(ToolsTest, AboutBoxDefaultsAndCuts) {
     QueueInput("key Space\n");
     auto texts = TextLinesOf([&] {
-        ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, bgi::LIGHTGRAY, PString(), PString(), PString(), PString(),
-                     PString("third line"), PString(), pane);
+        ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, bgi::LIGHTGRAY, {.lineC = PString("third line")}, pane);
     });
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 9, kAboutY + 11, 15, "About")));
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 73, kAboutY + 83, 0, "Version no. 1.00 PL")));
@@ -300,9 +297,7 @@ TEST_F(ToolsTest, AboutBoxDefaultsAndCuts) {
     SetProgramTexts({.aboutLineB = PString(std::string(30, 'b'))});
     QueueInput("key Esc\n");
     texts = TextLinesOf([&] {
-        ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn, PString(std::string(30, 't')),
-                     PString("ChemistryPad"), PString(), PString("2.5beta"), PString(),
-                     PString(std::string(30, 'd')), pane);
+        ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn, {.title = PString(std::string(30, 't')), .heading = PString("ChemistryPad"), .versionPart = PString("2.5beta"), .lineD = PString(std::string(30, 'd'))}, pane);
     });
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 9, kAboutY + 11, 15, std::string(28, 't'))));
     EXPECT_TRUE(Drawn(texts, "text " + std::to_string(kAboutX + 8) + " " +
@@ -318,8 +313,7 @@ TEST_F(ToolsTest, AboutBoxCtrlQEndsTheProgram) {
     EXPECT_EXIT(
         {
             QueueInput("wait 100\nkey Ctrl+Q\n");
-            ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn, PString(), PString(), PString(), PString(),
-                         PString(), PString(), pane);
+            ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn, {}, pane);
         },
         testing::ExitedWithCode(0), "");
 }
@@ -328,13 +322,13 @@ TEST_F(ToolsTest, FarewellFirstButtonEndsTheProgramSecondReturns) {
     EXPECT_EXIT(
         {
             QueueInput("key Enter\n");
-            AskFarewell(kBoxX, kBoxY, bgi::RED, kLeaveDrawn, PString(), PString(), PString(), PString(), pane);
+            AskFarewell(kBoxX, kBoxY, bgi::RED, kLeaveDrawn, {}, pane);
         },
         testing::ExitedWithCode(0), "");
 
     QueueInput("key Esc\n");
     auto texts = TextLinesOf(
-        [&] { AskFarewell(kBoxX, kBoxY, bgi::RED, bgi::MAGENTA, PString(), PString(), PString(), PString(), pane); });
+        [&] { AskFarewell(kBoxX, kBoxY, bgi::RED, bgi::MAGENTA, {}, pane); });
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 9, kBoxY + 11, 15, "Good-Bye!")));
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 77, kBoxY + 53, 0, "Are you sure ?")));
     EXPECT_EQ(CountColor(kBoxX, kBoxY, kBoxX + 277, kBoxY + 116, 5), 278 * 117);
