@@ -47,8 +47,8 @@ Real6 ComputeResult(int id, int inputCount, const PString (&texts)[4]) {
 } // namespace
 
 void RunCalculator(int x, int y, bgi::Color frameColor, int inputCount, int id,
-                   const CalculatorTexts& captions) {
-    const auto& [title, resultCaption, caption1, caption2, caption3, caption4] = captions;
+                   const CalculatorTexts& labels) {
+    const auto& [title, resultCaption, caption1, caption2, caption3, caption4] = labels;
     if (id < 1) id = 1;
     // The field table has four rows; a count outside it would read past them.
     if (inputCount < 1) inputCount = 1;

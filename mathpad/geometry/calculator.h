@@ -10,4 +10,4 @@ struct CalculatorTexts {
     PString title, resultCaption, caption1, caption2, caption3, caption4;
 };
 void RunCalculator(int x, int y, bgi::Color frameColor, int inputCount, int id,
-                   const CalculatorTexts& captions);
+                   const CalculatorTexts& labels);
