@@ -9,7 +9,12 @@
 // letter, Enter, Space or Esc. Ctrl+Q there ends the program. Empty title, heading, lineB and
 // versionPart take the kit's own texts. closeColor kLeaveDrawn leaves the box drawn.
 struct AboutTexts {
-    PString title, heading, lineB, versionPart, lineC, lineD;
+    PString title{};
+    PString heading{};
+    PString lineB{};
+    PString versionPart{};
+    PString lineC{};
+    PString lineD{};
 };
 void ShowAboutBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const AboutTexts& texts,
                   Pane& pane);
@@ -17,7 +22,10 @@ void ShowAboutBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor, co
 // Asks whether to end the program; the first button ends it (ShutdownScreen), the other
 // returns. Empty texts take "Good-Bye!", "Are you sure ?" and the buttons' own captions.
 struct FarewellTexts {
-    PString title, question, okCaption, noCaption;
+    PString title{};
+    PString question{};
+    PString okCaption{};
+    PString noCaption{};
 };
 void AskFarewell(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
                  const FarewellTexts& texts, Pane& pane);

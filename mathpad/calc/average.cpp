@@ -6,12 +6,12 @@
 #include "panekit/mouse.h"
 #include "panekit/numtext.h"
 
-void RunAverage(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const CalcTexts& texts,
+void RunAverage(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const CalcTexts& captions,
                 CalcRecord& record) {
-    const PString& title = texts.title;
-    const PString& numberLabel = texts.numberLabel;
-    const PString& nextLabel = texts.nextLabel;
-    const PString& cancelCaption = texts.cancelCaption;
+    const PString& title = captions.title;
+    const PString& numberLabel = captions.numberLabel;
+    const PString& nextLabel = captions.nextLabel;
+    const PString& cancelCaption = captions.cancelCaption;
     Pane& pane = record.pane;
     const PString heading = OrDefault(title, "Average");
     PlacePane(x, y, 310, 149, frameColor, pane);

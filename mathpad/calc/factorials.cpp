@@ -50,10 +50,10 @@ void RunFactorial(int x, int y, bgi::Color frameColor, bgi::Color closeColor, co
 }
 
 void RunCombinations(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
-                     const CalcTexts& texts, CalcRecord& record) {
-    const PString& inputCaption = texts.inputCaption;
-    const PString& resultCaption = texts.resultCaption;
-    const PString& cancelCaption = texts.cancelCaption;
+                     const CalcTexts& captions, CalcRecord& record) {
+    const PString& inputCaption = captions.inputCaption;
+    const PString& resultCaption = captions.resultCaption;
+    const PString& cancelCaption = captions.cancelCaption;
     Pane& pane = record.pane;
     OpenPane(0, x, y, 422, 144, {.frameColor = frameColor},
              PString("N! - C =N!/(N-K)!*N!  or  V =N!/(N-K)!  (0..1753)"), pane);

@@ -8,11 +8,11 @@
 #include "panekit/numtext.h"
 #include "panekit/text.h"
 
-void RunRoots(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const CalcTexts& texts,
+void RunRoots(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const CalcTexts& captions,
               CalcRecord& record) {
-    const PString& title = texts.title;
-    const PString& numberLabel = texts.numberLabel;
-    const PString& cancelCaption = texts.cancelCaption;
+    const PString& title = captions.title;
+    const PString& numberLabel = captions.numberLabel;
+    const PString& cancelCaption = captions.cancelCaption;
     Pane& pane = record.pane;
     PlacePane(x, y, 255, 149, frameColor, pane);
     ConfineMouse(x, y + 105, 255, 44);

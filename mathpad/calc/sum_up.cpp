@@ -6,12 +6,12 @@
 #include "panekit/mouse.h"
 #include "panekit/numtext.h"
 
-void RunSumUp(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const CalcTexts& texts,
+void RunSumUp(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const CalcTexts& captions,
               CalcRecord& record) {
-    const PString& title = texts.title;
-    const PString& numberLabel = texts.numberLabel;
-    const PString& resultCaption = texts.resultCaption;
-    const PString& cancelCaption = texts.cancelCaption;
+    const PString& title = captions.title;
+    const PString& numberLabel = captions.numberLabel;
+    const PString& resultCaption = captions.resultCaption;
+    const PString& cancelCaption = captions.cancelCaption;
     Pane& pane = record.pane;
     record.overflowText = PString("Overflow!");
     Real6 sum;

@@ -7,7 +7,12 @@
 // Reads inputCount (1 to 4) numbers field by field, shows formula id's result, and offers the
 // fields again until the pupil cancels; the window is left black.
 struct CalculatorTexts {
-    PString title, resultCaption, caption1, caption2, caption3, caption4;
+    PString title{};
+    PString resultCaption{};
+    PString caption1{};
+    PString caption2{};
+    PString caption3{};
+    PString caption4{};
 };
 void RunCalculator(int x, int y, bgi::Color frameColor, int inputCount, int id,
                    const CalculatorTexts& labels);
