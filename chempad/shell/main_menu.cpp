@@ -62,7 +62,7 @@ void ShowTemperature(int x, int y) {
 
 void SearchTopics(const PString& title) {
     PString text;
-    AskText(text, 0, 121, 126, 49, bgi::BLACK, kLeaveDrawn, title, "Podaj tekst:"_mz, PString(), MainPane);
+    AskText(text, 121, 126, 49, title, "Podaj tekst:"_mz, {}, MainPane);
     if (text.Empty()) return;
     // A formula shows its molar mass unless a topic begins with the same text.
     FormulaMass mass;

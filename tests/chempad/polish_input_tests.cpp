@@ -46,8 +46,7 @@ class PolishInputTest : public ScreenTest {
     PString Run(const std::string& script, const Line& line = Line{}) {
         QueueInput(script.c_str());
         PString out("untouched");
-        PolishInputLine(out, kX, kY, kOkX, kCancelX, kButtonsY, line.maxLen, line.backColor,
-                        line.textColor, line.upperCase, line.initialText, pane);
+        PolishInputLine(out, kX, kY, kOkX, kCancelX, kButtonsY, {.maxLen = line.maxLen, .backColor = line.backColor, .textColor = line.textColor, .upperCase = line.upperCase, .initialText = line.initialText}, pane);
         return out;
     }
 
@@ -191,7 +190,7 @@ TEST_F(PolishInputTest, AskTextReturnsTheLineFromItsWindow) {
     PString out;
     const std::vector<std::string> trace = TextLinesOf([&] {
         QueueInput("type Tlen\nkey Enter\n");
-        AskText(out, 1, 121, 126, 49, bgi::BLACK, kLeaveDrawn, "Szukanie"_mz, "Podaj tekst:"_mz, PString(), pane);
+        AskText(out, 121, 126, 49, "Szukanie"_mz, "Podaj tekst:"_mz, {.upperCase = 1}, pane);
     });
     EXPECT_EQ(Bytes(out), "TLEN");
     EXPECT_EQ(TextsAt(trace, 121 + 8, 126 + 33), std::vector<std::string>{"Podaj tekst:"});
@@ -202,7 +201,7 @@ TEST_F(PolishInputTest, TheSearchTakesTheMiddleDotOfHydrates) {
     PString out;
     TextLinesOf([&] {
         QueueInput("type CuSO4·5H2O\nkey Enter\n");
-        AskText(out, 0, 121, 126, 49, bgi::BLACK, kLeaveDrawn, "Szukanie"_mz, "Podaj tekst:"_mz, PString(), pane);
+        AskText(out, 121, 126, 49, "Szukanie"_mz, "Podaj tekst:"_mz, {}, pane);
     });
     EXPECT_EQ(out, PStringFromUtf8("CuSO4·5H2O"));
     EXPECT_EQ(static_cast<uint8_t>(out.chars[5]), 0xFA);
