@@ -66,8 +66,16 @@ void DrawEmblem(int cx, int cy, int i, bool erase) {
     bgi::circle(cx, cy, 16);
 }
 
-void ShowMessageBox(bool warning, int x, int y, bgi::Color frameColor, bgi::Color closeColor,
-                    const PString& title, const PString& message, Pane& pane) {
+// A warning shows the stop sign, an information the balls.
+struct MessageLook {
+    bool warning = true;
+    bgi::Color frameColor = bgi::BLACK;
+    bgi::Color closeColor = kLeaveDrawn;
+};
+
+void ShowMessageBox(int x, int y, const MessageLook& look, const PString& title,
+                    const PString& message, Pane& pane) {
+    const auto& [warning, frameColor, closeColor] = look;
     const PString text = message.Empty() ? PString("Be careful !!!") : message;
     const PString heading = !title.Empty() ? title : PString(warning ? "Warning!" : "Information!");
     int h = MessageBoxHeight(text.length);
@@ -170,12 +178,13 @@ int MessageBoxHeight(int length) {
 
 void ShowWarningBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
                     const PString& message, Pane& pane) {
-    ShowMessageBox(true, x, y, frameColor, closeColor, title, message, pane);
+    ShowMessageBox(x, y, {.frameColor = frameColor, .closeColor = closeColor}, title, message, pane);
 }
 
 void ShowInformationBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
                         const PString& message, Pane& pane) {
-    ShowMessageBox(false, x, y, frameColor, closeColor, title, message, pane);
+    ShowMessageBox(x, y, {.warning = false, .frameColor = frameColor, .closeColor = closeColor}, title,
+                   message, pane);
 }
 
 void DrawBullet(int x, int y, int radius, bgi::Color color) {

@@ -16,8 +16,15 @@ constexpr int kScrollStepMs = 99;
 constexpr int kScrollWidthChars = 50;
 constexpr int kScrollPasses = 4;
 
+// A ball's body and its lit upper half; the defaults are the hydrogen atoms'.
+struct BallColors {
+    bgi::Color color = bgi::BLUE;
+    bgi::Color litColor = bgi::LIGHTBLUE;
+};
+
 // A ball of the water molecule: the disc, its lit upper half and a white gleam above the middle.
-void DrawAtomBall(int x, int y, int radius, bgi::Color color, bgi::Color litColor, int gleamY, int gleamRadius) {
+void DrawAtomBall(int x, int y, int radius, BallColors colors, int gleamY, int gleamRadius) {
+    const auto [color, litColor] = colors;
     paint::Disc(color, x, y, radius);
     paint::Slice(litColor, x, y, 0, 180, radius);
     paint::Disc(bgi::WHITE, x, gleamY, gleamRadius);
@@ -30,9 +37,9 @@ void DrawWaterMolecule(int x, int y) {
     } rod[] = {{220, bgi::BLACK}, {227, bgi::BLACK}, {221, bgi::WHITE}, {222, bgi::WHITE}, {225, bgi::DARKGRAY}, {226, bgi::DARKGRAY}};
     for (const auto& r : rod)
         paint::Line(r.color, x + 77, y + r.dy, x + 211, y + r.dy);
-    DrawAtomBall(x + 144, y + 222, 19, bgi::RED, bgi::LIGHTRED, y + 207, 4);
-    DrawAtomBall(x + 211, y + 222, 16, bgi::BLUE, bgi::LIGHTBLUE, y + 210, 3);
-    DrawAtomBall(x + 77, y + 222, 16, bgi::BLUE, bgi::LIGHTBLUE, y + 210, 3);
+    DrawAtomBall(x + 144, y + 222, 19, {.color = bgi::RED, .litColor = bgi::LIGHTRED}, y + 207, 4);
+    DrawAtomBall(x + 211, y + 222, 16, {}, y + 210, 3);
+    DrawAtomBall(x + 77, y + 222, 16, {}, y + 210, 3);
     SetTextStyleColor(bgi::TRIPLEX_FONT, 0, 4, bgi::BLACK, MainPane);
     DrawText(x + 67, y + 204, "H"_mz, MainPane);
     DrawText(x + 201, y + 204, "H"_mz, MainPane);

@@ -7,8 +7,15 @@ using figure::Point;
 
 namespace {
 
+struct SlantedColors {
+    bgi::Color outline = bgi::BLACK;
+    bgi::Color diagonal = bgi::BLACK;
+    bgi::Color height = bgi::BLACK;
+};
+
 // The slanted quadrilateral of the rhombus and the parallelogram; cx is C's offset in units of k.
-void DrawSlantedFigure(int x, int y, int k, int cx, bgi::Color outline, bgi::Color diagonal, bgi::Color height) {
+void DrawSlantedFigure(int x, int y, int k, int cx, const SlantedColors& colors) {
+    const auto& [outline, diagonal, height] = colors;
     const Point a{x, y}, b{x + k, y - k}, c{x + cx * k, y - k}, d{x + (cx - 1) * k, y};
     bgi::setcolor(diagonal);
     Line(a, c);
@@ -61,11 +68,11 @@ void DrawTriangleFigure(int x, int y, int k, bgi::Color outline, bgi::Color heig
 }
 
 void DrawRhombusFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal, bgi::Color height) {
-    DrawSlantedFigure(x, y, k, 3, outline, diagonal, height);
+    DrawSlantedFigure(x, y, k, 3, {.outline = outline, .diagonal = diagonal, .height = height});
 }
 
 void DrawParallelogramFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal, bgi::Color height) {
-    DrawSlantedFigure(x, y, k, 5, outline, diagonal, height);
+    DrawSlantedFigure(x, y, k, 5, {.outline = outline, .diagonal = diagonal, .height = height});
 }
 
 void DrawTrapezoidFigure(int x, int y, int s, bgi::Color outline, bgi::Color height) {

@@ -28,4 +28,11 @@ void DrawCuboidFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagon
 void DrawCubeFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal);
 void DrawBarrelFigure(int x, int y, int s, bgi::Color outline, bgi::Color radius, bgi::Color height);
 void DrawCapFigure(int x, int y, int s, bgi::Color outline, bgi::Color radius, bgi::Color sphere);
-void DrawSphereSectorFigure(int x, int y, int s, bgi::Color outline, bgi::Color fill, bgi::Color radius, bgi::Color sphere);
+// The sector's colours; the defaults are the icon's, black on a grey cone.
+struct SectorColors {
+    bgi::Color outline = bgi::BLACK;
+    bgi::Color fill = bgi::LIGHTGRAY;
+    bgi::Color radius = bgi::BLACK;
+    bgi::Color sphere = bgi::BLACK;
+};
+void DrawSphereSectorFigure(int x, int y, int s, const SectorColors& colors);

@@ -89,7 +89,7 @@ constexpr SheetButton kSolidButtons[kSolidFigureCount] = {
     {"Czasza kulista"_mz, [](int x, int y) { DrawCapFigure(x + 355, y + 56, 20, bgi::BLACK, bgi::BLACK, bgi::BLACK); },
      CapSheet, 333, 44, 328, 372},
     {"Wycinek kuli"_mz,
-     [](int x, int y) { DrawSphereSectorFigure(x + 399, y + 56, 11, bgi::BLACK, bgi::LIGHTGRAY, bgi::BLACK, bgi::BLACK); },
+     [](int x, int y) { DrawSphereSectorFigure(x + 399, y + 56, 11, {}); },
      SphereSectorSheet, 380, 41, 377, 417},
 };
 

@@ -118,7 +118,8 @@ void DrawCapFigure(int x, int y, int s, bgi::Color outline, bgi::Color radius, b
     bgi::arc(x, y, 16, 166, g);
 }
 
-void DrawSphereSectorFigure(int x, int y, int s, bgi::Color outline, bgi::Color fill, bgi::Color radius, bgi::Color sphere) {
+void DrawSphereSectorFigure(int x, int y, int s, const SectorColors& colors) {
+    const auto& [outline, fill, radius, sphere] = colors;
     const int h = s + s / 12, l = y - s / 3;
     bgi::setcolor(sphere);
     bgi::circle(x, y, h);

@@ -184,7 +184,7 @@ TEST_F(TableScreenTest, RibbonSpellsFreewareAlongTheBand) {
 TEST_F(TableScreenTest, OriginShiftsEverythingDrawn) {
     SetTableOrigin(5, 7, Table);
     const auto texts =
-        TextLinesOf([] { DrawElementCell(30, 50, 0, bgi::CYAN, "1"_mz, "H"_mz, "1,008"_mz, Table); });
+        TextLinesOf([] { DrawElementCell(30, 50, 0, bgi::CYAN, {.number = "1"_mz, .symbol = "H"_mz, .mass = "1,008"_mz}, Table); });
     const std::vector<std::string> expected = {TextLine(38, 59, 2, 4, 0, "1"),
                                                TextLine(37, 89, 2, 4, 0, "1,008"),
                                                TextLine(36, 68, 1, 1, 0, "H")};

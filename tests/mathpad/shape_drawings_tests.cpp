@@ -63,7 +63,7 @@ const FigureCall kFigures[] = {
      [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c, int) { DrawBarrelFigure(x, y, s, a, b, c); }},
     {"cap", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c, int) { DrawCapFigure(x, y, s, a, b, c); }},
     {"sphere sector", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c,
-                         bgi::Color d ) { DrawSphereSectorFigure(x, y, s, a, b, c, d); }},
+                         bgi::Color d ) { DrawSphereSectorFigure(x, y, s, {.outline = a, .fill = b, .radius = c, .sphere = d}); }},
 };
 
 // The anchors and sizes the browsers' icons and sheets pass, placed on a 640 x 480 screen
@@ -176,7 +176,7 @@ TEST_F(ShapeDrawingsTest, SectorIsFilledAndOutlined) {
 }
 
 TEST_F(ShapeDrawingsTest, SphereSectorSliceFilledInsideItsSphere) {
-    DrawSphereSectorFigure(300, 300, 72, bgi::BLACK, bgi::LIGHTGRAY, bgi::BLUE, bgi::RED);
+    DrawSphereSectorFigure(300, 300, 72, {.radius = bgi::BLUE, .sphere = bgi::RED});
     // h = 72 + 6 = 78
     EXPECT_EQ(Px(300, 222), 0) << "the slice's rim over the sphere circle";
     EXPECT_EQ(Px(300, 378), 4) << "sphere circle at radius 78";
