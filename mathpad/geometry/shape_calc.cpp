@@ -97,8 +97,15 @@ bool ReadField(int x, int y, int k, Real6& value) {
     return true;
 }
 
-void RunShapeCalc(int x, int y, bgi::Color frameColor, int fieldCount, int kind, const PString& title,
-                  const PString& captions) {
+// The window's title and the fields' captions, one character each.
+struct ShapeCalcTexts {
+    PString title{};
+    PString captions{};
+};
+
+void RunShapeCalc(int x, int y, bgi::Color frameColor, int fieldCount, int kind,
+                  const ShapeCalcTexts& texts) {
+    const auto& [title, captions] = texts;
     // The frustum, the one four-field figure, shows no formulas and so no heading for them.
     DrawFrame(x, y, frameColor, fieldCount < 4, title);
     for (;;) {
@@ -118,20 +125,20 @@ void RunShapeCalc(int x, int y, bgi::Color frameColor, int fieldCount, int kind,
 } // namespace
 
 void ShapeCalc1(int x, int y, bgi::Color frameColor, int kind, const PString& title) {
-    RunShapeCalc(x, y, frameColor, 1, kind, title, PString{});
+    RunShapeCalc(x, y, frameColor, 1, kind, {.title = title});
 }
 
 void ShapeCalc2(int x, int y, bgi::Color frameColor, int kind, const PString& title,
                 const PString& captions) {
-    RunShapeCalc(x, y, frameColor, 2, kind, title, captions);
+    RunShapeCalc(x, y, frameColor, 2, kind, {.title = title, .captions = captions});
 }
 
 void ShapeCalc3(int x, int y, bgi::Color frameColor, int kind, const PString& title,
                 const PString& captions) {
-    RunShapeCalc(x, y, frameColor, 3, kind, title, captions);
+    RunShapeCalc(x, y, frameColor, 3, kind, {.title = title, .captions = captions});
 }
 
 void ShapeCalc4(int x, int y, bgi::Color frameColor, int kind, const PString& title,
                 const PString& captions) {
-    RunShapeCalc(x, y, frameColor, 4, kind, title, captions);
+    RunShapeCalc(x, y, frameColor, 4, kind, {.title = title, .captions = captions});
 }

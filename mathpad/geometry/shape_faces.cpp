@@ -120,8 +120,7 @@ void DrawPiece(int x, int y, const FormulaPiece& piece, Pane& pane) {
         DrawIndexedText(x + piece.x, y + piece.y, piece.first, piece.second, PString{}, pane);
         break;
     case PieceForm::Fraction:
-        DrawFraction(x + piece.x, y + piece.y, piece.barLength, piece.first, PString{},
-                     piece.second, PString{}, pane);
+        DrawFraction(x + piece.x, y + piece.y, piece.barLength, {.numerator = piece.first, .denominator = piece.second}, pane);
         break;
     }
 }

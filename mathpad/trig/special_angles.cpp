@@ -91,7 +91,7 @@ void DrawValues(int x, int y, Pane& pane) {
     for (const Point& p : kRootSigns)
         DrawRootSign(x + p.x, y + p.y, 0, pane);
     for (const Fraction& f : kFractions)
-        DrawFraction(x + f.x, y + f.y, f.bar, f.numerator, PString(), f.denominator, PString(),
+        DrawFraction(x + f.x, y + f.y, f.bar, {.numerator = f.numerator, .denominator = f.denominator},
                      pane);
     for (const RootFraction& r : kRootFractions)
         DrawRootFraction(x + r.x, y + r.y, 0, r.radicand, r.denominator, pane);
@@ -118,15 +118,14 @@ void DrawRootFraction(int x, int y, int length, const PString& radicand, const P
                       Pane& pane) {
     DrawRootSign(x, y, length, pane);
     DrawText(x + 16, y, radicand, pane);
-    DrawFraction(x, y + 2, length + 22, PString(), PString(), PString(), PString(), pane);
+    DrawFraction(x, y + 2, length + 22, {}, pane);
     DrawText(x + 12, y + 13, denominator, pane);
 }
 
 void DrawAngleCell(int x, int y, const PString& radNumerator, const PString& radDenominator,
                    const PString& degrees, Pane& pane) {
     if (!radDenominator.Empty())
-        DrawFraction(x, y, radDenominator.length == 2 ? 14 : 0, radNumerator, PString(),
-                     radDenominator, PString(), pane);
+        DrawFraction(x, y, radDenominator.length == 2 ? 14 : 0, {.numerator = radNumerator, .denominator = radDenominator}, pane);
     paint::Line(kTextColor, x, y + 33, x + 44, y + 2);
     DrawIndexedText(x + 19, y + 22, degrees, PString("o"), PString(), pane);
 }

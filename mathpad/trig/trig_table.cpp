@@ -98,9 +98,8 @@ void DrawTrigRows(int function, int first, CalcRecord& record) {
     }
 }
 
-void DrawFunctionChoice(int x, int y, int selected, const PString& sineCaption,
-                        const PString& cosineCaption, const PString& tangentCaption,
-                        const PString& cotangentCaption, CalcRecord& record) {
+void DrawFunctionChoice(int x, int y, int selected, const PString (&captions)[4], CalcRecord& record) {
+    const auto& [sineCaption, cosineCaption, tangentCaption, cotangentCaption] = captions;
     if (selected < kSine) selected = kSine;
     if (selected > kCotangent) selected = kCotangent;
     SetRadioColors(bgi::YELLOW, bgi::BLACK, record.radio);
@@ -110,8 +109,9 @@ void DrawFunctionChoice(int x, int y, int selected, const PString& sineCaption,
     DrawRadio(x + 279, y + 77, selected == kCotangent, cotangentCaption, record.radio);
 }
 
-void RunTrigTable(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& tableWord,
-                  const PString& angleHeader, const PString& valueHeader, CalcRecord& record) {
+void RunTrigTable(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const TrigTableTexts& texts, CalcRecord& record) {
+    const auto& [tableWord, angleHeader, valueHeader] = texts;
     Pane& pane = record.pane;
     record.selectedFunction = kSine;
     int first = 0;
@@ -129,8 +129,7 @@ void RunTrigTable(int x, int y, bgi::Color frameColor, bgi::Color closeColor, co
     paint::Line(bgi::WHITE, x + 199, y + 35, x + 199, y + 155);
 
     auto drawChoice = [&] {
-        DrawFunctionChoice(x, y, record.selectedFunction, kChoiceCaptions[0], kChoiceCaptions[1],
-                           kChoiceCaptions[2], kChoiceCaptions[3], record);
+        DrawFunctionChoice(x, y, record.selectedFunction, kChoiceCaptions, record);
     };
     drawChoice();
     BackButton(x, y, 0, pane);
@@ -184,7 +183,7 @@ void RunTablesCommand(const PString (&sidebarCaptions)[8]) {
     if (entry != kTrigTableEntry && entry != kTrigFinderEntry) return;
     DrawSidebar(sidebarCaptions);
     if (entry == kTrigTableEntry)
-        RunTrigTable(199, 2, bgi::BLUE, bgi::BLACK, "Tablice"_mz, "Kąt"_mz, "Wartość"_mz, CalcWindow);
+        RunTrigTable(199, 2, bgi::BLUE, bgi::BLACK, {.tableWord = "Tablice"_mz, .angleHeader = "Kąt"_mz, .valueHeader = "Wartość"_mz}, CalcWindow);
     else
         RunTrigFinder(399, 2, bgi::BLUE, bgi::BLACK, " Numer:"_mz, "&Anuluj"_mz, CalcWindow);
 }

@@ -160,7 +160,7 @@ CalcRecord table;
 // record after the run (sine is chosen at the start, so its probe picks cosine first).
 void AddTrigTable(std::vector<ClickCase>& cases) {
     const int x = 199, y = 2;
-    const auto run = [] { RunTrigTable(199, 2, bgi::BLUE, kLeaveDrawn, PString(), PString(), PString(), table); };
+    const auto run = [] { RunTrigTable(199, 2, bgi::BLUE, kLeaveDrawn, {}, table); };
     const ClickReach reach = ConfinedReach(x, y, 377, 166);
     AddClickCase(
         cases, {"angle table OK", x + 239, y + 127, x + 307, y + 152},
