@@ -33,8 +33,16 @@ bool AngleWithin(double angle, int start_deg, int end_deg) {
     return angle >= start_deg - 1e-9 && angle <= end_deg + 1e-9;
 }
 
-// Plots the points of an ellipse outline that lie within the angle range (all when full).
-void PlotEllipse(int cx, int cy, int start_deg, int end_deg, int a, int b, bool full) {
+// The part of an outline to plot: the angle range, or all of it when full.
+struct ArcSpan {
+    int start_deg = 0;
+    int end_deg = 360;
+    bool full = true;
+};
+
+// Plots the points of an ellipse outline with radii a and b that lie within the span.
+void PlotEllipse(int cx, int cy, int a, int b, const ArcSpan& span) {
+    const auto& [start_deg, end_deg, full] = span;
     if (a < 0 || b < 0) return;
     auto plot4 = [&](int dx, int dy) {
         const int pts[4][2] = {{dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}};
@@ -134,7 +142,7 @@ void bar(int left, int top, int right, int bottom) {
     }
 }
 
-void circle(int x, int y, int radius) { PlotEllipse(x, y, 0, 360, radius, radius, true); }
+void circle(int x, int y, int radius) { PlotEllipse(x, y, radius, radius, {}); }
 
 void arc(int x, int y, int start_deg, int end_deg, int radius) {
     ellipse(x, y, start_deg, end_deg, radius, radius);
@@ -143,7 +151,7 @@ void arc(int x, int y, int start_deg, int end_deg, int radius) {
 void ellipse(int x, int y, int start_deg, int end_deg, int xradius, int yradius) {
     bool full = (end_deg - start_deg) >= 360 || (start_deg % 360 == end_deg % 360 && start_deg != end_deg);
     NormalizeAngles(start_deg, end_deg);
-    PlotEllipse(x, y, start_deg, end_deg, xradius, yradius, full);
+    PlotEllipse(x, y, xradius, yradius, {.start_deg = start_deg, .end_deg = end_deg, .full = full});
 }
 
 void pieslice(int x, int y, int start_deg, int end_deg, int radius) {
@@ -159,7 +167,7 @@ void pieslice(int x, int y, int start_deg, int end_deg, int radius) {
                 continue;
             PlotPixel(x + dx, y + dy, platform::FillColorAt(x + dx + s.viewLeft, y + dy + s.viewTop));
         }
-    PlotEllipse(x, y, start_deg, end_deg, radius, radius, full);
+    PlotEllipse(x, y, radius, radius, {.start_deg = start_deg, .end_deg = end_deg, .full = full});
     if (!full) {
         double a1 = start_deg * kPi / 180.0, a2 = end_deg * kPi / 180.0;
         line(x, y, x + static_cast<int>(std::lround(radius * std::cos(a1))),
