@@ -47,7 +47,8 @@ void DrawButtonFace(int x, int y, int w, int h, bgi::Color frameColor) {
 
 void DrawButtonBevel(int x, int y, int w, int h, int pressed) {
     int x2 = x + w, y2 = y + h;
-    bgi::Color light = pressed ? bgi::DARKGRAY : bgi::WHITE, dark = pressed ? bgi::WHITE : bgi::DARKGRAY;
+    bgi::Color light = pressed ? bgi::DARKGRAY : bgi::WHITE,
+               dark = pressed ? bgi::WHITE : bgi::DARKGRAY;
     Line(light, x + 1, y + 1, x2 - 1, y + 1);
     Line(light, x + 1, y + 2, x2 - 2, y + 2);
     Line(light, x + 1, y + 1, x + 1, y2 - 1);
@@ -125,18 +126,21 @@ void DrawRingLetter(int x, int y, bgi::Color color, uint8_t letter) {
 }
 
 void OkButton(int x, int y, int w, int focused, int pressed, const PString& caption, Pane& pane) {
-    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed}, caption, pane);
+    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed},
+               caption, pane);
     DrawTick(x + 8, y + 12);
 }
 
 void CancelButton(int x, int y, int w, int focused, int pressed, const PString& caption,
                   Pane& pane) {
-    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed}, caption, pane);
+    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed},
+               caption, pane);
     DrawCross(x + 9, y + 6);
 }
 
 void NoButton(int x, int y, int w, int focused, int pressed, const PString& caption, Pane& pane) {
-    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed}, caption, pane);
+    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed},
+               caption, pane);
     DrawSlashedRing(x + 14, y + 11);
 }
 
@@ -149,7 +153,8 @@ void LetterButton(int x, int y, int w, bgi::Color ringColor, ButtonState state,
 
 void PictureButton(int x, int y, int w, int focused, int pressed, const PString& caption,
                    Pane& pane) {
-    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed}, caption, pane);
+    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed},
+               caption, pane);
     DrawRingLetter(x + 14, y + 12, bgi::BLUE, 'P');
 }
 

@@ -92,7 +92,8 @@ void SetClockColors(bgi::Color offColor, bgi::Color onColor, ClockRecord& record
     record.onColor = onColor;
 }
 
-void SetClockPlacement(int x, int y, bgi::Color frameColor, bgi::Color closeColor, ClockRecord& record) {
+void SetClockPlacement(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                       ClockRecord& record) {
     record.dialogX = static_cast<int16_t>(x);
     record.dialogY = static_cast<int16_t>(y);
     record.frameColor = frameColor;

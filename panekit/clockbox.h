@@ -13,7 +13,7 @@ struct ClockRecord {
     Pane pane;
     InputPane inputPane;
     bgi::Color offColor = bgi::DARKGRAY; // unlit segments
-    bgi::Color onColor = bgi::YELLOW; // lit segments and separators
+    bgi::Color onColor = bgi::YELLOW;    // lit segments and separators
     int16_t dialogX = 99, dialogY = 44;
     bgi::Color frameColor = bgi::BLUE;
     // Fills the window when it closes; kLeaveDrawn leaves it on screen.
@@ -21,7 +21,8 @@ struct ClockRecord {
 };
 
 void SetClockColors(bgi::Color offColor, bgi::Color onColor, ClockRecord& record);
-void SetClockPlacement(int x, int y, bgi::Color frameColor, bgi::Color closeColor, ClockRecord& record);
+void SetClockPlacement(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                       ClockRecord& record);
 
 // Until its button is clicked or O, Esc or Enter; the time follows each new minute. Empty texts
 // take "Date & Time", "Date:", "Time:", "Day: " and "Month: " with today's names.

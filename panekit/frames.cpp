@@ -99,7 +99,8 @@ void DrawRule(int x, int y, int w, Pane&) {
 void DrawBevel(int x, int y, int w, int h, int outlined, int raised, Pane&) {
     int x2 = x + w, y2 = y + (h == 0 ? 22 : h);
     if (outlined == 1) Edges(bgi::BLACK, x, y, x2, y2);
-    bgi::Color light = raised ? bgi::WHITE : bgi::DARKGRAY, dark = raised ? bgi::DARKGRAY : bgi::WHITE;
+    bgi::Color light = raised ? bgi::WHITE : bgi::DARKGRAY,
+               dark = raised ? bgi::DARKGRAY : bgi::WHITE;
     Line(light, x + 1, y + 1, x2 - 1, y + 1);
     Line(light, x + 1, y + 1, x + 1, y2 - 1);
     Line(dark, x + 2, y2 - 1, x2 - 1, y2 - 1);
@@ -129,7 +130,8 @@ void DrawGroup(Pane& pane) {
 }
 
 void GroupTitle(const PString& text, Pane& pane) {
-    Bar(bgi::LIGHTGRAY, pane.groupX + 5, pane.groupY, pane.groupX + 8 * text.length + 11, pane.groupY + 9);
+    Bar(bgi::LIGHTGRAY, pane.groupX + 5, pane.groupY, pane.groupX + 8 * text.length + 11,
+        pane.groupY + 9);
     bgi::settextstyle(bgi::DEFAULT_FONT, 0, 1);
     bgi::setcolor(bgi::BLACK);
     bgi::outtextxy(pane.groupX + 9, pane.groupY - 3, text.View());

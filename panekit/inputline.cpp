@@ -57,8 +57,8 @@ bool InClass(int mode, int c) {
     }
 }
 
-void DrawField(int x, int y, int maxLen, bgi::Color backColor, bgi::Color textColor, const PString& shown,
-               Pane& pane) {
+void DrawField(int x, int y, int maxLen, bgi::Color backColor, bgi::Color textColor,
+               const PString& shown, Pane& pane) {
     FillBox(x, y, 8 * maxLen + 8, kFieldHeight, backColor, pane);
     SetTextStyleColor(0, 0, 1, textColor, pane);
     DrawText(x + 2, y + 2, shown, pane);

@@ -29,7 +29,8 @@ uint8_t backgroundImage[kCursorImageBytes];
 void CaptureRows(const uint16_t (&rows)[16], uint8_t* image) {
     for (int r = 0; r < 16; ++r)
         for (int j = 0; j < 16; ++j)
-            if (rows[r] & (1u << j)) bgi::putpixel(15 - j, r, static_cast<bgi::Color>(bgi::getmaxcolor()));
+            if (rows[r] & (1u << j))
+                bgi::putpixel(15 - j, r, static_cast<bgi::Color>(bgi::getmaxcolor()));
     bgi::getimage(0, 0, 15, 15, image);
     bgi::clearviewport();
 }

@@ -6,7 +6,9 @@
 namespace paint {
 
 // The light colour of one of the eight dark ones (blue to light blue).
-inline bgi::Color Brighter(bgi::Color color) { return static_cast<bgi::Color>(color + 8); }
+inline bgi::Color Brighter(bgi::Color color) {
+    return static_cast<bgi::Color>(color + 8);
+}
 
 inline void Line(bgi::Color color, int x1, int y1, int x2, int y2) {
     bgi::setcolor(color);
@@ -36,6 +38,8 @@ inline void Slice(bgi::Color color, int x, int y, int start_deg, int end_deg, in
     bgi::pieslice(x, y, start_deg, end_deg, radius);
 }
 
-inline void Disc(bgi::Color color, int x, int y, int radius) { Slice(color, x, y, 0, 360, radius); }
+inline void Disc(bgi::Color color, int x, int y, int radius) {
+    Slice(color, x, y, 0, 360, radius);
+}
 
 } // namespace paint

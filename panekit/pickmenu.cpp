@@ -46,7 +46,8 @@ void DrawRowBar(int row, int selected, const MenuBox& menu) {
     Line(dark, left, top, left, bottom);
     Line(light, left, bottom, right, bottom);
     Line(light, right, top, right, bottom);
-    Bar(selected ? menu.barColor : bgi::LIGHTGRAY, left + 1, top + 1, left + 8 * menu.itemWidth + 28, top + 14);
+    Bar(selected ? menu.barColor : bgi::LIGHTGRAY, left + 1, top + 1,
+        left + 8 * menu.itemWidth + 28, top + 14);
 }
 
 void DrawRowCaption(int row, MenuBox& menu) {
@@ -80,8 +81,7 @@ void DrawMenuFrame(const MenuLook& look, int x, int y, int widthChars, int heigh
     const int w = style <= 1 ? g + 42 : style == 2 ? g + 50 : g + 63;
     Pane& pane = menu.pane;
     PlacePane(x, y, w, height, frameColor, pane);
-    ConfineMouse(x, y, w,
-                 height + 3);
+    ConfineMouse(x, y, w, height + 3);
     DrawPane(pane);
     int itemX = x + 1, itemY = y + 1;
     switch (style) {

@@ -99,7 +99,9 @@ void DrawShadowBox(int x, int y, int w, int h, int shadow, Pane&) {
 
 void DrawTube(int x, int y, int length, bgi::Color color, bgi::Color edgeColor, Pane&) {
     if (length <= 0) return;
-    const bgi::Color rowColors[7] = {edgeColor, color, paint::Brighter(color), bgi::WHITE, paint::Brighter(color), color, edgeColor};
+    const bgi::Color rowColors[7] = {
+        edgeColor, color,    paint::Brighter(color), bgi::WHITE, paint::Brighter(color),
+        color,     edgeColor};
     // length pixels, so a length of 0 leaves the bar empty and 300 is 300 wide.
     for (int r = 0; r < 7; ++r)
         Line(rowColors[r], x, y + r, x + length - 1, y + r);

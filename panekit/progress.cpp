@@ -12,8 +12,8 @@ constexpr int kMessageChars = 38;
 void OpenProgressBox(int x, int y, bgi::Color frameColor, const PString& title, Pane& pane) {
     pane.boxX = static_cast<int16_t>(x);
     pane.boxY = static_cast<int16_t>(y);
-    OpenPane(0, x, y, 327, 69, {.frameColor = frameColor}, title.Empty() ? PString("Information") : title,
-             pane);
+    OpenPane(0, x, y, 327, 69, {.frameColor = frameColor},
+             title.Empty() ? PString("Information") : title, pane);
 }
 
 void ProgressMessage(const PString& text, Pane& pane) {
@@ -33,8 +33,8 @@ void ProgressPercent(int percent, Pane& pane) {
     DrawTube(pane.boxX + 13, pane.boxY + 47, 3 * p, bgi::BLUE, bgi::LIGHTGRAY, pane);
 }
 
-void PleaseWaitBox(int x, int y, int w, bgi::Color frameColor, const PString& line1, const PString& line2,
-                   Pane& pane) {
+void PleaseWaitBox(int x, int y, int w, bgi::Color frameColor, const PString& line1,
+                   const PString& line2, Pane& pane) {
     PlacePane(x, y, w, 87, frameColor, pane);
     UnfoldPane(pane);
     PlaceGroup(x + 9, y + 9, w - 18, 69, pane);

@@ -12,5 +12,5 @@ void ProgressMessage(const PString& text, Pane& pane);
 // 3 pixels a percent, clamped to 0..100, in the last opened progress box.
 void ProgressPercent(int percent, Pane& pane);
 // Empty lines become "Please" and "Wait....".
-void PleaseWaitBox(int x, int y, int w, bgi::Color frameColor, const PString& line1, const PString& line2,
-                   Pane& pane);
+void PleaseWaitBox(int x, int y, int w, bgi::Color frameColor, const PString& line1,
+                   const PString& line2, Pane& pane);

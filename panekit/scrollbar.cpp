@@ -31,7 +31,8 @@ void DrawScrollBar(int pos, int upPressed, int downPressed, Pane& pane) {
         bgi::outtextxy(sx + 7, sy + 5, kUpArrow);
     }
     if (!upPressed) {
-        FlashButton(sx, sy + sh - kArrowHeight, kBarWidth, kArrowHeight, bgi::BLACK, downPressed, pane);
+        FlashButton(sx, sy + sh - kArrowHeight, kBarWidth, kArrowHeight, bgi::BLACK, downPressed,
+                    pane);
         bgi::setcolor(bgi::BLACK);
         bgi::outtextxy(sx + 7, sy + sh - 12, kDownArrow);
     }
@@ -43,6 +44,6 @@ void ScrollThumb(int pos, Pane& pane) {
     int last = pane.scrollH - 54;
     if (pos < 0) pos = 0;
     if (pos > last) pos = last;
-    FlashButton(pane.scrollX, pane.scrollY + pos + kArrowHeight, kBarWidth, kArrowHeight, bgi::BLACK, 0,
-                pane);
+    FlashButton(pane.scrollX, pane.scrollY + pos + kArrowHeight, kBarWidth, kArrowHeight,
+                bgi::BLACK, 0, pane);
 }

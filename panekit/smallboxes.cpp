@@ -94,8 +94,8 @@ void ShowMessageBox(int x, int y, const MessageLook& look, const PString& title,
 
 } // namespace
 
-void ShowAboutBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const AboutTexts& texts,
-                  Pane& pane) {
+void ShowAboutBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const AboutTexts& texts, Pane& pane) {
     const auto& [title, heading, lineB, versionPart, lineC, lineD] = texts;
     const PString caption = AboutTextOf(kCaption);
 
@@ -176,15 +176,16 @@ int MessageBoxHeight(int length) {
     return length <= 86 ? 116 : 127;
 }
 
-void ShowWarningBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
-                    const PString& message, Pane& pane) {
-    ShowMessageBox(x, y, {.frameColor = frameColor, .closeColor = closeColor}, title, message, pane);
+void ShowWarningBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                    const PString& title, const PString& message, Pane& pane) {
+    ShowMessageBox(x, y, {.frameColor = frameColor, .closeColor = closeColor}, title, message,
+                   pane);
 }
 
-void ShowInformationBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
-                        const PString& message, Pane& pane) {
-    ShowMessageBox(x, y, {.warning = false, .frameColor = frameColor, .closeColor = closeColor}, title,
-                   message, pane);
+void ShowInformationBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                        const PString& title, const PString& message, Pane& pane) {
+    ShowMessageBox(x, y, {.warning = false, .frameColor = frameColor, .closeColor = closeColor},
+                   title, message, pane);
 }
 
 void DrawBullet(int x, int y, int radius, bgi::Color color) {

@@ -16,8 +16,8 @@ struct AboutTexts {
     PString lineC{};
     PString lineD{};
 };
-void ShowAboutBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const AboutTexts& texts,
-                  Pane& pane);
+void ShowAboutBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const AboutTexts& texts, Pane& pane);
 
 // Asks whether to end the program; the first button ends it (ShutdownScreen), the other
 // returns. Empty texts take "Good-Bye!", "Are you sure ?" and the buttons' own captions.
@@ -32,10 +32,10 @@ void AskFarewell(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
 
 // A message in up to three lines of 42 characters with a stop sign or balls and an OK button.
 // Empty texts become "Be careful !!!" and "Warning!" or "Information!".
-void ShowWarningBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
-                    const PString& message, Pane& pane);
-void ShowInformationBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
-                        const PString& message, Pane& pane);
+void ShowWarningBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                    const PString& title, const PString& message, Pane& pane);
+void ShowInformationBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                        const PString& title, const PString& message, Pane& pane);
 // Height of those boxes for a message length: 106 up to 42 characters, 116 up to 86, else 127.
 int MessageBoxHeight(int length);
 

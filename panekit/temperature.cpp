@@ -108,13 +108,16 @@ void TemperatureText(PString& out, bgi::Color& color, Real6 value, const PString
 
 void DrawScaleLabels(int x, int y, int selected, const PString& celsiusLabel,
                      const PString& kelvinLabel, const PString& fahrenheitLabel, Pane& pane) {
-    HotCaption(x + 25, y + 49, selected == kCelsiusScale ? bgi::WHITE : bgi::BLACK, bgi::YELLOW, celsiusLabel, pane);
-    HotCaption(x + 40, y + 85, selected == kKelvinScale ? bgi::WHITE : bgi::BLACK, bgi::YELLOW, kelvinLabel, pane);
-    HotCaption(x + 10, y + 121, selected == kFahrenheitScale ? bgi::WHITE : bgi::BLACK, bgi::YELLOW, fahrenheitLabel, pane);
+    HotCaption(x + 25, y + 49, selected == kCelsiusScale ? bgi::WHITE : bgi::BLACK, bgi::YELLOW,
+               celsiusLabel, pane);
+    HotCaption(x + 40, y + 85, selected == kKelvinScale ? bgi::WHITE : bgi::BLACK, bgi::YELLOW,
+               kelvinLabel, pane);
+    HotCaption(x + 10, y + 121, selected == kFahrenheitScale ? bgi::WHITE : bgi::BLACK, bgi::YELLOW,
+               fahrenheitLabel, pane);
 }
 
-void RunTemperatureDialog(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
-                          const PString& cancelCaption, ToolRecord& record) {
+void RunTemperatureDialog(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                          const PString& title, const PString& cancelCaption, ToolRecord& record) {
     Pane& pane = record.pane;
     const PString shownTitle = title.Empty() ? PString("Temperature") : title;
     if (record.overflowText.Empty()) record.overflowText = PString("Overflow!");

@@ -42,8 +42,8 @@ void TemperatureText(PString& out, bgi::Color& color, Real6 value, const PString
 
 // Runs the dialog until its button, its hot key, Esc, Enter or Space. Empty title and
 // cancelCaption give "Temperature" and "C&ancel"; closeColor kLeaveDrawn leaves the window drawn.
-void RunTemperatureDialog(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
-                          const PString& cancelCaption, ToolRecord& record);
+void RunTemperatureDialog(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                          const PString& title, const PString& cancelCaption, ToolRecord& record);
 // The three row captions, the selected one in white.
 void DrawScaleLabels(int x, int y, int selected, const PString& celsiusLabel,
                      const PString& kelvinLabel, const PString& fahrenheitLabel, Pane& pane);

@@ -76,7 +76,8 @@ int HotKeyPos(const PString& caption, Pane&) {
     return caption.length;
 }
 
-void HotCaption(int x, int y, bgi::Color textColor, bgi::Color hotColor, const PString& caption, Pane& pane) {
+void HotCaption(int x, int y, bgi::Color textColor, bgi::Color hotColor, const PString& caption,
+                Pane& pane) {
     if (caption.Empty()) return;
     int p = HotKeyPos(caption, pane);
     PString shown = SubPString(caption, 1, p - 1);

@@ -19,7 +19,8 @@ void TypeText(int x, int y, bgi::Color color, const PString& text, Pane& pane);
 // 1-based position of the first "&"; the last position when there is none, 0 when empty.
 int HotKeyPos(const PString& caption, Pane& pane);
 // The caption without its "&", text at (x + 12, y - 1), the hot letter underlined in hotColor.
-void HotCaption(int x, int y, bgi::Color textColor, bgi::Color hotColor, const PString& caption, Pane& pane);
+void HotCaption(int x, int y, bgi::Color textColor, bgi::Color hotColor, const PString& caption,
+                Pane& pane);
 
 // Text on a box in the pane's label colours.
 void LabelText(int x, int y, const PString& text, Pane& pane);

@@ -22,7 +22,8 @@ struct LineBook {
     PString chosenText;
     PString lines[kBookLines];
     // List settings.
-    bgi::Color frameColor = bgi::BLACK, titleBarColor = bgi::BLACK, titleTextColor = bgi::BLACK, textColor = bgi::BLACK, barColor = bgi::BLACK;
+    bgi::Color frameColor = bgi::BLACK, titleBarColor = bgi::BLACK, titleTextColor = bgi::BLACK,
+               textColor = bgi::BLACK, barColor = bgi::BLACK;
     int16_t x = 0, y = 0;
     bgi::Color closeFill = kLeaveDrawn;
     int16_t width = 0;

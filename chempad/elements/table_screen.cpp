@@ -131,12 +131,13 @@ void DrawTableScreen(const PString& title, TableScreen& table) {
         PString number;
         IntText(number, element.number);
         DrawElementCell(30 + 33 * (element.column - 1), CellY(element.row),
-                        element.symbol.length == 3 ? 1 : 0, CategoryColor(element.category, table), {.number = number, .symbol = element.symbol, .mass = element.mass}, table);
+                        element.symbol.length == 3 ? 1 : 0, CategoryColor(element.category, table),
+                        {.number = number, .symbol = element.symbol, .mass = element.mass}, table);
     }
 }
 
-void DrawElementCell(int x, int y, uint8_t threeLetters, bgi::Color fillColor, const CellTexts& texts,
-                     TableScreen& table) {
+void DrawElementCell(int x, int y, uint8_t threeLetters, bgi::Color fillColor,
+                     const CellTexts& texts, TableScreen& table) {
     const auto& [number, symbol, mass] = texts;
     Pane& pane = *table.pane;
     x += table.originX;

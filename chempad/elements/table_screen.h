@@ -58,8 +58,8 @@ struct CellTexts {
     PString mass{};
 };
 // One element cell at (x, y), 33 x 45; threeLetters draws the symbol letter by letter.
-void DrawElementCell(int x, int y, uint8_t threeLetters, bgi::Color fillColor, const CellTexts& texts,
-                     TableScreen& table);
+void DrawElementCell(int x, int y, uint8_t threeLetters, bgi::Color fillColor,
+                     const CellTexts& texts, TableScreen& table);
 // kind 1 a group label (33 x 22), 2 a period number (15 x 45), 3 the wide VIIIB label (99 x 27).
 void DrawTableLabel(int x, int y, int kind, const PString& text, TableScreen& table);
 // The legend box with its top-left corner at (x, y); the screen puts it at (162, 35).

@@ -148,7 +148,8 @@ uint8_t ShowTopic(int x, int y, TopicMode mode, const PString& file, const PStri
     }
     if (!shown) {
         HideMouse();
-        ShowWarningBox(x, y + 44, bgi::BLACK, kLeaveDrawn, "Uwaga!"_mz, "Nie mogę znaleźć: "_mz + key, book.pane);
+        ShowWarningBox(x, y + 44, bgi::BLACK, kLeaveDrawn, "Uwaga!"_mz,
+                       "Nie mogę znaleźć: "_mz + key, book.pane);
     }
     return present;
 }

@@ -92,7 +92,9 @@ void DrawDiagram(uint8_t draw, const BondsView& view) {
     const BondPage& page = PageOf(view);
     PString name;
     page.drawing(name, view.x + page.dx, view.y + page.dy, draw);
-    if (draw) PaneTitle(bgi::DARKGRAY, bgi::WHITE, "Schematy wiązań między atomami: "_mz + name, MainPane);
+    if (draw)
+        PaneTitle(bgi::DARKGRAY, bgi::WHITE, "Schematy wiązań między atomami: "_mz + name,
+                  MainPane);
 }
 
 void TurnTo(int page, BondsView& view) {
@@ -192,12 +194,14 @@ const PString& BondTopicKey(int index) {
 }
 
 void BondButton(int x, int y, int pressed, const PString& caption) {
-    DrawButton(x, y, kButtonWidth, kButtonHeight, bgi::BLACK, {.pressed = pressed}, PString(), MainPane);
+    DrawButton(x, y, kButtonWidth, kButtonHeight, bgi::BLACK, {.pressed = pressed}, PString(),
+               MainPane);
     HotCaption(x, y + 10, bgi::BLACK, kHotLetterColor, caption, MainPane);
 }
 
 void WideBondButton(int x, int y, int pressed, const PString& caption) {
-    DrawButton(x, y, kWideButtonWidth, kButtonHeight, bgi::BLACK, {.pressed = pressed}, PString(), MainPane);
+    DrawButton(x, y, kWideButtonWidth, kButtonHeight, bgi::BLACK, {.pressed = pressed}, PString(),
+               MainPane);
     HotCaption(x, y + 10, bgi::BLACK, kHotLetterColor, caption, MainPane);
 }
 

@@ -60,8 +60,8 @@ int StoredByte(int key) {
     return -1;
 }
 
-void DrawField(int x, int y, int maxLen, bgi::Color backColor, bgi::Color textColor, const PString& text,
-               Pane& pane) {
+void DrawField(int x, int y, int maxLen, bgi::Color backColor, bgi::Color textColor,
+               const PString& text, Pane& pane) {
     FillBox(x, y, 8 * maxLen + 8, kFieldHeight, backColor, pane);
     // Text in the field's own colour would leave no pixel; drawing it would only put a hidden
     // entry (the teacher password) into the trace.
@@ -156,25 +156,29 @@ void PolishInputLine(PString& out, int x, int y, int okX, int cancelX, int butto
     DrawCaret(backColor, x + 2, y, kCaretHeight, 8 * text.length, pane);
 }
 
-void AskText(PString& out, int x, int y, int widthChars, const PString& title, const PString& prompt,
-             const AskTextOptions& options, Pane& pane) {
+void AskText(PString& out, int x, int y, int widthChars, const PString& title,
+             const PString& prompt, const AskTextOptions& options, Pane& pane) {
     const auto& [upperCase, frameColor, closeFill, initialText] = options;
     if (widthChars < 25) widthChars = 25;
     const int w = 8 * widthChars;
     PlacePane(x, y, w + 39, 105, frameColor, pane);
-    ConfineMouse(x, y, w + 39,
-                 105);
+    ConfineMouse(x, y, w + 39, 105);
     UnfoldPane(pane);
     PaneTitle(bgi::DARKGRAY, bgi::WHITE, SubPString(title, 1, widthChars - 6), pane);
     SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     DrawText(x + 8, y + 33, SubPString(prompt, 1, widthChars), pane);
     DrawWell(x + 8, y + 43, w + 16, 20, {}, pane);
     DrawRule(x + 7, y + 71, w + 24, pane);
-    PolishInputLine(out, x + 12, y + 47, x + w - 181, x + w - 74, y + 75, {.maxLen = widthChars, .backColor = bgi::WHITE, .upperCase = upperCase, .initialText = initialText}, pane);
+    PolishInputLine(out, x + 12, y + 47, x + w - 181, x + w - 74, y + 75,
+                    {.maxLen = widthChars,
+                     .backColor = bgi::WHITE,
+                     .upperCase = upperCase,
+                     .initialText = initialText},
+                    pane);
     if (closeFill != kLeaveDrawn) FillPane(closeFill, pane);
 }
 
-void AnswerField(PString& out, int okX, int buttonsY, int x, int y, const PolishLineOptions& options,
-                 Pane& pane) {
+void AnswerField(PString& out, int okX, int buttonsY, int x, int y,
+                 const PolishLineOptions& options, Pane& pane) {
     PolishInputLine(out, x, y, okX, okX + 111, buttonsY, options, pane);
 }

@@ -35,12 +35,12 @@ struct AskTextOptions {
 
 // A small window with a title, a prompt and the line; widthChars is at least 25. closeFill
 // kLeaveDrawn leaves the window drawn.
-void AskText(PString& out, int x, int y, int widthChars, const PString& title, const PString& prompt,
-             const AskTextOptions& options, Pane& pane);
+void AskText(PString& out, int x, int y, int widthChars, const PString& title,
+             const PString& prompt, const AskTextOptions& options, Pane& pane);
 
 // The line with its text at (x, y) and the cancel button 111 pixels right of OK.
-void AnswerField(PString& out, int okX, int buttonsY, int x, int y, const PolishLineOptions& options,
-                 Pane& pane);
+void AnswerField(PString& out, int okX, int buttonsY, int x, int y,
+                 const PolishLineOptions& options, Pane& pane);
 
 // Whether typing the byte into the line adds it: the printable codes up to '}' and the
 // eighteen Polish letters (the line stores control characters too, but no text names them).

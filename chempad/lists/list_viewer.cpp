@@ -117,8 +117,8 @@ void SetListItem(int index, const PString& text, LineBook& book) {
     book.lastIndex = static_cast<uint8_t>(index);
 }
 
-void SetListColors(bgi::Color frameColor, bgi::Color titleBarColor, bgi::Color titleTextColor, bgi::Color textColor,
-                   bgi::Color barColor, LineBook& book) {
+void SetListColors(bgi::Color frameColor, bgi::Color titleBarColor, bgi::Color titleTextColor,
+                   bgi::Color textColor, bgi::Color barColor, LineBook& book) {
     book.frameColor = frameColor;
     book.titleBarColor = titleBarColor;
     book.titleTextColor = titleTextColor;

@@ -10,8 +10,8 @@
 
 // lines[index] := text and lastIndex := index; an index past the book's end lands on its last line.
 void SetListItem(int index, const PString& text, LineBook& book);
-void SetListColors(bgi::Color frameColor, bgi::Color titleBarColor, bgi::Color titleTextColor, bgi::Color textColor,
-                   bgi::Color barColor, LineBook& book);
+void SetListColors(bgi::Color frameColor, bgi::Color titleBarColor, bgi::Color titleTextColor,
+                   bgi::Color textColor, bgi::Color barColor, LineBook& book);
 // width: characters shown per entry; closeFill kLeaveDrawn leaves the window drawn.
 void PlaceList(int x, int y, int width, bgi::Color closeFill, LineBook& book);
 // The chosen index (0..lastIndex), or kMenuEscaped for Esc and the close box; chosenText is set.

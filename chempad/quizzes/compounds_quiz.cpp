@@ -131,8 +131,7 @@ void CompoundsTest(int x, int y) {
         const int answerLength = accepted.length;
         FillBox(x + 12, y + 112, 376, 22, bgi::LIGHTGRAY, pane);
         PString answer;
-        AnswerField(answer, x + 266, y + 176, x + 14, y + 116, {.maxLen = answerLength},
-                    pane);
+        AnswerField(answer, x + 266, y + 176, x + 14, y + 116, {.maxLen = answerLength}, pane);
         if (answer.Empty()) return;
         FillBox(x + 33, y + 173, 455, 29, bgi::LIGHTGRAY, pane);
 

@@ -21,9 +21,11 @@ void TestsMenu(int x, int y, uint8_t tall, const PString& testFile) {
     SetMenuItem(0, "Po&lskie..."_mz, MainMenuBox);
     SetMenuItem(1, "&Związki..."_mz, MainMenuBox);
     const MenuCode code =
-        PickMenu(x, y, 11, tall == 1 ? 69 : 41, {.style = tall, .frameColor = bgi::BLACK}, "Testy"_mz, MainMenuBox);
+        PickMenu(x, y, 11, tall == 1 ? 69 : 41, {.style = tall, .frameColor = bgi::BLACK},
+                 "Testy"_mz, MainMenuBox);
     if (code == 0) {
-        ShowInformationBox(99, 99, bgi::BLACK, kLeaveDrawn, "Komunikat!"_mz, kSymbolRules, MainPane);
+        ShowInformationBox(99, 99, bgi::BLACK, kLeaveDrawn, "Komunikat!"_mz, kSymbolRules,
+                           MainPane);
         SymbolsTest(99, 99);
     } else if (code == 1) {
         if (FileExists(testFile))

@@ -81,8 +81,7 @@ void SymbolsTest(int x, int y) {
         const PString line = RandomElementLine();
         ShowQuestion(x, y, line, pane);
         PString answer;
-        AnswerField(answer, x + 266, y + 198, x + 99, y + 133, {.maxLen = kSymbolWidth},
-                    pane);
+        AnswerField(answer, x + 266, y + 198, x + 99, y + 133, {.maxLen = kSymbolWidth}, pane);
         if (answer.Empty()) return;
         FillBox(x + 265, y + 196, 226, 29, bgi::LIGHTGRAY, pane);
 

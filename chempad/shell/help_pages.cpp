@@ -117,7 +117,8 @@ void DrawPageText(int px, int py, const PageText& t) {
 
 // A sample cell with pointers to what its texts mean.
 void DrawSampleCell(int px, int py) {
-    DrawElementCell(px + 122, py + 132, 0, bgi::CYAN, {.number = "58"_mz, .symbol = "Ce"_mz, .mass = "140,1"_mz}, Table);
+    DrawElementCell(px + 122, py + 132, 0, bgi::CYAN,
+                    {.number = "58"_mz, .symbol = "Ce"_mz, .mass = "140,1"_mz}, Table);
     paint::Line(bgi::BLACK, px + 133, py + 132, px + 144, py + 126);
     paint::Line(bgi::BLACK, px + 144, py + 126, px + 155, py + 126);
     paint::Line(bgi::BLACK, px + 133, py + 177, px + 144, py + 188);

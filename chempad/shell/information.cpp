@@ -22,7 +22,8 @@ constexpr int kSteps = 11;
 const PString kOkCaption = "&OK"_mz;
 
 // The sparkle colours, drawn at random after the first pass.
-constexpr bgi::Color kSparkleColors[5] = {bgi::YELLOW, bgi::WHITE, bgi::LIGHTRED, bgi::LIGHTGREEN, bgi::LIGHTCYAN};
+constexpr bgi::Color kSparkleColors[5] = {bgi::YELLOW, bgi::WHITE, bgi::LIGHTRED, bgi::LIGHTGREEN,
+                                          bgi::LIGHTCYAN};
 
 // Letter positions of the heading "Chemia Plus" in triplex size 4, from its x; the blank is
 // skipped, and the last step lights no letter.

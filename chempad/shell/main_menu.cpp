@@ -46,18 +46,29 @@ constexpr MenuItem kItems[13] = {
 } // namespace
 
 void AskToLeave() {
-    AskFarewell(154, 165, bgi::BLACK, bgi::LIGHTGRAY, {.title = "Do widzenia!"_mz, .question = "Czy jesteś pewien ?"_mz, .okCaption = "&Tak"_mz, .noCaption = "&Nie"_mz},
+    AskFarewell(154, 165, bgi::BLACK, bgi::LIGHTGRAY,
+                {.title = "Do widzenia!"_mz,
+                 .question = "Czy jesteś pewien ?"_mz,
+                 .okCaption = "&Tak"_mz,
+                 .noCaption = "&Nie"_mz},
                 MainPane);
 }
 
 void ShowChemAbout() {
-    ShowAboutBox(
-        99, 99, bgi::BLACK, bgi::LIGHTGRAY, {.title = UnscrambledChemText(ChemText::AboutTitle), .heading = UnscrambledChemText(ChemText::AboutHeading), .lineB = UnscrambledChemText(ChemText::AboutLineB), .versionPart = UnscrambledChemText(ChemText::AboutVersion), .lineC = UnscrambledChemText(ChemText::AboutLineC), .lineD = UnscrambledChemText(ChemText::AboutLineD)}, MainPane);
+    ShowAboutBox(99, 99, bgi::BLACK, bgi::LIGHTGRAY,
+                 {.title = UnscrambledChemText(ChemText::AboutTitle),
+                  .heading = UnscrambledChemText(ChemText::AboutHeading),
+                  .lineB = UnscrambledChemText(ChemText::AboutLineB),
+                  .versionPart = UnscrambledChemText(ChemText::AboutVersion),
+                  .lineC = UnscrambledChemText(ChemText::AboutLineC),
+                  .lineD = UnscrambledChemText(ChemText::AboutLineD)},
+                 MainPane);
 }
 
 void ShowTemperature(int x, int y) {
     SetLockKeys(0, 0, 1, 0, MainPane);
-    RunTemperatureDialog(x, y, bgi::BLACK, bgi::LIGHTGRAY, "Temperatura"_mz, "&Anuluj"_mz, ChemTools);
+    RunTemperatureDialog(x, y, bgi::BLACK, bgi::LIGHTGRAY, "Temperatura"_mz, "&Anuluj"_mz,
+                         ChemTools);
 }
 
 void SearchTopics(const PString& title) {
@@ -79,8 +90,8 @@ void MainMenu(int x, int y) {
     SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::BLUE, MainMenuBox);
     for (int i = 0; i < 13; ++i)
         SetMenuItem(i, kItems[i].caption, MainMenuBox);
-    const MenuCode code =
-        PickMenu(x, y, 22, 220, {.style = 3, .frameColor = bgi::BLACK}, UnscrambledChemText(ChemText::Title), MainMenuBox);
+    const MenuCode code = PickMenu(x, y, 22, 220, {.style = 3, .frameColor = bgi::BLACK},
+                                   UnscrambledChemText(ChemText::Title), MainMenuBox);
     if (code == kMenuEscaped || code > 12) return;
     if (kItems[code].needsInfoFile && !infoPresent) {
         MissingFileBox(143, 143, "Brakuje pliku: CH-INFO.PTC"_mz);

@@ -42,7 +42,9 @@ uint8_t AskTeacherPassword(int x, int y) {
     DrawRule(x + 7, y + 71, 256, MainPane);
 
     PString typed;
-    PolishInputLine(typed, x + 12, y + 47, x + 44, x + 155, y + 75, {.maxLen = kPasswordMaxLen, .backColor = kFieldColor, .textColor = kFieldColor}, MainPane);
+    PolishInputLine(typed, x + 12, y + 47, x + 44, x + 155, y + 75,
+                    {.maxLen = kPasswordMaxLen, .backColor = kFieldColor, .textColor = kFieldColor},
+                    MainPane);
     // A cancelled entry is empty and must never count, whatever the setting holds.
     return !typed.Empty() && typed == TeacherPassword() ? 1 : 0;
 }

@@ -34,7 +34,8 @@ void DrawWaterMolecule(int x, int y) {
     const struct {
         int dy;
         bgi::Color color;
-    } rod[] = {{220, bgi::BLACK}, {227, bgi::BLACK}, {221, bgi::WHITE}, {222, bgi::WHITE}, {225, bgi::DARKGRAY}, {226, bgi::DARKGRAY}};
+    } rod[] = {{220, bgi::BLACK}, {227, bgi::BLACK},    {221, bgi::WHITE},
+               {222, bgi::WHITE}, {225, bgi::DARKGRAY}, {226, bgi::DARKGRAY}};
     for (const auto& r : rod)
         paint::Line(r.color, x + 77, y + r.dy, x + 211, y + r.dy);
     DrawAtomBall(x + 144, y + 222, 19, {.color = bgi::RED, .litColor = bgi::LIGHTRED}, y + 207, 4);

@@ -90,7 +90,8 @@ void LoadStrokeFonts(const char* folder) {
 void RequireMouse(int x, int y) {
     MouseReset();
     if (MousePresent) return;
-    ShowWarningBox(x, y, bgi::BLACK, kLeaveDrawn, "Uwaga!"_mz, "Brak sterownika do myszy !!"_mz, MainPane);
+    ShowWarningBox(x, y, bgi::BLACK, kLeaveDrawn, "Uwaga!"_mz, "Brak sterownika do myszy !!"_mz,
+                   MainPane);
     ShutdownScreen();
 }
 

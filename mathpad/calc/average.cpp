@@ -6,8 +6,8 @@
 #include "panekit/mouse.h"
 #include "panekit/numtext.h"
 
-void RunAverage(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const CalcTexts& captions,
-                CalcRecord& record) {
+void RunAverage(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                const CalcTexts& captions, CalcRecord& record) {
     const PString& title = captions.title;
     const PString& numberLabel = captions.numberLabel;
     const PString& nextLabel = captions.nextLabel;

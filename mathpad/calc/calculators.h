@@ -19,13 +19,13 @@ struct CalcTexts {
 };
 
 // Title "ax²+bx+c=0"; resultCaption "" -> "Result".
-void RunQuadratic(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& resultCaption,
-                  const PString& cancelCaption, CalcRecord& record);
+void RunQuadratic(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const PString& resultCaption, const PString& cancelCaption, CalcRecord& record);
 // "Average", "Number", "Next".
-void RunAverage(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const CalcTexts& captions,
-                CalcRecord& record);
-void RunFactorial(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& cancelCaption,
-                  CalcRecord& record);
+void RunAverage(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                const CalcTexts& captions, CalcRecord& record);
+void RunFactorial(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const PString& cancelCaption, CalcRecord& record);
 // "Number", "Result".
 void RunCombinations(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
                      const CalcTexts& captions, CalcRecord& record);

@@ -24,8 +24,8 @@ bool ReadCount(int32_t& out, const NumberField& field, const PString& cancelCapt
 
 } // namespace
 
-void RunFactorial(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& cancelCaption,
-                  CalcRecord& record) {
+void RunFactorial(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const PString& cancelCaption, CalcRecord& record) {
     Pane& pane = record.pane;
     OpenPane(0, x, y, 311, 144, {.frameColor = frameColor}, PString("N!  (0..1753)"), pane);
     ConfineMouse(x, y + 105, 311, 41);

@@ -22,8 +22,8 @@ constexpr Place kInputFields[3] = {{43, 47}, {178, 47}, {310, 47}};
 
 } // namespace
 
-void RunQuadratic(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& resultCaption,
-                  const PString& cancelCaption, CalcRecord& record) {
+void RunQuadratic(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const PString& resultCaption, const PString& cancelCaption, CalcRecord& record) {
     Pane& pane = record.pane;
     record.overflowText = PString("Overflow!");
     PlacePane(x, y, 429, 149, frameColor, pane);

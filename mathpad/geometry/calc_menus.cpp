@@ -31,7 +31,13 @@ void SetSmallMenuEntries(const PString (&texts)[3]) {
 }
 
 void RunEntry(const CalcEntry& entry) {
-    RunCalculator(199, 199, bgi::BLUE, FormulaInputCount(entry.formulaId), entry.formulaId, {.title = entry.title, .resultCaption = entry.resultCaption, .caption1 = entry.captions[0], .caption2 = entry.captions[1], .caption3 = entry.captions[2], .caption4 = entry.captions[3]});
+    RunCalculator(199, 199, bgi::BLUE, FormulaInputCount(entry.formulaId), entry.formulaId,
+                  {.title = entry.title,
+                   .resultCaption = entry.resultCaption,
+                   .caption1 = entry.captions[0],
+                   .caption2 = entry.captions[1],
+                   .caption3 = entry.captions[2],
+                   .caption4 = entry.captions[3]});
 }
 
 // Runs the chosen entry of a list that returned code, unless it was left with Esc.
@@ -59,17 +65,20 @@ MenuCode ExercisesMenu(int x, int y) {
 
 MenuCode PlaneCalcMenu(int x, int y) {
     SetListEntries(PlaneCalcEntries, kPlaneCalcCount);
-    return PickMenu(x, y, 56, 476, {.style = 3, .frameColor = kMenuFrameColor}, "Planimetria 2D"_mz, CalcMenuBox);
+    return PickMenu(x, y, 56, 476, {.style = 3, .frameColor = kMenuFrameColor}, "Planimetria 2D"_mz,
+                    CalcMenuBox);
 }
 
 MenuCode SolidCalcMenu(int x, int y) {
     SetListEntries(SolidCalcEntries, kSolidCalcCount);
-    return PickMenu(x, y, 44, 412, {.style = 3, .frameColor = kMenuFrameColor}, "Stereometria 3D"_mz, CalcMenuBox);
+    return PickMenu(x, y, 44, 412, {.style = 3, .frameColor = kMenuFrameColor},
+                    "Stereometria 3D"_mz, CalcMenuBox);
 }
 
 MenuCode ExtraCalcMenu(int x, int y) {
     SetListEntries(ExtraCalcEntries, kExtraCalcCount);
-    return PickMenu(x, y, 44, 77, {.style = 3, .frameColor = kMenuFrameColor}, "Dodatek"_mz, CalcMenuBox);
+    return PickMenu(x, y, 44, 77, {.style = 3, .frameColor = kMenuFrameColor}, "Dodatek"_mz,
+                    CalcMenuBox);
 }
 
 void RunFormulasCommand(const PString (&sidebarCaptions)[8]) {

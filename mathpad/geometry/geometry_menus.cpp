@@ -18,8 +18,8 @@ constexpr int kBrowserX = 22, kBrowserY = 2;
 constexpr bgi::Color kBrowserFrameColor = bgi::LIGHTBLUE;
 
 template <int N>
-void SetEntries(const PString (&texts)[N], bgi::Color hotColor, bgi::Color textColor, bgi::Color barColor,
-                bgi::Color closeFill) {
+void SetEntries(const PString (&texts)[N], bgi::Color hotColor, bgi::Color textColor,
+                bgi::Color barColor, bgi::Color closeFill) {
     for (int i = 0; i < N; ++i)
         SetMenuItem(i, texts[i], SharedMenuBox);
     SetMenuColors(hotColor, textColor, barColor, SharedMenuBox);
@@ -40,7 +40,8 @@ MenuCode PlaneFigureMenu(int x, int y, bgi::Color closeFill) {
                                               "&Trójkąt"_mz, "&Romb"_mz,    "Ró&wnoległobok"_mz,
                                               "Trape&z"_mz,  "&Deltoid"_mz, "Wyci&nek koła"_mz};
     SetEntries(texts, bgi::YELLOW, bgi::WHITE, bgi::BROWN, closeFill);
-    return PickMenu(x, y, 15, 156, {.style = 3, .frameColor = kMenuFrameColor}, "Geometria2D"_mz, SharedMenuBox);
+    return PickMenu(x, y, 15, 156, {.style = 3, .frameColor = kMenuFrameColor}, "Geometria2D"_mz,
+                    SharedMenuBox);
 }
 
 MenuCode SolidFigureMenu(int x, int y, bgi::Color closeFill) {
@@ -50,7 +51,8 @@ MenuCode SolidFigureMenu(int x, int y, bgi::Color closeFill) {
                                               "Sześcia&n"_mz,       "&Beczka"_mz,
                                               "&Czasza kulista"_mz, "W&ycinek kuli"_mz};
     SetEntries(texts, bgi::YELLOW, bgi::WHITE, bgi::BROWN, closeFill);
-    return PickMenu(x, y, 17, 172, {.style = 3, .frameColor = kMenuFrameColor}, "Geometria3D"_mz, SharedMenuBox);
+    return PickMenu(x, y, 17, 172, {.style = 3, .frameColor = kMenuFrameColor}, "Geometria3D"_mz,
+                    SharedMenuBox);
 }
 
 void RunGeometryCommand(const PString (&sidebarCaptions)[8]) {

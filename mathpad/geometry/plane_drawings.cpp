@@ -67,11 +67,13 @@ void DrawTriangleFigure(int x, int y, int k, bgi::Color outline, bgi::Color heig
     bgi::line(x, y, x + 2 * k, y);
 }
 
-void DrawRhombusFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal, bgi::Color height) {
+void DrawRhombusFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal,
+                       bgi::Color height) {
     DrawSlantedFigure(x, y, k, 3, {.outline = outline, .diagonal = diagonal, .height = height});
 }
 
-void DrawParallelogramFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal, bgi::Color height) {
+void DrawParallelogramFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal,
+                             bgi::Color height) {
     DrawSlantedFigure(x, y, k, 5, {.outline = outline, .diagonal = diagonal, .height = height});
 }
 

@@ -12,8 +12,10 @@ void DrawSquareFigure(int x, int y, int s, bgi::Color outline, bgi::Color diagon
 void DrawRectangleFigure(int x, int y, int s, bgi::Color outline, bgi::Color diagonal);
 void DrawCircleFigure(int x, int y, int r, bgi::Color outline, bgi::Color radius);
 void DrawTriangleFigure(int x, int y, int k, bgi::Color outline, bgi::Color height);
-void DrawRhombusFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal, bgi::Color height);
-void DrawParallelogramFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal, bgi::Color height);
+void DrawRhombusFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal,
+                       bgi::Color height);
+void DrawParallelogramFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal,
+                             bgi::Color height);
 void DrawTrapezoidFigure(int x, int y, int s, bgi::Color outline, bgi::Color height);
 void DrawKiteFigure(int x, int y, int s, bgi::Color outline, bgi::Color diagonal);
 void DrawSectorFigure(int x, int y, int r, bgi::Color outline, bgi::Color fill);
@@ -22,11 +24,13 @@ void DrawSectorFigure(int x, int y, int r, bgi::Color outline, bgi::Color fill);
 void DrawSphereFigure(int x, int y, int r, bgi::Color outline, bgi::Color radius);
 void DrawCylinderFigure(int x, int y, int r, bgi::Color outline, bgi::Color radius);
 void DrawConeFigure(int x, int y, int r, bgi::Color outline, bgi::Color radius, bgi::Color height);
-void DrawFrustumFigure(int x, int y, int s, bgi::Color outline, bgi::Color radius, bgi::Color height);
+void DrawFrustumFigure(int x, int y, int s, bgi::Color outline, bgi::Color radius,
+                       bgi::Color height);
 void DrawPyramidFigure(int x, int y, int k, bgi::Color color);
 void DrawCuboidFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal);
 void DrawCubeFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal);
-void DrawBarrelFigure(int x, int y, int s, bgi::Color outline, bgi::Color radius, bgi::Color height);
+void DrawBarrelFigure(int x, int y, int s, bgi::Color outline, bgi::Color radius,
+                      bgi::Color height);
 void DrawCapFigure(int x, int y, int s, bgi::Color outline, bgi::Color radius, bgi::Color sphere);
 // The sector's colours; the defaults are the icon's, black on a grey cone.
 struct SectorColors {

@@ -120,7 +120,8 @@ void DrawPiece(int x, int y, const FormulaPiece& piece, Pane& pane) {
         DrawIndexedText(x + piece.x, y + piece.y, piece.first, piece.second, PString{}, pane);
         break;
     case PieceForm::Fraction:
-        DrawFraction(x + piece.x, y + piece.y, piece.barLength, {.numerator = piece.first, .denominator = piece.second}, pane);
+        DrawFraction(x + piece.x, y + piece.y, piece.barLength,
+                     {.numerator = piece.first, .denominator = piece.second}, pane);
         break;
     }
 }

@@ -49,47 +49,69 @@ struct BrowserKind {
 };
 
 constexpr SheetButton kPlaneButtons[kPlaneFigureCount] = {
-    {"Kwadrat"_mz, [](int x, int y) { DrawSquareFigure(x + 26, y + 48, 16, bgi::BLACK, bgi::BLACK); }, SquareSheet,
-     18, 33, 15, 48},
-    {"Koło"_mz, [](int x, int y) { DrawCircleFigure(x + 69, y + 56, 10, bgi::BLACK, bgi::BLACK); }, CircleSheet, 53,
-     33, 50, 83},
-    {"Prostokąt"_mz, [](int x, int y) { DrawRectangleFigure(x + 94, y + 51, 21, bgi::BLACK, bgi::BLACK); },
+    {"Kwadrat"_mz,
+     [](int x, int y) { DrawSquareFigure(x + 26, y + 48, 16, bgi::BLACK, bgi::BLACK); },
+     SquareSheet, 18, 33, 15, 48},
+    {"Koło"_mz, [](int x, int y) { DrawCircleFigure(x + 69, y + 56, 10, bgi::BLACK, bgi::BLACK); },
+     CircleSheet, 53, 33, 50, 83},
+    {"Prostokąt"_mz,
+     [](int x, int y) { DrawRectangleFigure(x + 94, y + 51, 21, bgi::BLACK, bgi::BLACK); },
      RectangleSheet, 88, 33, 85, 118},
-    {"Trójkąt"_mz, [](int x, int y) { DrawTriangleFigure(x + 128, y + 61, 11, bgi::BLACK, bgi::BLACK); },
+    {"Trójkąt"_mz,
+     [](int x, int y) { DrawTriangleFigure(x + 128, y + 61, 11, bgi::BLACK, bgi::BLACK); },
      TriangleSheet, 123, 33, 120, 153},
-    {"Romb"_mz, [](int x, int y) { DrawRhombusFigure(x + 162, y + 60, 8, bgi::BLACK, bgi::BLACK, bgi::BLACK); }, RhombusSheet,
-     158, 33, 155, 188},
-    {"Równoległobok"_mz, [](int x, int y) { DrawParallelogramFigure(x + 198, y + 59, 7, bgi::BLACK, bgi::BLACK, bgi::BLACK); },
+    {"Romb"_mz,
+     [](int x, int y) {
+         DrawRhombusFigure(x + 162, y + 60, 8, bgi::BLACK, bgi::BLACK, bgi::BLACK);
+     },
+     RhombusSheet, 158, 33, 155, 188},
+    {"Równoległobok"_mz,
+     [](int x, int y) {
+         DrawParallelogramFigure(x + 198, y + 59, 7, bgi::BLACK, bgi::BLACK, bgi::BLACK);
+     },
      ParallelogramSheet, 193, 44, 190, 232},
-    {"Trapez"_mz, [](int x, int y) { DrawTrapezoidFigure(x + 249, y + 49, 12, bgi::BLACK, bgi::BLACK); },
+    {"Trapez"_mz,
+     [](int x, int y) { DrawTrapezoidFigure(x + 249, y + 49, 12, bgi::BLACK, bgi::BLACK); },
      TrapezoidSheet, 239, 44, 236, 278},
-    {"Deltoid"_mz, [](int x, int y) { DrawKiteFigure(x + 295, y + 56, 19, bgi::BLACK, bgi::BLACK); }, KiteSheet, 286,
-     44, 281, 325},
-    {"Wycinek koła"_mz, [](int x, int y) { DrawSectorFigure(x + 355, y + 65, 16, bgi::BLACK, bgi::LIGHTGRAY); },
+    {"Deltoid"_mz,
+     [](int x, int y) { DrawKiteFigure(x + 295, y + 56, 19, bgi::BLACK, bgi::BLACK); }, KiteSheet,
+     286, 44, 281, 325},
+    {"Wycinek koła"_mz,
+     [](int x, int y) { DrawSectorFigure(x + 355, y + 65, 16, bgi::BLACK, bgi::LIGHTGRAY); },
      SectorSheet, 333, 44, 328, 372},
 };
 
 constexpr SheetButton kSolidButtons[kSolidFigureCount] = {
-    {"Kula"_mz, [](int x, int y) { DrawSphereFigure(x + 34, y + 56, 10, bgi::BLACK, bgi::BLACK); }, SphereSheet, 18,
-     33, 15, 48},
-    {"Walec"_mz, [](int x, int y) { DrawCylinderFigure(x + 69, y + 47, 9, bgi::BLACK, bgi::BLACK); }, CylinderSheet,
-     53, 33, 50, 83},
-    {"Stożek"_mz, [](int x, int y) { DrawConeFigure(x + 93, y + 63, 11, bgi::BLACK, bgi::BLACK, bgi::BLACK); }, ConeSheet, 88,
-     33, 85, 118},
-    {"Stożek ścięty"_mz, [](int x, int y) { DrawFrustumFigure(x + 127, y + 49, 12, bgi::BLACK, bgi::BLACK, bgi::BLACK); },
+    {"Kula"_mz, [](int x, int y) { DrawSphereFigure(x + 34, y + 56, 10, bgi::BLACK, bgi::BLACK); },
+     SphereSheet, 18, 33, 15, 48},
+    {"Walec"_mz,
+     [](int x, int y) { DrawCylinderFigure(x + 69, y + 47, 9, bgi::BLACK, bgi::BLACK); },
+     CylinderSheet, 53, 33, 50, 83},
+    {"Stożek"_mz,
+     [](int x, int y) { DrawConeFigure(x + 93, y + 63, 11, bgi::BLACK, bgi::BLACK, bgi::BLACK); },
+     ConeSheet, 88, 33, 85, 118},
+    {"Stożek ścięty"_mz,
+     [](int x, int y) {
+         DrawFrustumFigure(x + 127, y + 49, 12, bgi::BLACK, bgi::BLACK, bgi::BLACK);
+     },
      FrustumSheet, 123, 33, 120, 153},
-    {"Ostrosłup"_mz, [](int x, int y) { DrawPyramidFigure(x + 166, y + 66, 5, bgi::BLACK); }, PyramidSheet,
-     158, 33, 155, 188},
-    {"Prostopadłościan"_mz, [](int x, int y) { DrawCuboidFigure(x + 206, y + 51, 5, bgi::BLACK, bgi::BLACK); },
+    {"Ostrosłup"_mz, [](int x, int y) { DrawPyramidFigure(x + 166, y + 66, 5, bgi::BLACK); },
+     PyramidSheet, 158, 33, 155, 188},
+    {"Prostopadłościan"_mz,
+     [](int x, int y) { DrawCuboidFigure(x + 206, y + 51, 5, bgi::BLACK, bgi::BLACK); },
      CuboidSheet, 193, 44, 190, 232},
-    {"Sześcian"_mz, [](int x, int y) { DrawCubeFigure(x + 246, y + 54, 9, bgi::BLACK, bgi::BLACK); }, CubeSheet, 239,
-     44, 236, 278},
-    {"Beczka"_mz, [](int x, int y) { DrawBarrelFigure(x + 306, y + 56, 19, bgi::BLACK, bgi::BLACK, bgi::BLACK); }, BarrelSheet,
-     286, 44, 281, 325},
-    {"Czasza kulista"_mz, [](int x, int y) { DrawCapFigure(x + 355, y + 56, 20, bgi::BLACK, bgi::BLACK, bgi::BLACK); },
+    {"Sześcian"_mz,
+     [](int x, int y) { DrawCubeFigure(x + 246, y + 54, 9, bgi::BLACK, bgi::BLACK); }, CubeSheet,
+     239, 44, 236, 278},
+    {"Beczka"_mz,
+     [](int x, int y) {
+         DrawBarrelFigure(x + 306, y + 56, 19, bgi::BLACK, bgi::BLACK, bgi::BLACK);
+     },
+     BarrelSheet, 286, 44, 281, 325},
+    {"Czasza kulista"_mz,
+     [](int x, int y) { DrawCapFigure(x + 355, y + 56, 20, bgi::BLACK, bgi::BLACK, bgi::BLACK); },
      CapSheet, 333, 44, 328, 372},
-    {"Wycinek kuli"_mz,
-     [](int x, int y) { DrawSphereSectorFigure(x + 399, y + 56, 11, {}); },
+    {"Wycinek kuli"_mz, [](int x, int y) { DrawSphereSectorFigure(x + 399, y + 56, 11, {}); },
      SphereSectorSheet, 380, 41, 377, 417},
 };
 
@@ -99,14 +121,16 @@ constexpr BrowserKind kSolidBrowser{"Geometria3D"_mz, kSolidButtons,   424, 432,
                                     SolidFigureMenu,  EraseSolidSheets};
 
 void DrawToolButton(int x, int y, int pressed, const SheetButton& button) {
-    DrawButton(x + button.buttonX, y + kButtonY, button.buttonW, kButtonHeight, kButtonFrameColor, {.pressed = pressed}, PString(), BrowserPane);
+    DrawButton(x + button.buttonX, y + kButtonY, button.buttonW, kButtonHeight, kButtonFrameColor,
+               {.pressed = pressed}, PString(), BrowserPane);
     button.drawIcon(x, y);
 }
 
 void DrawOkButton(int x, int y, int pressed, const BrowserKind& kind) {
-    DrawButton(x + kind.okX, y + kButtonY, kOkWidth, kButtonHeight, kButtonFrameColor, {.pressed = pressed},
-               PString(), BrowserPane);
-    HotCaption(x + kind.okCaptionX, y + kOkCaptionY, bgi::BLACK, bgi::YELLOW, kOkCaption, BrowserPane);
+    DrawButton(x + kind.okX, y + kButtonY, kOkWidth, kButtonHeight, kButtonFrameColor,
+               {.pressed = pressed}, PString(), BrowserPane);
+    HotCaption(x + kind.okCaptionX, y + kOkCaptionY, bgi::BLACK, bgi::YELLOW, kOkCaption,
+               BrowserPane);
 }
 
 void ConfineToToolbar(int x, int y) {
@@ -151,7 +175,8 @@ int ClickedButton(int x, int y, const BrowserKind& kind) {
     return -1;
 }
 
-void RunBrowser(int x, int y, bgi::Color frameColor, bgi::Color closeFill, const BrowserKind& kind) {
+void RunBrowser(int x, int y, bgi::Color frameColor, bgi::Color closeFill,
+                const BrowserKind& kind) {
     OpenBrowser(x, y, frameColor, kind);
     for (;;) {
         if (MousePresent) {

@@ -37,7 +37,9 @@ void DrawPiece(int x, int y, const FormulaPiece& piece) {
         DrawIndexedText(px, py, piece.a, piece.b, PString(), SheetPane);
         break;
     case PieceKind::Fraction:
-        DrawFraction(px, py, piece.n, {.numerator = piece.a, .denominator = piece.b, .denominatorPower = piece.c}, SheetPane);
+        DrawFraction(px, py, piece.n,
+                     {.numerator = piece.a, .denominator = piece.b, .denominatorPower = piece.c},
+                     SheetPane);
         break;
     case PieceKind::Root:
         DrawRootSign(px, py, piece.n, SheetPane);

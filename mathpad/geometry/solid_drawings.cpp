@@ -56,7 +56,8 @@ void DrawConeFigure(int x, int y, int r, bgi::Color outline, bgi::Color radius, 
     FullEllipse(base, r, r / 4);
 }
 
-void DrawFrustumFigure(int x, int y, int s, bgi::Color outline, bgi::Color radius, bgi::Color height) {
+void DrawFrustumFigure(int x, int y, int s, bgi::Color outline, bgi::Color radius,
+                       bgi::Color height) {
     const int g = x + s;
     bgi::setcolor(radius);
     bgi::line(g, y, g + s / 2, y);
@@ -89,7 +90,8 @@ void DrawCubeFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal
     DrawBox(x, y, k, k + k / 2, outline, diagonal);
 }
 
-void DrawBarrelFigure(int x, int y, int s, bgi::Color outline, bgi::Color radius, bgi::Color height) {
+void DrawBarrelFigure(int x, int y, int s, bgi::Color outline, bgi::Color radius,
+                      bgi::Color height) {
     const int g = s / 2, h = s / 3;
     bgi::setcolor(radius);
     bgi::line(x, y - g, x + h, y - g);

@@ -62,8 +62,12 @@ void ShowQuestion(int x, int y, const FormulaQuestion& question) {
 PString ReadAnswer(int x, int y, const FormulaQuestion& question) {
     PString answer;
     InputDialog(answer, x + 15, y + 129, x + 199, x + 291, y + 205,
-                {.maxLen = FormulaAnswerLength(question), .backColor = bgi::LIGHTGRAY, .textColor = bgi::BLACK,
-                 .mode = kInputAny, .upperCase = true, .cancelCaption = "&Anuluj"_mz},
+                {.maxLen = FormulaAnswerLength(question),
+                 .backColor = bgi::LIGHTGRAY,
+                 .textColor = bgi::BLACK,
+                 .mode = kInputAny,
+                 .upperCase = true,
+                 .cancelCaption = "&Anuluj"_mz},
                 answerPane);
     if (InputCancelled(answerPane)) return PString();
     return answer;

@@ -61,8 +61,12 @@ MenuCode RunProblem(int n) {
 
     PString answer;
     InputDialog(answer, 152, 120, 208, 300, 158,
-                {.maxLen = kAnswerChars, .backColor = bgi::BLUE, .textColor = bgi::WHITE, .mode = kInputAny,
-                 .upperCase = true, .cancelCaption = "&Anuluj"_mz},
+                {.maxLen = kAnswerChars,
+                 .backColor = bgi::BLUE,
+                 .textColor = bgi::WHITE,
+                 .mode = kInputAny,
+                 .upperCase = true,
+                 .cancelCaption = "&Anuluj"_mz},
                 answerPane);
     if (answer.Empty() || InputCancelled(answerPane)) return kMenuEscaped;
     const bool right = ProblemAnswerRight(answer, problem);

@@ -20,11 +20,19 @@ const PString kSidebarCaptions[8] = {
 
 void AskToLeave() {
     HideMouse();
-    AskFarewell(133, 133, bgi::LIGHTRED, bgi::BLACK, {.title = "Do widzenia"_mz, .question = "Czy jesteś pewien ?"_mz, .noCaption = "&Nie"_mz}, DialogPane);
+    AskFarewell(
+        133, 133, bgi::LIGHTRED, bgi::BLACK,
+        {.title = "Do widzenia"_mz, .question = "Czy jesteś pewien ?"_mz, .noCaption = "&Nie"_mz},
+        DialogPane);
 }
 
 void ShowAbout() {
-    ShowAboutBox(133, 133, bgi::LIGHTBLUE, bgi::BLACK, {.heading = UnscrambledText(ScrambledText::AboutHeading), .lineB = UnscrambledText(ScrambledText::AboutLineB), .versionPart = UnscrambledText(ScrambledText::AboutVersion), .lineD = UnscrambledText(ScrambledText::AboutLineD)}, DialogPane);
+    ShowAboutBox(133, 133, bgi::LIGHTBLUE, bgi::BLACK,
+                 {.heading = UnscrambledText(ScrambledText::AboutHeading),
+                  .lineB = UnscrambledText(ScrambledText::AboutLineB),
+                  .versionPart = UnscrambledText(ScrambledText::AboutVersion),
+                  .lineD = UnscrambledText(ScrambledText::AboutLineD)},
+                 DialogPane);
 }
 
 } // namespace

@@ -84,8 +84,7 @@ SidebarCode SidebarMenu(const PString (&captions)[8]) {
     ShowMouse();
     while (!dos::KeyPressed()) {
         if (!MousePresent) continue;
-        ConfineMouse(1, 1, bgi::getmaxx(),
-                     bgi::getmaxy());
+        ConfineMouse(1, 1, bgi::getmaxx(), bgi::getmaxy());
         PollMouse(CursorX, CursorY, MouseX, MouseY);
         const int item = MouseButtons == 1 ? SidebarItemAt(MouseX, MouseY) : -1;
         if (item >= 0) {

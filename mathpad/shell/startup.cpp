@@ -58,9 +58,11 @@ void ShowSplash() {
 
     PString title = UnscrambledText(ScrambledText::Title);
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 8, MainPane);
-    for (int i = 0; i <= 15; ++i) ShadowText(88 + i, 88 - i, bgi::BLUE, title, MainPane);
+    for (int i = 0; i <= 15; ++i)
+        ShadowText(88 + i, 88 - i, bgi::BLUE, title, MainPane);
 
     PString subtitle = UnscrambledText(ScrambledText::Subtitle);
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 4, MainPane);
-    for (int i = 0; i <= 2; ++i) ShadowText(154 + i, 199 - i, bgi::BLUE, subtitle, MainPane);
+    for (int i = 0; i <= 2; ++i)
+        ShadowText(154 + i, 199 - i, bgi::BLUE, subtitle, MainPane);
 }

@@ -47,15 +47,19 @@ void DrawIdentities(int x, int y, Pane& pane) {
     for (const SideRatio& r : kRatios) {
         SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, pane);
         DrawText(x + r.labelX, y + r.labelY, PString(r.label), pane);
-        DrawFraction(x + r.fractionX, y + r.fractionY, 0, {.numerator = PString(r.numerator), .denominator = PString(r.denominator)}, pane);
+        DrawFraction(x + r.fractionX, y + r.fractionY, 0,
+                     {.numerator = PString(r.numerator), .denominator = PString(r.denominator)},
+                     pane);
     }
     DrawIndexedText(x + 277, y + 199, PString("Sin"), PString("2"), none, pane);
     DrawIndexedText(x + 312, y + 199, PString("(x) + cos"), PString("2"), none, pane);
     DrawIndexedText(x + 392, y + 199, PString("(x) = 1"), none, none, pane);
     DrawText(x + 289, y + 233, PString("Tan(x) ="), pane);
-    DrawFraction(x + 357, y + 229, 44, {.numerator = PString("sin(x)"), .denominator = PString("cos(x)")}, pane);
+    DrawFraction(x + 357, y + 229, 44,
+                 {.numerator = PString("sin(x)"), .denominator = PString("cos(x)")}, pane);
     DrawText(x + 434, y + 233, PString("Ctg(x) ="), pane);
-    DrawFraction(x + 499, y + 229, 44, {.numerator = PString("cos(x)"), .denominator = PString("sin(x)")}, pane);
+    DrawFraction(x + 499, y + 229, 44,
+                 {.numerator = PString("cos(x)"), .denominator = PString("sin(x)")}, pane);
 }
 
 } // namespace

@@ -25,7 +25,8 @@ Pane graphPane;
 void DrawAxes(int x, int y) {
     Line(bgi::BLACK, x + 22, y + 149, x + 399, y + 149);
     Line(bgi::BLACK, x + 122, y + 99, x + 122, y + 199);
-    for (int k = 0; k <= 3; ++k) Line(bgi::BLACK, x + 160 + 38 * k, y + 142, x + 160 + 38 * k, y + 157);
+    for (int k = 0; k <= 3; ++k)
+        Line(bgi::BLACK, x + 160 + 38 * k, y + 142, x + 160 + 38 * k, y + 157);
     DrawArrowRight(x + 396, y + 141);
     DrawArrowUp(x + 122, y + 97);
 }
@@ -58,12 +59,14 @@ void PlotWave(int x0, int y0, WaveKind kind) {
 }
 
 void DrawArrowRight(int x, int y) {
-    for (int i = 0; i <= 5; ++i) Line(bgi::BLACK, x + 10 + i, y + 3 + i, x + 10 + i, y + 13 - i);
+    for (int i = 0; i <= 5; ++i)
+        Line(bgi::BLACK, x + 10 + i, y + 3 + i, x + 10 + i, y + 13 - i);
     Line(bgi::BLACK, x, y + 8, x + 11, y + 8);
 }
 
 void DrawArrowUp(int x, int y) {
-    for (int i = 0; i <= 5; ++i) Line(bgi::BLACK, x - i, y + i, x + i, y + i);
+    for (int i = 0; i <= 5; ++i)
+        Line(bgi::BLACK, x - i, y + i, x + i, y + i);
     Line(bgi::BLACK, x, y + 5, x, y + 16);
 }
 

@@ -91,8 +91,8 @@ void DrawValues(int x, int y, Pane& pane) {
     for (const Point& p : kRootSigns)
         DrawRootSign(x + p.x, y + p.y, 0, pane);
     for (const Fraction& f : kFractions)
-        DrawFraction(x + f.x, y + f.y, f.bar, {.numerator = f.numerator, .denominator = f.denominator},
-                     pane);
+        DrawFraction(x + f.x, y + f.y, f.bar,
+                     {.numerator = f.numerator, .denominator = f.denominator}, pane);
     for (const RootFraction& r : kRootFractions)
         DrawRootFraction(x + r.x, y + r.y, 0, r.radicand, r.denominator, pane);
     for (const Point& p : kRootThree)
@@ -125,13 +125,14 @@ void DrawRootFraction(int x, int y, int length, const PString& radicand, const P
 void DrawAngleCell(int x, int y, const PString& radNumerator, const PString& radDenominator,
                    const PString& degrees, Pane& pane) {
     if (!radDenominator.Empty())
-        DrawFraction(x, y, radDenominator.length == 2 ? 14 : 0, {.numerator = radNumerator, .denominator = radDenominator}, pane);
+        DrawFraction(x, y, radDenominator.length == 2 ? 14 : 0,
+                     {.numerator = radNumerator, .denominator = radDenominator}, pane);
     paint::Line(kTextColor, x, y + 33, x + 44, y + 2);
     DrawIndexedText(x + 19, y + 22, degrees, PString("o"), PString(), pane);
 }
 
-void ShowSpecialAngles(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
-                       CalcRecord& record) {
+void ShowSpecialAngles(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                       const PString& title, CalcRecord& record) {
     Pane& pane = record.pane;
     const PString heading = title.Empty() ? PString("Angels") : title;
     PlacePane(x, y, kWidth, kHeight, frameColor, pane);

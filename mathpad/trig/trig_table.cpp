@@ -40,11 +40,13 @@ bool ClickedIn(int x, int y, const Rect& r) {
 }
 
 void BackButton(int x, int y, int pressed, Pane& pane) {
-    LetterButton(x + 211, y + 99, 66, bgi::BLUE, {.pressed = pressed}, PString("<"), kBackCaption, pane);
+    LetterButton(x + 211, y + 99, 66, bgi::BLUE, {.pressed = pressed}, PString("<"), kBackCaption,
+                 pane);
 }
 
 void ForwardButton(int x, int y, int pressed, Pane& pane) {
-    LetterButton(x + 281, y + 99, 66, bgi::BLUE, {.pressed = pressed}, PString(">"), kForwardCaption, pane);
+    LetterButton(x + 281, y + 99, 66, bgi::BLUE, {.pressed = pressed}, PString(">"),
+                 kForwardCaption, pane);
 }
 
 void TableOkButton(int x, int y, int pressed, Pane& pane) {
@@ -98,7 +100,8 @@ void DrawTrigRows(int function, int first, CalcRecord& record) {
     }
 }
 
-void DrawFunctionChoice(int x, int y, int selected, const PString (&captions)[4], CalcRecord& record) {
+void DrawFunctionChoice(int x, int y, int selected, const PString (&captions)[4],
+                        CalcRecord& record) {
     const auto& [sineCaption, cosineCaption, tangentCaption, cotangentCaption] = captions;
     if (selected < kSine) selected = kSine;
     if (selected > kCotangent) selected = kCotangent;
@@ -183,7 +186,10 @@ void RunTablesCommand(const PString (&sidebarCaptions)[8]) {
     if (entry != kTrigTableEntry && entry != kTrigFinderEntry) return;
     DrawSidebar(sidebarCaptions);
     if (entry == kTrigTableEntry)
-        RunTrigTable(199, 2, bgi::BLUE, bgi::BLACK, {.tableWord = "Tablice"_mz, .angleHeader = "Kąt"_mz, .valueHeader = "Wartość"_mz}, CalcWindow);
+        RunTrigTable(
+            199, 2, bgi::BLUE, bgi::BLACK,
+            {.tableWord = "Tablice"_mz, .angleHeader = "Kąt"_mz, .valueHeader = "Wartość"_mz},
+            CalcWindow);
     else
         RunTrigFinder(399, 2, bgi::BLUE, bgi::BLACK, " Numer:"_mz, "&Anuluj"_mz, CalcWindow);
 }

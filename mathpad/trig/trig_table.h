@@ -25,7 +25,8 @@ void RunTrigTable(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
 void DrawTrigRows(int function, int first, CalcRecord& record);
 // The four radio buttons, sine, cosine, tangent and cotangent; 1 or less marks the first, 4 or
 // more the last.
-void DrawFunctionChoice(int x, int y, int selected, const PString (&captions)[4], CalcRecord& record);
+void DrawFunctionChoice(int x, int y, int selected, const PString (&captions)[4],
+                        CalcRecord& record);
 
 // "&Tablica Sin...": the menu, then the table or the finder beside the redrawn sidebar.
 void RunTablesCommand(const PString (&sidebarCaptions)[8]);

@@ -42,7 +42,8 @@ struct ArcSpan {
 
 // Plots the points of an ellipse outline with radii a and b that lie within the span.
 void PlotEllipse(int cx, int cy, int a, int b, const ArcSpan& span) {
-    const auto& [start_deg, end_deg, full] = span;
+    const int start_deg = span.start_deg, end_deg = span.end_deg;
+    const bool full = span.full;
     if (a < 0 || b < 0) return;
     auto plot4 = [&](int dx, int dy) {
         const int pts[4][2] = {{dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}};
@@ -98,21 +99,28 @@ void Swap(int& a, int& b) {
 
 } // namespace
 
-void setcolor(Color color) { Draw().color = color & 15; }
+void setcolor(Color color) {
+    Draw().color = color & 15;
+}
 
-Color getcolor() { return static_cast<Color>(Draw().color); }
+Color getcolor() {
+    return static_cast<Color>(Draw().color);
+}
 
 void setfillstyle(Fill pattern, Color color) {
     Draw().fillPattern = pattern;
     Draw().fillColor = color & 15;
 }
 
-void putpixel(int x, int y, Color color) { PlotPixel(x, y, color); }
+void putpixel(int x, int y, Color color) {
+    PlotPixel(x, y, color);
+}
 
 Color getpixel(int x, int y) {
     const auto& s = Draw();
     int sx = x + s.viewLeft, sy = y + s.viewTop;
-    if (sx < 0 || sy < 0 || sx >= platform::kScreenWidth || sy >= platform::kScreenHeight) return BLACK;
+    if (sx < 0 || sy < 0 || sx >= platform::kScreenWidth || sy >= platform::kScreenHeight)
+        return BLACK;
     return static_cast<Color>(platform::PagePixels(s.activePage)[sy * platform::kScreenWidth + sx]);
 }
 
@@ -142,7 +150,9 @@ void bar(int left, int top, int right, int bottom) {
     }
 }
 
-void circle(int x, int y, int radius) { PlotEllipse(x, y, radius, radius, {}); }
+void circle(int x, int y, int radius) {
+    PlotEllipse(x, y, radius, radius, {});
+}
 
 void arc(int x, int y, int start_deg, int end_deg, int radius) {
     ellipse(x, y, start_deg, end_deg, radius, radius);

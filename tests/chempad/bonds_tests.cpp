@@ -191,7 +191,8 @@ class BondsBrowserRun : public ScreenTest {
             DrawBondsWindow(kX, kY);
             PString name;
             page.drawing(name, kX + page.dx, kY + page.dy, 1);
-            PaneTitle(bgi::DARKGRAY, bgi::WHITE, "Schematy wiązań między atomami: "_mz + name, MainPane);
+            PaneTitle(bgi::DARKGRAY, bgi::WHITE, "Schematy wiązań między atomami: "_mz + name,
+                      MainPane);
             browser.references.push_back(WindowPixels());
         }
         platform::SetOutOfInputHandler(NextStep);

@@ -46,7 +46,13 @@ class PolishInputTest : public ScreenTest {
     PString Run(const std::string& script, const Line& line = Line{}) {
         QueueInput(script.c_str());
         PString out("untouched");
-        PolishInputLine(out, kX, kY, kOkX, kCancelX, kButtonsY, {.maxLen = line.maxLen, .backColor = line.backColor, .textColor = line.textColor, .upperCase = line.upperCase, .initialText = line.initialText}, pane);
+        PolishInputLine(out, kX, kY, kOkX, kCancelX, kButtonsY,
+                        {.maxLen = line.maxLen,
+                         .backColor = line.backColor,
+                         .textColor = line.textColor,
+                         .upperCase = line.upperCase,
+                         .initialText = line.initialText},
+                        pane);
         return out;
     }
 

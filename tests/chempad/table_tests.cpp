@@ -115,7 +115,11 @@ TEST_F(TableScreenTest, EverySymbolSitsInItsCellInTriplexSizeOne) {
 }
 
 TEST_F(TableScreenTest, CellsAreFilledInTheColourOfTheirCategory) {
-    SetTableColors({.metal = bgi::GREEN, .nonmetal = bgi::RED, .metalloid = bgi::BROWN, .gas = bgi::LIGHTMAGENTA}, Table);
+    SetTableColors({.metal = bgi::GREEN,
+                    .nonmetal = bgi::RED,
+                    .metalloid = bgi::BROWN,
+                    .gas = bgi::LIGHTMAGENTA},
+                   Table);
     DrawTableScreen("Tytul"_mz, Table);
     for (int n = 1; n <= kElementCount; ++n) {
         const Element& e = ElementByNumber(n);
@@ -147,7 +151,11 @@ TEST_F(TableScreenTest, TitleBarLabelsAndPeriodNumbers) {
 }
 
 TEST_F(TableScreenTest, LegendShowsSwatchesInTheTableColours) {
-    SetTableColors({.metal = bgi::GREEN, .nonmetal = bgi::RED, .metalloid = bgi::BROWN, .gas = bgi::LIGHTMAGENTA}, Table);
+    SetTableColors({.metal = bgi::GREEN,
+                    .nonmetal = bgi::RED,
+                    .metalloid = bgi::BROWN,
+                    .gas = bgi::LIGHTMAGENTA},
+                   Table);
     const auto texts = TextLinesOf([] { DrawLegend(162, 35, Table); });
     const std::vector<std::string> expected = {
         TextLine(222, 38, 0, 1, 15, "Legenda"),  TextLine(238, 49, 1, 1, 0, "Metale"),
@@ -183,8 +191,10 @@ TEST_F(TableScreenTest, RibbonSpellsFreewareAlongTheBand) {
 
 TEST_F(TableScreenTest, OriginShiftsEverythingDrawn) {
     SetTableOrigin(5, 7, Table);
-    const auto texts =
-        TextLinesOf([] { DrawElementCell(30, 50, 0, bgi::CYAN, {.number = "1"_mz, .symbol = "H"_mz, .mass = "1,008"_mz}, Table); });
+    const auto texts = TextLinesOf([] {
+        DrawElementCell(30, 50, 0, bgi::CYAN,
+                        {.number = "1"_mz, .symbol = "H"_mz, .mass = "1,008"_mz}, Table);
+    });
     const std::vector<std::string> expected = {TextLine(38, 59, 2, 4, 0, "1"),
                                                TextLine(37, 89, 2, 4, 0, "1,008"),
                                                TextLine(36, 68, 1, 1, 0, "H")};

@@ -122,9 +122,7 @@ ToolRecord tool;
 
 void AddToolBoxes(std::vector<ClickCase>& cases) {
     const int x = 99, y = 44;
-    const auto about = [] {
-        ShowAboutBox(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, {}, pane);
-    };
+    const auto about = [] { ShowAboutBox(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, {}, pane); };
     AddClickCase(
         cases, {"about box button", x + 105, y + 139, x + 166, y + 163},
         [=](int cx, int cy) { return ClosedByTheClick(cx, cy, about); },
@@ -132,7 +130,8 @@ void AddToolBoxes(std::vector<ClickCase>& cases) {
     AddClickCase(
         cases, {"system information button", x + 351, y + 39, x + 418, y + 64},
         [](int cx, int cy) {
-            return ClosedByTheClick(cx, cy, [] { RunSystemInfo(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, pane); });
+            return ClosedByTheClick(
+                cx, cy, [] { RunSystemInfo(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, pane); });
         },
         ConfinedReach(x, y, 459, 325));
     AddClickCase(
@@ -148,8 +147,10 @@ void AddToolBoxes(std::vector<ClickCase>& cases) {
     AddClickCase(
         cases, {"temperature button", x + 128, y + 155, x + 218, y + 180},
         [](int cx, int cy) {
-            return ClosedByTheClick(
-                cx, cy, [] { RunTemperatureDialog(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, PString(), PString(), tool); });
+            return ClosedByTheClick(cx, cy, [] {
+                RunTemperatureDialog(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, PString(), PString(),
+                                     tool);
+            });
         },
         ConfinedReach(x, y + 144, 250, 49));
 }

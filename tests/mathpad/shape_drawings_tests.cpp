@@ -27,43 +27,52 @@ int Px(int x, int y) {
 // One figure drawn with colours a, b, c, d (unused ones ignored).
 struct FigureCall {
     const char* name;
-    std::function<void(int x, int y, int size, bgi::Color a, bgi::Color b, bgi::Color c, bgi::Color d)> draw;
+    std::function<void(int x, int y, int size, bgi::Color a, bgi::Color b, bgi::Color c,
+                       bgi::Color d)>
+        draw;
 };
 
 const FigureCall kFigures[] = {
-    {"square",
-     [](int x, int y, int s, bgi::Color a, bgi::Color b, int, int) { DrawSquareFigure(x, y, s, a, b); }},
-    {"rectangle",
-     [](int x, int y, int s, bgi::Color a, bgi::Color b, int, int) { DrawRectangleFigure(x, y, s, a, b); }},
-    {"circle",
-     [](int x, int y, int s, bgi::Color a, bgi::Color b, int, int) { DrawCircleFigure(x, y, s, a, b); }},
-    {"triangle",
-     [](int x, int y, int s, bgi::Color a, bgi::Color b, int, int) { DrawTriangleFigure(x, y, s, a, b); }},
-    {"rhombus",
-     [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c, int) { DrawRhombusFigure(x, y, s, a, b, c); }},
-    {"parallelogram", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c, int) { DrawParallelogramFigure(x, y, s, a, b, c); }},
-    {"trapezoid",
-     [](int x, int y, int s, bgi::Color a, bgi::Color b, int, int) { DrawTrapezoidFigure(x, y, s, a, b); }},
-    {"kite", [](int x, int y, int s, bgi::Color a, bgi::Color b, int, int) { DrawKiteFigure(x, y, s, a, b); }},
-    {"sector",
-     [](int x, int y, int s, bgi::Color a, bgi::Color b, int, int) { DrawSectorFigure(x, y, s, a, b); }},
-    {"sphere",
-     [](int x, int y, int s, bgi::Color a, bgi::Color b, int, int) { DrawSphereFigure(x, y, s, a, b); }},
-    {"cylinder",
-     [](int x, int y, int s, bgi::Color a, bgi::Color b, int, int) { DrawCylinderFigure(x, y, s, a, b); }},
-    {"cone",
-     [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c, int) { DrawConeFigure(x, y, s, a, b, c); }},
-    {"frustum",
-     [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c, int) { DrawFrustumFigure(x, y, s, a, b, c); }},
-    {"pyramid", [](int x, int y, int s, bgi::Color a, int, int, int) { DrawPyramidFigure(x, y, s, a); }},
-    {"cuboid",
-     [](int x, int y, int s, bgi::Color a, bgi::Color b, int, int) { DrawCuboidFigure(x, y, s, a, b); }},
-    {"cube", [](int x, int y, int s, bgi::Color a, bgi::Color b, int, int) { DrawCubeFigure(x, y, s, a, b); }},
-    {"barrel",
-     [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c, int) { DrawBarrelFigure(x, y, s, a, b, c); }},
-    {"cap", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c, int) { DrawCapFigure(x, y, s, a, b, c); }},
-    {"sphere sector", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c,
-                         bgi::Color d ) { DrawSphereSectorFigure(x, y, s, {.outline = a, .fill = b, .radius = c, .sphere = d}); }},
+    {"square", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                  int) { DrawSquareFigure(x, y, s, a, b); }},
+    {"rectangle", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                     int) { DrawRectangleFigure(x, y, s, a, b); }},
+    {"circle", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                  int) { DrawCircleFigure(x, y, s, a, b); }},
+    {"triangle", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                    int) { DrawTriangleFigure(x, y, s, a, b); }},
+    {"rhombus", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c,
+                   int) { DrawRhombusFigure(x, y, s, a, b, c); }},
+    {"parallelogram", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c,
+                         int) { DrawParallelogramFigure(x, y, s, a, b, c); }},
+    {"trapezoid", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                     int) { DrawTrapezoidFigure(x, y, s, a, b); }},
+    {"kite", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                int) { DrawKiteFigure(x, y, s, a, b); }},
+    {"sector", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                  int) { DrawSectorFigure(x, y, s, a, b); }},
+    {"sphere", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                  int) { DrawSphereFigure(x, y, s, a, b); }},
+    {"cylinder", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                    int) { DrawCylinderFigure(x, y, s, a, b); }},
+    {"cone", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c,
+                int) { DrawConeFigure(x, y, s, a, b, c); }},
+    {"frustum", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c,
+                   int) { DrawFrustumFigure(x, y, s, a, b, c); }},
+    {"pyramid",
+     [](int x, int y, int s, bgi::Color a, int, int, int) { DrawPyramidFigure(x, y, s, a); }},
+    {"cuboid", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                  int) { DrawCuboidFigure(x, y, s, a, b); }},
+    {"cube", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                int) { DrawCubeFigure(x, y, s, a, b); }},
+    {"barrel", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c,
+                  int) { DrawBarrelFigure(x, y, s, a, b, c); }},
+    {"cap", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c,
+               int) { DrawCapFigure(x, y, s, a, b, c); }},
+    {"sphere sector",
+     [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c, bgi::Color d) {
+         DrawSphereSectorFigure(x, y, s, {.outline = a, .fill = b, .radius = c, .sphere = d});
+     }},
 };
 
 // The anchors and sizes the browsers' icons and sheets pass, placed on a 640 x 480 screen
@@ -155,7 +164,8 @@ TEST_F(ShapeDrawingsTest, SlantedFiguresTakeTheirOwnCornerC) {
         int cx;
     } rows[] = {
         {"rhombus", [] { DrawRhombusFigure(100, 200, 10, bgi::BLACK, bgi::BLUE, bgi::RED); }, 130},
-        {"parallelogram", [] { DrawParallelogramFigure(100, 200, 10, bgi::BLACK, bgi::BLUE, bgi::RED); }, 150},
+        {"parallelogram",
+         [] { DrawParallelogramFigure(100, 200, 10, bgi::BLACK, bgi::BLUE, bgi::RED); }, 150},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

@@ -93,7 +93,8 @@ class SheetBrowserTest : public ScreenTest {
 
     // Runs the browser on the script, which must end it, and reads the shots it named.
     std::vector<PngImage> Run(const Browser& b, const std::string& script,
-                              const std::vector<std::string>& shots, bgi::Color closeFill = bgi::BLACK) {
+                              const std::vector<std::string>& shots,
+                              bgi::Color closeFill = bgi::BLACK) {
         QueueInput(script.c_str());
         b.run(kX, kY, bgi::LIGHTBLUE, closeFill);
         std::vector<PngImage> images;

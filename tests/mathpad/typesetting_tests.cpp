@@ -96,7 +96,12 @@ TEST_F(TypesettingTest, FractionPlacesNumeratorBarAndDenominator) {
         SCOPED_TRACE(r.name);
         bgi::settextstyle(bgi::TRIPLEX_FONT, 0, 4);
         EXPECT_EQ(TextLinesOf([&] {
-                      DrawFraction(200, 100, r.bar, {.numerator = PString(r.num), .numeratorPower = PString(r.numPower), .denominator = PString(r.den), .denominatorPower = PString(r.denPower)}, pane);
+                      DrawFraction(200, 100, r.bar,
+                                   {.numerator = PString(r.num),
+                                    .numeratorPower = PString(r.numPower),
+                                    .denominator = PString(r.den),
+                                    .denominatorPower = PString(r.denPower)},
+                                   pane);
                   }),
                   r.expected);
     }

@@ -48,7 +48,10 @@ TEST_F(ButtonsTest, CaptionDropsTheAmpersandAndMarksTheHotLetter) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.caption);
-        EXPECT_EQ(TraceLinesOf([&] { HotCaption(100, 100, bgi::BLACK, bgi::YELLOW, PString(r.caption), pane); }), r.drawn);
+        EXPECT_EQ(TraceLinesOf([&] {
+                      HotCaption(100, 100, bgi::BLACK, bgi::YELLOW, PString(r.caption), pane);
+                  }),
+                  r.drawn);
     }
 }
 
@@ -83,7 +86,9 @@ TEST_F(ButtonsTest, ButtonCaptionStarts29PixelsRightOfTheButton) {
 }
 
 TEST_F(ButtonsTest, EmptyCaptionDrawsNothing) {
-    EXPECT_TRUE(TraceLinesOf([&] { HotCaption(100, 100, bgi::BLACK, bgi::YELLOW, PString(), pane); }).empty());
+    EXPECT_TRUE(TraceLinesOf([&] {
+                    HotCaption(100, 100, bgi::BLACK, bgi::YELLOW, PString(), pane);
+                }).empty());
 }
 
 TEST_F(ButtonsTest, ButtonFlashesFor44MillisecondsAndShowsFocusDots) {
@@ -107,13 +112,16 @@ TEST_F(ButtonsTest, IconsSitLeftOfTheCaption) {
         int x, y;
         bgi::Color color;
     } rows[] = {
-        {"tick", [](Pane& p) { OkButton(100, 100, 68, 0, 0, PString("&OK!"), p); }, 108, 112, bgi::GREEN},
+        {"tick", [](Pane& p) { OkButton(100, 100, 68, 0, 0, PString("&OK!"), p); }, 108, 112,
+         bgi::GREEN},
         {"cross", [](Pane& p) { CancelButton(100, 100, 68, 0, 0, PString("&No"), p); }, 109, 106,
          bgi::RED},
         {"slashed ring", [](Pane& p) { NoButton(100, 100, 68, 0, 0, PString("&No"), p); }, 114, 111,
          bgi::RED},
         {"letter ring",
-         [](Pane& p) { LetterButton(100, 100, 68, bgi::BLUE, {}, PString("?"), PString("&Help"), p); },
+         [](Pane& p) {
+             LetterButton(100, 100, 68, bgi::BLUE, {}, PString("?"), PString("&Help"), p);
+         },
          121, 111, bgi::BLUE},
         {"picture ring", [](Pane& p) { PictureButton(100, 100, 68, 0, 0, PString("&Obraz"), p); },
          121, 112, bgi::BLUE},
@@ -234,7 +242,8 @@ TEST_F(ButtonsTest, CaretBlinksWithTheFirstHundredthsDigit) {
     struct {
         int hundredths;
         bgi::Color color;
-    } rows[] = {{95, bgi::LIGHTRED}, {17, bgi::LIGHTRED}, {40, bgi::BLUE}, {3, bgi::BLUE}, {9, bgi::LIGHTRED}, {49, bgi::BLUE}, {4, bgi::BLUE}, {55, bgi::BLUE}};
+    } rows[] = {{95, bgi::LIGHTRED}, {17, bgi::LIGHTRED}, {40, bgi::BLUE}, {3, bgi::BLUE},
+                {9, bgi::LIGHTRED},  {49, bgi::BLUE},     {4, bgi::BLUE},  {55, bgi::BLUE}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.hundredths);
         platform::StartClock({2024, 3, 15, 10, 30, 0, r.hundredths});

@@ -96,7 +96,9 @@ TEST_F(FramesTest, WellHasDarkAndLightEdgesBlackRingAndFill) {
 
 TEST_F(FramesTest, WellInsetsMoveTheRingAndFillInwards) {
     Backdrop();
-    DrawWell(50, 50, 100, 40, {.insetL = 10, .insetT = 5, .insetR = 20, .insetB = 8, .fillColor = bgi::YELLOW}, pane);
+    DrawWell(50, 50, 100, 40,
+             {.insetL = 10, .insetT = 5, .insetR = 20, .insetB = 8, .fillColor = bgi::YELLOW},
+             pane);
     ExpectPixels({{63, 58, 0}, {127, 79, 0}, {64, 58, 0}, {127, 78, 0}}); // black ring
     ExpectPixels({{64, 59, 14}, {126, 78, 14}});                          // fill
     // What the insets leave stays as it was.
@@ -187,8 +189,10 @@ TEST_F(FramesTest, OpenPaneCutsTheTitleToTheWidth) {
         const char* shown;
     } rows[] = {{100, "ABCDEFGHIJ"}, {103, "ABCDEFGHIJ"}, {104, "ABCDEFGHIJK"}, {16, ""}};
     for (const auto& r : rows) {
-        auto drawn = TraceLinesOf(
-            [&] { OpenPane(0, 50, 50, r.w, 80, {.barColor = bgi::BLUE, .frameColor = bgi::BLACK}, PString("ABCDEFGHIJKLMNOP"), pane); });
+        auto drawn = TraceLinesOf([&] {
+            OpenPane(0, 50, 50, r.w, 80, {.barColor = bgi::BLUE, .frameColor = bgi::BLACK},
+                     PString("ABCDEFGHIJKLMNOP"), pane);
+        });
         EXPECT_EQ(drawn, std::vector<std::string>{"text 59 61 font=0 dir=0 size=1 color=15 \"" +
                                                   std::string(r.shown) + "\""});
     }
@@ -201,7 +205,8 @@ TEST_F(FramesTest, TypeTextGrowsTheTextEvery43MsAndIsSilentWhenEmpty) {
         "text 100 100 font=0 dir=0 size=1 color=14 \"a\"",   "wait 43",
         "text 100 100 font=0 dir=0 size=1 color=14 \"ab\"",  "wait 43",
         "text 100 100 font=0 dir=0 size=1 color=14 \"abc\"", "wait 43"};
-    EXPECT_EQ(TraceLinesOf([&] { TypeText(100, 100, bgi::YELLOW, PString("abc"), pane); }), expected);
+    EXPECT_EQ(TraceLinesOf([&] { TypeText(100, 100, bgi::YELLOW, PString("abc"), pane); }),
+              expected);
 }
 
 TEST_F(FramesTest, ProgressBarIsThreePixelsAPercentClampedAndNeverShrinks) {
@@ -231,7 +236,8 @@ TEST_F(FramesTest, ProgressMessageReplacesTheOldTextWithinThirtyEightCharacters)
 }
 
 TEST_F(FramesTest, PleaseWaitBoxShadowsItsTwoLinesBesideTheDiskette) {
-    auto drawn = TraceLinesOf([&] { PleaseWaitBox(100, 100, 299, bgi::RED, PString(), PString("Go"), pane); });
+    auto drawn = TraceLinesOf(
+        [&] { PleaseWaitBox(100, 100, 299, bgi::RED, PString(), PString("Go"), pane); });
     std::vector<std::string> expected = {"text 160 151 font=0 dir=1 size=1 color=0 \"CD\"",
                                          "text 224 109 font=1 dir=0 size=4 color=8 \"Please\"",
                                          "text 222 107 font=1 dir=0 size=4 color=1 \"Please\"",

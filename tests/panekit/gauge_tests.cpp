@@ -38,7 +38,8 @@ TEST_F(GaugeTest, InitRoundsLengthAndRefusesBadCorners) {
         Gauge g;
         ASSERT_EQ(GaugeInit(50, 60, 300, bgi::CYAN, g), 1);
         GaugeSetColor(bgi::RED, g);
-        EXPECT_EQ(GaugeInit(row.x, row.y, row.length, bgi::LIGHTGRAY, g), row.result) << row.x << row.length;
+        EXPECT_EQ(GaugeInit(row.x, row.y, row.length, bgi::LIGHTGRAY, g), row.result)
+            << row.x << row.length;
         EXPECT_EQ(g.length, row.newLength) << row.x << " " << row.length;
         EXPECT_EQ(g.unit, row.unit) << row.length;
         EXPECT_EQ(g.barColor, 0) << "reset on every call";

@@ -39,8 +39,9 @@ TEST_F(Cursor, DrawsTheHandAndPutsTheBackgroundBack) {
     };
     // Row 0: the fingertip is white, the rest lets the screen show; row 8: outline, body, gap.
     const Expect pixels[] = {
-        {4, 0, bgi::WHITE}, {5, 0, bgi::WHITE}, {0, 0, bgi::GREEN}, {6, 0, bgi::GREEN}, {0, 8, bgi::WHITE}, {1, 8, bgi::BLACK},
-        {3, 8, bgi::WHITE}, {15, 8, bgi::GREEN}, {0, 9, bgi::WHITE}, {4, 9, bgi::BLACK}, {15, 15, bgi::GREEN},
+        {4, 0, bgi::WHITE}, {5, 0, bgi::WHITE}, {0, 0, bgi::GREEN},   {6, 0, bgi::GREEN},
+        {0, 8, bgi::WHITE}, {1, 8, bgi::BLACK}, {3, 8, bgi::WHITE},   {15, 8, bgi::GREEN},
+        {0, 9, bgi::WHITE}, {4, 9, bgi::BLACK}, {15, 15, bgi::GREEN},
     };
     for (const auto& p : pixels)
         EXPECT_EQ(bgi::getpixel(100 + p.dx, 100 + p.dy), p.color) << p.dx << "," << p.dy;

@@ -47,7 +47,9 @@ class PickMenuTest : public ScreenTest {
 
     MenuCode Pick(const std::string& script, const MenuRun& r = MenuRun{}) {
         QueueInput(script.c_str());
-        return PickMenu(kX, kY, r.widthChars, r.height, {.withClock = r.withClock, .style = r.style, .frameColor = bgi::BLACK}, r.title, menu);
+        return PickMenu(kX, kY, r.widthChars, r.height,
+                        {.withClock = r.withClock, .style = r.style, .frameColor = bgi::BLACK},
+                        r.title, menu);
     }
 
     MenuCode PickTraced(const std::string& script, const MenuRun& r,
@@ -223,7 +225,9 @@ TEST_F(PickMenuTest, StylesSetTheWidthAndWhereTheRowsStart) {
         SetUp();
         SetItems({"&Jeden"_mz, "&Dwa"_mz});
         QueueInput("key Enter\n");
-        EXPECT_EQ(PickMenu(kX, kY, 10, kHeight, {.style = c.style, .frameColor = bgi::RED}, "Tytuł"_mz, menu), 0);
+        EXPECT_EQ(PickMenu(kX, kY, 10, kHeight, {.style = c.style, .frameColor = bgi::RED},
+                           "Tytuł"_mz, menu),
+                  0);
         EXPECT_EQ(menu.itemX, c.itemX) << c.style;
         EXPECT_EQ(menu.itemY, c.itemY) << c.style;
         EXPECT_EQ(menu.itemWidth, 10);

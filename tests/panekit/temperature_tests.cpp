@@ -88,8 +88,9 @@ class TemperatureDialogTest : public QueuedInputTest {
     // The trace of one run on the queued keys, with the record given.
     std::vector<std::string> Run(const char* keys, ToolRecord& record) {
         QueueInput(keys);
-        return TextLinesOf(
-            [&] { RunTemperatureDialog(kX, kY, bgi::LIGHTBLUE, bgi::BLACK, PString(), PString(), record); });
+        return TextLinesOf([&] {
+            RunTemperatureDialog(kX, kY, bgi::LIGHTBLUE, bgi::BLACK, PString(), PString(), record);
+        });
     }
 
     // The last texts drawn on the three rows.
@@ -192,7 +193,8 @@ TEST_F(TemperatureDialogTest, ClosingFillsTheWindowUnlessAskedToLeaveIt) {
     RunTemperatureDialog(kX, kY, bgi::LIGHTBLUE, bgi::LIGHTGRAY, PString(), PString(), record);
     EXPECT_EQ(CountColor(kX, kY, kX + 250, kY + 191, 7), 251 * 192);
     QueueInput("key Enter\n");
-    RunTemperatureDialog(kX, kY, bgi::LIGHTBLUE, kLeaveDrawn, PString("Temperatura"), PString("&Anuluj"), record);
+    RunTemperatureDialog(kX, kY, bgi::LIGHTBLUE, kLeaveDrawn, PString("Temperatura"),
+                         PString("&Anuluj"), record);
     EXPECT_GT(CountColor(kX + 122, kY + 42, kX + 230, kY + 64, 15), 1000);
     EXPECT_EQ(bgi::getpixel(kX, kY + 100), 9);
 }

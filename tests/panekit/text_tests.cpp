@@ -103,7 +103,8 @@ TEST_F(Text, BitmapGlyphPixelsScaleIntoBlocksInTheCurrentColour) {
         const char* text;
         int size;
         bgi::Color color;
-    } cases[] = {{"A", 1, bgi::RED}, {"Ag", 2, bgi::YELLOW}, {"ż", 1, bgi::BLUE}, {"Ł", 3, bgi::LIGHTRED}};
+    } cases[] = {
+        {"A", 1, bgi::RED}, {"Ag", 2, bgi::YELLOW}, {"ż", 1, bgi::BLUE}, {"Ł", 3, bgi::LIGHTRED}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string bytes = mazovia::FromUtf8(c.text);

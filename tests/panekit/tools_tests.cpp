@@ -134,7 +134,8 @@ constexpr int kInfoX = 144, kInfoY = 42;
 
 TEST_F(ToolsTest, SystemInfoShowsMemoryFloppiesAndVersion) {
     QueueInput("key Esc\n");
-    auto texts = TextLinesOf([&] { RunSystemInfo(kInfoX, kInfoY, bgi::LIGHTBLUE, kLeaveDrawn, pane); });
+    auto texts =
+        TextLinesOf([&] { RunSystemInfo(kInfoX, kInfoY, bgi::LIGHTBLUE, kLeaveDrawn, pane); });
     EXPECT_TRUE(Drawn(texts, TextLine(kInfoX + 55, kInfoY + 111, 0, "Base Memory: 640")));
     // This platform reports no floppy drives (CMOS type 0 for both).
     EXPECT_TRUE(
@@ -214,8 +215,7 @@ TEST_F(ToolsMouseTest, ButtonClicksCloseOnlyInsideTheirArea) {
     }
     // The about box's button.
     QueueInput("wait 100\nclick 270 289\n");
-    ShowAboutBox(165, 150, bgi::BLUE, kLeaveDrawn, {},
-                 pane);
+    ShowAboutBox(165, 150, bgi::BLUE, kLeaveDrawn, {}, pane);
 }
 
 // ---- Small boxes ----
@@ -228,7 +228,8 @@ TEST_F(ToolsTest, MessageBoxHeightFollowsMessageLength) {
     } rows[] = {{0, 106}, {42, 106}, {43, 116}, {86, 116}, {87, 127}, {200, 127}};
     for (const auto& row : rows) {
         QueueInput("key Enter\n");
-        ShowWarningBox(kBoxX, kBoxY, bgi::BLACK, kLeaveDrawn, PString(), PString(std::string(row.length, 'x')), pane);
+        ShowWarningBox(kBoxX, kBoxY, bgi::BLACK, kLeaveDrawn, PString(),
+                       PString(std::string(row.length, 'x')), pane);
         EXPECT_EQ(pane.h, row.height) << row.length;
         EXPECT_EQ(pane.w, 422);
     }
@@ -237,8 +238,9 @@ TEST_F(ToolsTest, MessageBoxHeightFollowsMessageLength) {
 TEST_F(ToolsTest, WarningBoxSplitsItsMessageAndTakesDefaults) {
     std::string message = std::string(42, 'a') + std::string(42, 'b') + "cc";
     QueueInput("key o\n");
-    auto texts = TextLinesOf(
-        [&] { ShowWarningBox(kBoxX, kBoxY, bgi::BLACK, kLeaveDrawn, PString(), PString(message), pane); });
+    auto texts = TextLinesOf([&] {
+        ShowWarningBox(kBoxX, kBoxY, bgi::BLACK, kLeaveDrawn, PString(), PString(message), pane);
+    });
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 69, kBoxY + 44, 0, std::string(42, 'a'))));
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 69, kBoxY + 56, 0, std::string(42, 'b'))));
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 69, kBoxY + 68, 0, "cc")));
@@ -246,8 +248,9 @@ TEST_F(ToolsTest, WarningBoxSplitsItsMessageAndTakesDefaults) {
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 14, kBoxY + 63, 15, "STOP!")));
 
     QueueInput("key Esc\n");
-    texts =
-        TextLinesOf([&] { ShowInformationBox(kBoxX, kBoxY, bgi::BLACK, bgi::CYAN, PString(), PString(), pane); });
+    texts = TextLinesOf([&] {
+        ShowInformationBox(kBoxX, kBoxY, bgi::BLACK, bgi::CYAN, PString(), PString(), pane);
+    });
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 9, kBoxY + 11, 15, "Information!")));
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 69, kBoxY + 44, 0, "Be careful !!!")));
     EXPECT_EQ(bgi::getpixel(kBoxX + 200, kBoxY + 50), 3) << "closed with colour 3";
@@ -285,7 +288,8 @@ TEST_F(ToolsTest, AboutBoxEnterCoversTheEmblemHotKeyDoesNot) {
 TEST_F(ToolsTest, AboutBoxDefaultsAndCuts) {
     QueueInput("key Space\n");
     auto texts = TextLinesOf([&] {
-        ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, bgi::LIGHTGRAY, {.lineC = PString("third line")}, pane);
+        ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, bgi::LIGHTGRAY, {.lineC = PString("third line")},
+                     pane);
     });
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 9, kAboutY + 11, 15, "About")));
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 73, kAboutY + 83, 0, "Version no. 1.00 PL")));
@@ -297,7 +301,12 @@ TEST_F(ToolsTest, AboutBoxDefaultsAndCuts) {
     SetProgramTexts({.aboutLineB = PString(std::string(30, 'b'))});
     QueueInput("key Esc\n");
     texts = TextLinesOf([&] {
-        ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn, {.title = PString(std::string(30, 't')), .heading = PString("ChemistryPad"), .versionPart = PString("2.5beta"), .lineD = PString(std::string(30, 'd'))}, pane);
+        ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn,
+                     {.title = PString(std::string(30, 't')),
+                      .heading = PString("ChemistryPad"),
+                      .versionPart = PString("2.5beta"),
+                      .lineD = PString(std::string(30, 'd'))},
+                     pane);
     });
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 9, kAboutY + 11, 15, std::string(28, 't'))));
     EXPECT_TRUE(Drawn(texts, "text " + std::to_string(kAboutX + 8) + " " +
@@ -327,8 +336,7 @@ TEST_F(ToolsTest, FarewellFirstButtonEndsTheProgramSecondReturns) {
         testing::ExitedWithCode(0), "");
 
     QueueInput("key Esc\n");
-    auto texts = TextLinesOf(
-        [&] { AskFarewell(kBoxX, kBoxY, bgi::RED, bgi::MAGENTA, {}, pane); });
+    auto texts = TextLinesOf([&] { AskFarewell(kBoxX, kBoxY, bgi::RED, bgi::MAGENTA, {}, pane); });
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 9, kBoxY + 11, 15, "Good-Bye!")));
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 77, kBoxY + 53, 0, "Are you sure ?")));
     EXPECT_EQ(CountColor(kBoxX, kBoxY, kBoxX + 277, kBoxY + 116, 5), 278 * 117);

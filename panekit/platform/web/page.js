@@ -157,9 +157,9 @@
   // Only a plain name of a script beside the page, never a path or another site's address.
   const script = params.get("script");
   if (script && /^[A-Za-z0-9_-]+$/.test(script)) {
-    const driver = document.createElement("script");
-    driver.src = "test_driver.js";
-    driver.dataset.script = script;
-    document.body.appendChild(driver);
+      const driver = document.createElement("script");
+      driver.src = "test_driver.js";
+      driver.dataset.script = script;
+      document.body.appendChild(driver);
   }
 })();
