@@ -155,9 +155,9 @@ bool PickGiftChoice(int x, int y, const GiftQuestion& question, bool& right, PSt
             SetMenuItem(i, entry, menu);
         }
     }
-    SetMenuColors(14, 15, 1, menu);
-    const MenuCode code =
-        PickMenu(0, 0, x, y, width, GiftChoiceMenuHeight(question), 0, PString(), menu);
+    SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::BLUE, menu);
+    const MenuCode code = PickMenu(x, y, width, GiftChoiceMenuHeight(question),
+                                   {.style = 0, .frameColor = bgi::BLACK}, PString(), menu);
     if (code == kMenuEscaped || code >= count) return false;
     if (question.kind == GiftKind::kTrueFalse) {
         right = (code == 0) == question.truth;

@@ -3,11 +3,10 @@
 
 #include <string_view>
 
-
-#include "chempad/shell/chem_shell.h"
 #include "chempad/quizzes/compounds_quiz.h"
 #include "chempad/quizzes/symbols_quiz.h"
 #include "chempad/quizzes/teacher_quiz.h"
+#include "chempad/shell/chem_shell.h"
 #include "panekit/pickmenu.h"
 #include "panekit/smallboxes.h"
 
@@ -25,13 +24,14 @@ void TestsMenu(int x, int y, uint8_t tall, const PString& testFile) {
     // The teacher's own test joins the menu only while its file is there.
     const PString teacherFile = TeacherTestFile();
     const bool withTeacherTest = !teacherFile.Empty();
-    SetMenuColors(14, 15, 1, MainMenuBox);
+    SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::BLUE, MainMenuBox);
     SetMenuItem(kSymbols, "Po&lskie..."_mz, MainMenuBox);
     SetMenuItem(kCompounds, "&Związki..."_mz, MainMenuBox);
     if (withTeacherTest) SetMenuItem(kTeacherTest, "Test &nauczyciela..."_mz, MainMenuBox);
     const int extraRows = withTeacherTest ? 16 : 0;
-    const MenuCode code = PickMenu(0, tall, x, y, withTeacherTest ? 19 : 11,
-                                   (tall == 1 ? 69 : 41) + extraRows, 0, "Testy"_mz, MainMenuBox);
+    const MenuCode code =
+        PickMenu(x, y, withTeacherTest ? 19 : 11, (tall == 1 ? 69 : 41) + extraRows,
+                 {.style = tall, .frameColor = bgi::BLACK}, "Testy"_mz, MainMenuBox);
     if (code == kSymbols) RunGradedTest(kSymbolsTestName, testFile);
     if (code == kCompounds) RunGradedTest(kCompoundsTestName, testFile);
     if (code == kTeacherTest && withTeacherTest) RunGradedTest(kTeacherTestName, testFile);
@@ -45,7 +45,8 @@ bool IsGradedTestName(const char* name) {
 void RunGradedTest(const char* name, const PString& testFile) {
     const std::string_view test = name;
     if (test == kSymbolsTestName) {
-        ShowInformationBox(99, 99, 0, -1, "Komunikat!"_mz, kSymbolRules, MainPane);
+        ShowInformationBox(99, 99, bgi::BLACK, kLeaveDrawn, "Komunikat!"_mz, kSymbolRules,
+                           MainPane);
         SymbolsTest(99, 99);
     } else if (test == kTeacherTestName) {
         const PString teacherFile = TeacherTestFile();

@@ -24,7 +24,7 @@ constexpr int kWidth = 499;
 constexpr int kHeight = 233;
 constexpr int kTitleWidth = 45;
 constexpr int kFeedbackWaitMs = 999;
-constexpr int kWrongAnswerColor = 14;
+constexpr bgi::Color kWrongAnswerColor = bgi::YELLOW;
 // The yellow answer stops short of the face.
 constexpr int kShownAnswerChars = 36;
 
@@ -34,10 +34,10 @@ const PString kFileNames[3] = {"CH-TEST.GIFT"_mz, "CH-TEST.gift"_mz, "CH-TEST.tx
 GiftTest giftTest;
 
 void DrawTestWindow(int x, int y, const PString& topic, Pane& pane) {
-    PlacePane(x, y, kWidth, kHeight, 0, pane);
+    PlacePane(x, y, kWidth, kHeight, bgi::BLACK, pane);
     DrawPane(pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
-    PaneTitle(8, 15, SubPString(topic, 1, kTitleWidth), pane);
+    ConfineMouse(x, y, kWidth, kHeight);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, SubPString(topic, 1, kTitleWidth), pane);
     DrawRule(x + 5, y + 25, 489, pane);
     PaneStatusLine("Wpisz albo wybierz odpowiedź.  Esc -Wyjście"_mz, pane);
 }
@@ -45,14 +45,14 @@ void DrawTestWindow(int x, int y, const PString& topic, Pane& pane) {
 void ShowQuestion(int x, int y, const GiftQuestion& question, Pane& pane) {
     PString lines[kGiftTextLines];
     const int count = GiftTextLines(question.text, lines);
-    FillBox(x + 12, y + 43, 392, 46, 7, pane);
-    SetTextStyleColor(0, 0, 1, 0, pane);
+    FillBox(x + 12, y + 43, 392, 46, bgi::LIGHTGRAY, pane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     for (int i = 0; i < count; ++i)
         DrawText(x + 14, y + 45 + 11 * i, lines[i], pane);
     if (TeacherMode != 1) return;
     const PString hint = "Pomoc: "_mz + GiftAcceptedAnswer(question);
-    FillBox(x + 12, y + 29, 466, 12, 7, pane);
-    SetTextStyleColor(0, 0, 1, 8, pane);
+    FillBox(x + 12, y + 29, 466, 12, bgi::LIGHTGRAY, pane);
+    SetTextStyleColor(0, 0, 1, bgi::DARKGRAY, pane);
     DrawText(x + 14, y + 31, SubPString(hint, 1, 55), pane);
 }
 
@@ -60,21 +60,21 @@ void ShowQuestion(int x, int y, const GiftQuestion& question, Pane& pane) {
 bool AskQuestion(int x, int y, const GiftQuestion& question, bool& right, PString& response,
                  Pane& pane) {
     if (question.kind == GiftKind::kTrueFalse || question.kind == GiftKind::kMultipleChoice) {
-        FillBox(x + 12, y + 96, 392, 112, 7, pane);
+        FillBox(x + 12, y + 96, 392, 112, bgi::LIGHTGRAY, pane);
         const bool answered =
             PickGiftChoice(x + 10, y + 96, question, right, response, MainMenuBox);
-        FillBox(x + 8, y + 96, 400, 112, 7, pane);
+        FillBox(x + 8, y + 96, 400, 112, bgi::LIGHTGRAY, pane);
         return answered;
     }
-    FillBox(x + 12, y + 96, 392, 38, 7, pane);
-    SetTextStyleColor(0, 0, 1, 15, pane);
+    FillBox(x + 12, y + 96, 392, 38, bgi::LIGHTGRAY, pane);
+    SetTextStyleColor(0, 0, 1, bgi::WHITE, pane);
     DrawText(x + 14, y + 100, "Twoja odpowiedź:"_mz, pane);
     PString answer;
-    AnswerField(answer, x + 266, y + 176, x + 14, y + 116, GiftAnswerLength(question), 7, 0, 0,
-                PString(), pane);
+    AnswerField(answer, x + 266, y + 176, x + 14, y + 116, {.maxLen = GiftAnswerLength(question)},
+                pane);
     if (answer.Empty()) return false;
-    FillBox(x + 12, y + 96, 392, 38, 7, pane);
-    FillBox(x + 33, y + 173, 455, 29, 7, pane);
+    FillBox(x + 12, y + 96, 392, 38, bgi::LIGHTGRAY, pane);
+    FillBox(x + 33, y + 173, 455, 29, bgi::LIGHTGRAY, pane);
     right = GiftAnswerRight(answer, question);
     response = answer;
     return true;
@@ -90,11 +90,11 @@ void ShowFeedback(int x, int y, bool right, const GiftQuestion& question, Pane& 
         DrawText(x + 11, y + 154, accepted, pane);
     }
     SetTextStyle(0, 0, 1, pane);
-    TypeText(x + 11, y + 194, 0, message, pane);
+    TypeText(x + 11, y + 194, bgi::BLACK, message, pane);
     dos::Delay(kFeedbackWaitMs);
-    TypeText(x + 11, y + 194, 7, message, pane);
+    TypeText(x + 11, y + 194, bgi::LIGHTGRAY, message, pane);
     DrawFace(true, true, x + 333, y + 155);
-    FillBox(x + 9, y + 152, accepted.length * 8 + 24, 20, 7, pane);
+    FillBox(x + 9, y + 152, accepted.length * 8 + 24, 20, bgi::LIGHTGRAY, pane);
 }
 
 } // namespace
@@ -114,10 +114,11 @@ void TeacherTest(int x, int y, const PString& fileName) {
         return;
     }
     if (giftTest.skipped > 0) {
-        ShowInformationBox(121, 198, 0, -1, "Komunikat!"_mz, GiftSkippedMessage(giftTest), pane);
+        ShowInformationBox(121, 198, bgi::BLACK, kLeaveDrawn, "Komunikat!"_mz,
+                           GiftSkippedMessage(giftTest), pane);
         RestoreTable();
     }
-    if (!AskPupilOnce(x + 62, y + 41, -1, pane)) return;
+    if (!AskPupilOnce(x + 62, y + 41, kLeaveDrawn, pane)) return;
     BeginTestReport(kTeacherTestName);
     const PString topic = GiftTopic(giftTest);
     Gauge gauge;

@@ -2,15 +2,14 @@
 
 #include <string_view>
 
-
 #include "mathpad/geometry/calculator.h"
 #include "mathpad/geometry/examples.h"
 #include "mathpad/geometry/formula_entries.h"
 #include "mathpad/geometry/formulas.h"
-#include "mathpad/shell/shell.h"
 #include "mathpad/quizzes/formula_quiz.h"
 #include "mathpad/quizzes/problem_quiz.h"
 #include "mathpad/quizzes/teacher_quiz.h"
+#include "mathpad/shell/shell.h"
 #include "panekit/frames.h"
 
 namespace {
@@ -18,26 +17,30 @@ namespace {
 // The five menus never show together, so they share one record.
 MenuBox CalcMenuBox;
 
-constexpr int kMenuFrameColor = 9;
+constexpr bgi::Color kMenuFrameColor = bgi::LIGHTBLUE;
 
 // Fills the shared record with the entries' menu texts; the lists erase themselves to black.
 void SetListEntries(const CalcEntry* entries, int count) {
     for (int i = 0; i < count; ++i)
         SetMenuItem(i, entries[i].menuText, CalcMenuBox);
-    SetMenuColors(14, 15, 4, CalcMenuBox);
-    SetMenuCloseFill(0, CalcMenuBox);
+    SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::RED, CalcMenuBox);
+    SetMenuCloseFill(bgi::BLACK, CalcMenuBox);
 }
 
 void SetSmallMenuEntries(const PString (&texts)[3]) {
     for (int i = 0; i < 3; ++i)
         SetMenuItem(i, texts[i], CalcMenuBox);
-    SetMenuColors(14, 15, 4, CalcMenuBox);
+    SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::RED, CalcMenuBox);
 }
 
 void RunEntry(const CalcEntry& entry) {
-    RunCalculator(199, 199, 1, FormulaInputCount(entry.formulaId), entry.formulaId, entry.title,
-                  entry.resultCaption, entry.captions[0], entry.captions[1], entry.captions[2],
-                  entry.captions[3]);
+    RunCalculator(199, 199, bgi::BLUE, FormulaInputCount(entry.formulaId), entry.formulaId,
+                  {.title = entry.title,
+                   .resultCaption = entry.resultCaption,
+                   .caption1 = entry.captions[0],
+                   .caption2 = entry.captions[1],
+                   .caption3 = entry.captions[2],
+                   .caption4 = entry.captions[3]});
 }
 
 // Runs the chosen entry of a list that returned code, unless it was left with Esc.
@@ -53,7 +56,7 @@ void RunListChoice(MenuCode code, const CalcEntry* entries, int count,
 MenuCode FormulasMenu(int x, int y) {
     const PString texts[3] = {"Wzory &2D..."_mz, "Wzory &3D..."_mz, "&Dodatkowe wzory..."_mz};
     SetSmallMenuEntries(texts);
-    return PickMenu(0, 1, x, y, 37, 86, kMenuFrameColor, "Wzory"_mz, CalcMenuBox);
+    return PickMenu(x, y, 37, 86, {.frameColor = kMenuFrameColor}, "Wzory"_mz, CalcMenuBox);
 }
 
 MenuCode ExercisesMenu(int x, int y, bool withTeacherTest) {
@@ -61,28 +64,31 @@ MenuCode ExercisesMenu(int x, int y, bool withTeacherTest) {
                               "T&est (zadania)..."_mz};
     SetSmallMenuEntries(texts);
     if (withTeacherTest) SetMenuItem(3, "Test &nauczyciela..."_mz, CalcMenuBox);
-    return PickMenu(0, 1, x, y, 37, withTeacherTest ? 102 : 86, kMenuFrameColor, "Zadania"_mz,
-                    CalcMenuBox);
+    return PickMenu(x, y, 37, withTeacherTest ? 102 : 86, {.frameColor = kMenuFrameColor},
+                    "Zadania"_mz, CalcMenuBox);
 }
 
 MenuCode PlaneCalcMenu(int x, int y) {
     SetListEntries(PlaneCalcEntries, kPlaneCalcCount);
-    return PickMenu(0, 3, x, y, 56, 476, kMenuFrameColor, "Planimetria 2D"_mz, CalcMenuBox);
+    return PickMenu(x, y, 56, 476, {.style = 3, .frameColor = kMenuFrameColor}, "Planimetria 2D"_mz,
+                    CalcMenuBox);
 }
 
 MenuCode SolidCalcMenu(int x, int y) {
     SetListEntries(SolidCalcEntries, kSolidCalcCount);
-    return PickMenu(0, 3, x, y, 44, 412, kMenuFrameColor, "Stereometria 3D"_mz, CalcMenuBox);
+    return PickMenu(x, y, 44, 412, {.style = 3, .frameColor = kMenuFrameColor},
+                    "Stereometria 3D"_mz, CalcMenuBox);
 }
 
 MenuCode ExtraCalcMenu(int x, int y) {
     SetListEntries(ExtraCalcEntries, kExtraCalcCount);
-    return PickMenu(0, 3, x, y, 44, 77, kMenuFrameColor, "Dodatek"_mz, CalcMenuBox);
+    return PickMenu(x, y, 44, 77, {.style = 3, .frameColor = kMenuFrameColor}, "Dodatek"_mz,
+                    CalcMenuBox);
 }
 
 void RunFormulasCommand(const PString (&sidebarCaptions)[8]) {
     const MenuCode code = FormulasMenu(66, 166);
-    FillBox(66, 166, 344, 103, 0, MainPane);
+    FillBox(66, 166, 344, 103, bgi::BLACK, MainPane);
     switch (code) {
     case 0:
         RunListChoice(PlaneCalcMenu(1, 1), PlaneCalcEntries, kPlaneCalcCount, sidebarCaptions);
@@ -111,7 +117,7 @@ void RunExercisesCommand(const PString (&sidebarCaptions)[8]) {
     const PString teacherFile = TeacherTestFile();
     const bool withTeacherTest = !teacherFile.Empty();
     const MenuCode code = ExercisesMenu(66, 188, withTeacherTest);
-    FillBox(66, 188, 344, withTeacherTest ? 115 : 99, 0, MainPane);
+    FillBox(66, 188, 344, withTeacherTest ? 115 : 99, bgi::BLACK, MainPane);
     // The worked examples open here; the quizzes want the sidebar drawn first.
     if (code == kWorkedExamples) OpenWorkedExamples();
     if (code == kFormulaTest) RunGradedTest(kFormulaTestName, sidebarCaptions);
@@ -135,13 +141,13 @@ bool RunGradedTest(const char* name, const PString (&sidebarCaptions)[8]) {
     if (test == kFormulaTestName) {
         ShowFormulaTestHelp(66, 33);
         RunFormulaTest(66, 33);
-        FillBox(66, 33, 499, 299, 0, MainPane);
+        FillBox(66, 33, 499, 299, bgi::BLACK, MainPane);
     } else if (test == kProblemTestName) {
         RunProblemSeries();
-        FillBox(66, 9, 499, 299, 0, MainPane);
+        FillBox(66, 9, 499, 299, bgi::BLACK, MainPane);
     } else {
         RunTeacherTest(66, 33, teacherFile);
-        FillBox(66, 33, 499, 299, 0, MainPane);
+        FillBox(66, 33, 499, 299, bgi::BLACK, MainPane);
     }
     return true;
 }

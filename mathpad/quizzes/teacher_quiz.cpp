@@ -27,8 +27,8 @@ constexpr int kWidth = 488;
 constexpr int kHeight = 239;
 constexpr int kMessageChars = 32;
 constexpr int kFeedbackMs = 999;
-constexpr int kRightColor = 1;
-constexpr int kAskedColor = 4;
+constexpr bgi::Color kRightColor = bgi::BLUE;
+constexpr bgi::Color kAskedColor = bgi::RED;
 constexpr int kHintChars = 48;
 
 const char* const kFileNames[3] = {"MA-TEST.GIFT", "MA-TEST.gift", "MA-TEST.txt"};
@@ -40,8 +40,8 @@ Gauge testGauge;
 // Big enough for a hundred questions; one test runs at a time.
 GiftTest giftTest;
 
-void ShowGaugeV(int x, int y, int color, int count, int total) {
-    GaugeInit(x, y, 110, 7, testGauge);
+void ShowGaugeV(int x, int y, bgi::Color color, int count, int total) {
+    GaugeInit(x, y, 110, bgi::LIGHTGRAY, testGauge);
     GaugeSetColor(color, testGauge);
     GaugeFrameV(testGauge);
     GaugeShowV(RatioByte(RoundReal6(count), RoundReal6(total)), PString("%"), testGauge);
@@ -55,13 +55,13 @@ void ShowGauges(int x, int y, const GiftRun& run) {
 void ShowQuestion(int x, int y, const GiftQuestion& question) {
     PString lines[kGiftTextLines];
     const int count = GiftTextLines(question.text, lines);
-    FillBox(x + 9, y + 50, 392, 46, 7, testPane);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 14, testPane);
+    FillBox(x + 9, y + 50, 392, 46, bgi::LIGHTGRAY, testPane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::YELLOW, testPane);
     for (int i = 0; i < count; ++i)
         PaneText(0, 18 + 11 * i, lines[i], testPane);
     if (!TeacherMode) return;
-    FillBox(x + 9, y + 32, 392, 11, 7, testPane);
-    bgi::setcolor(8);
+    FillBox(x + 9, y + 32, 392, 11, bgi::LIGHTGRAY, testPane);
+    bgi::setcolor(bgi::DARKGRAY);
     PaneText(0, 0, SubPString("Pomoc: "_mz + GiftAcceptedAnswer(question), 1, kHintChars),
              testPane);
 }
@@ -73,25 +73,25 @@ bool TakesByte(uint8_t byte) {
 // false when the pupil ends the test (an empty or cancelled answer, Esc in the menu).
 bool AskQuestion(int x, int y, const GiftQuestion& question, bool& right, PString& response) {
     if (question.kind == GiftKind::kTrueFalse || question.kind == GiftKind::kMultipleChoice) {
-        FillBox(x + 9, y + 104, 392, 26, 7, testPane);
+        FillBox(x + 9, y + 104, 392, 26, bgi::LIGHTGRAY, testPane);
         const bool answered = PickGiftChoice(x + 8, y + 104, question, right, response, choiceMenu);
-        FillBox(x + 8, y + 104, 400, 106, 7, testPane);
+        FillBox(x + 8, y + 104, 400, 106, bgi::LIGHTGRAY, testPane);
         DrawRule(x + 11, y + 199, 461, testPane);
         return answered;
     }
-    FillBox(x + 9, y + 104, 392, 40, 7, testPane);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 15, testPane);
+    FillBox(x + 9, y + 104, 392, 40, bgi::LIGHTGRAY, testPane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::WHITE, testPane);
     PaneText(0, 82, "Twoja odpowiedź:"_mz, testPane);
     PString answer;
     InputDialog(answer, x + 15, y + 129, x + 199, x + 291, y + 205,
                 {.maxLen = GiftAnswerLength(question),
-                 .backColor = 7,
-                 .textColor = 0,
+                 .backColor = bgi::LIGHTGRAY,
+                 .textColor = bgi::BLACK,
                  .mode = kInputAny,
                  .cancelCaption = "&Anuluj"_mz},
                 answerPane);
     if (InputCancelled(answerPane) || answer.Empty()) return false;
-    FillBox(x + 9, y + 104, 392, 40, 7, testPane);
+    FillBox(x + 9, y + 104, 392, 40, bgi::LIGHTGRAY, testPane);
     right = GiftAnswerRight(answer, question);
     response = answer;
     return true;
@@ -101,9 +101,9 @@ void ShowFeedback(int x, int y, bool right) {
     const PString message = SubPString(PickFeedbackMessage(right), 1, kMessageChars);
     DrawFace(false, right, x + 355, y + 155);
     SetTextStyle(bgi::DEFAULT_FONT, 0, 1, testPane);
-    TypeText(x + 11, y + 184, right ? 15 : 4, message, testPane);
+    TypeText(x + 11, y + 184, right ? bgi::WHITE : bgi::RED, message, testPane);
     dos::Delay(kFeedbackMs);
-    TypeText(x + 11, y + 184, 7, message, testPane);
+    TypeText(x + 11, y + 184, bgi::LIGHTGRAY, message, testPane);
     DrawFace(true, right, x + 355, y + 155);
 }
 
@@ -129,17 +129,18 @@ void RunTeacherTest(int x, int y, const PString& fileName) {
     const PString shownName =
         fileName.length > 30 ? SubPString(fileName, fileName.length - 29, 30) : fileName;
     if (giftTest.fault != GiftFileFault::kNone) {
-        ShowWarningBox(99, 133, 12, 0, "Uwaga!"_mz, GiftFaultMessage(giftTest, shownName),
-                       testPane);
+        ShowWarningBox(99, 133, bgi::LIGHTRED, bgi::BLACK, "Uwaga!"_mz,
+                       GiftFaultMessage(giftTest, shownName), testPane);
         return;
     }
     if (giftTest.skipped > 0)
-        ShowInformationBox(99, 133, 9, 0, "Komunikat!"_mz, GiftSkippedMessage(giftTest), testPane);
-    if (!AskPupilOnce(x + 57, y + 44, 0, testPane)) return;
+        ShowInformationBox(99, 133, bgi::LIGHTBLUE, bgi::BLACK, "Komunikat!"_mz,
+                           GiftSkippedMessage(giftTest), testPane);
+    if (!AskPupilOnce(x + 57, y + 44, bgi::BLACK, testPane)) return;
     BeginTestReport(kTeacherTestName);
     const PString topic = GiftTopic(giftTest);
-    OpenPane(0, x, y, kWidth, kHeight, 8, 15, 1, SubPString(topic, 1, 50), testPane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
+    OpenPane(0, x, y, kWidth, kHeight, {}, SubPString(topic, 1, 50), testPane);
+    ConfineMouse(x, y, kWidth, kHeight);
     DrawRule(x + 11, y + 199, 461, testPane);
 
     GiftRun run;
@@ -164,6 +165,6 @@ void RunTeacherTest(int x, int y, const PString& fileName) {
     const uint8_t warn =
         LogTestOutcome({"mathpad"_mz, topic, run.score, TestGrade(run.score), TeacherMode});
     ShowTestResult(x + 33, y + 33, TestGrade(run.score), topic);
-    if (warn) ShowResultsLogWarning(x + 33, y + 33, -1, testPane);
+    if (warn) ShowResultsLogWarning(x + 33, y + 33, kLeaveDrawn, testPane);
     EndTestReport();
 }
