@@ -715,7 +715,10 @@ int WrapAtBlanks(const PString& text, int width, PString* lines, int maxLines) {
 int GiftAnswerLength(const GiftQuestion& question) {
     if (question.kind == GiftKind::kNumerical) return 20;
     int longest = 20;
-    for (int i = 0; i < question.answerCount; ++i)
+    for (int i = 0; i < question.answerCount; ++i) {
+        // A "*" stands for any run of characters, so such an answer gets the whole field.
+        if (question.answers[i].View().find('*') != std::string_view::npos) return kGiftAnswerChars;
         if (question.answers[i].length > longest) longest = question.answers[i].length;
+    }
     return longest > kGiftAnswerChars ? kGiftAnswerChars : longest;
 }

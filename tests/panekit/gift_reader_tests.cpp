@@ -344,6 +344,23 @@ TEST(GiftReader, ShowsTheAcceptedAnswer) {
     }
 }
 
+TEST(GiftReader, GivesTypedAnswersARoomThatHoldsEveryAcceptedOne) {
+    const struct {
+        const char* gift;
+        int length;
+    } cases[] = {
+        {"Q?{=H2O}", 20},
+        {"Q?{=a =siarczan glinu i potasu (ałun)}", 30},
+        {"Q?{=*chlor*}", kGiftAnswerChars},
+        {"Q?{#3.14:0.01}", 20},
+    };
+    for (const auto& c : cases) {
+        ReadGiftText(c.gift, test);
+        ASSERT_EQ(test.count, 1) << c.gift;
+        EXPECT_EQ(GiftAnswerLength(test.questions[0]), c.length) << c.gift;
+    }
+}
+
 TEST(GiftReader, CutsQuestionTextsIntoLinesAtBlanks) {
     PString lines[kGiftTextLines];
     const std::string words = "Ile wynosi masa molowa wody, jeśli masa atomowa wodoru to 1, a "
