@@ -268,6 +268,8 @@ void BlinkCaret(int x, int y, int offColor, int onColor, int dx, Pane& pane) {
     PString time;
     TimeText(time, pane);
     if (time.length < 10) return;
+    // It changes only as the tenths become 4 and 9.
+    dos::WakeAtClockPhase(500, 400);
     if (time.At(10) == '9')
         DrawCaret(onColor, x, y, kCaretHeight, dx, pane);
     else if (time.At(10) == '4')

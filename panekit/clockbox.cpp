@@ -181,6 +181,7 @@ void RunDateTimeDialog(const PString& title, const PString& dateLabel, const PSt
     for (;;) {
         // Only a new minute is drawn, so a waiting dialog sends no frames.
         PString now = CurrentHourMinute(pane);
+        dos::WakeAtClockPhase(60000, 0);
         if (!(now == shownTime)) {
             HideMouse();
             DrawClockPair(x + kTimeDx, y + kPairDy, now, record);

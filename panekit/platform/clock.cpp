@@ -14,6 +14,9 @@ constexpr int64_t kMsPerDay = 86400000;
 // Offset of ClockNowMs from the backend's elapsed time.
 int64_t startMs = 0;
 int64_t lastReadMs = -kMsPerDay;
+// The next change of what was drawn from the reading at shownReadMs, in elapsed milliseconds.
+int64_t shownChangeMs = -1;
+int64_t shownReadMs = -kMsPerDay;
 
 bool IsLeapYear(int y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -94,6 +97,20 @@ int64_t MsSinceClockRead() {
 int MsUntilNextTenth() {
     int64_t ms = startMs + ActiveBackend().elapsedMs();
     return static_cast<int>(100 - (ms % 100 + 100) % 100);
+}
+
+void NoteNextShownChange(int period_ms, int phase_ms) {
+    if (period_ms <= 0) return;
+    const int64_t into = ((startMs + lastReadMs - phase_ms) % period_ms + period_ms) % period_ms;
+    shownChangeMs = lastReadMs + (period_ms - into);
+    shownReadMs = lastReadMs;
+}
+
+int MsUntilShownChange() {
+    const int64_t now = ActiveBackend().elapsedMs();
+    if (shownReadMs == lastReadMs && shownChangeMs > now)
+        return static_cast<int>(shownChangeMs - now);
+    return MsUntilNextTenth();
 }
 
 CivilTime CivilTimeAt(int64_t ms, int& day_of_week) {

@@ -35,14 +35,14 @@ int MsUntilFrameDue(int longest_ms, int64_t now_ms, const FramePacing& pacing) {
     return due < longest_ms ? due : longest_ms;
 }
 
-// Drawing that follows the clock is looked at every tenth of a second: the caret and the clocks
-// change on tenths and seconds, and a real screen has no virtual clock whose every millisecond
-// a test could see.
+// Drawing that follows the clock is looked at every tenth of a second, the clock's changes on
+// tenths and seconds, unless it said when it next changes (a caret's blink, a minute); a real
+// screen has no virtual clock whose every millisecond a test could see.
 int IdleWaitMs(bool button_held, int64_t now_ms, FramePacing& pacing) {
     if (!ScriptUsedUp()) return kScriptPollMs;
     if (button_held) return static_cast<int>(kFrameMs);
     if (MsSinceClockRead() > kClockWatchMs) return kRestingWaitMs;
-    int wait = MsUntilNextTenth();
+    int wait = MsUntilShownChange();
     pacing.clockWakeMs = now_ms + wait;
     return wait;
 }

@@ -23,6 +23,11 @@ struct Time {
 };
 Date GetDate();
 Time GetTime();
+// A screen drawn from the clock says when its drawing next changes: when the clock's
+// milliseconds modulo period_ms reach phase_ms (a caret: 500, 400; a clock of minutes: 60000, 0).
+// Its waits then sleep until that moment instead of waking every tenth of a second; the word
+// holds until the clock is read again.
+void WakeAtClockPhase(int period_ms, int phase_ms);
 
 // Random numbers, seeded from the clock by Randomize.
 void Randomize();

@@ -60,6 +60,10 @@ Time GetTime() {
     return {t.hour, t.minute, t.second, t.hundredths};
 }
 
+void WakeAtClockPhase(int period_ms, int phase_ms) {
+    platform::NoteNextShownChange(period_ms, phase_ms);
+}
+
 void Randomize() {
     // Hundredths of a second: two seeds within the same hundredth are equal.
     randomState = static_cast<uint32_t>(platform::ClockNowMs() / 10);

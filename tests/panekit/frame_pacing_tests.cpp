@@ -59,4 +59,37 @@ TEST(FramePacingTest, APassThatReadTheClockAfterWakingMaySleepAgain) {
     EXPECT_FALSE(PassStillToReadClock(VirtualMs(), pacing));
 }
 
+// A caret (500, 400) and a clock of minutes (60000, 0) wake their waits only when they change;
+// a reading of the clock that said nothing falls back to the tenths.
+TEST(FramePacingTest, ADrawingThatSaysWhenItChangesSleepsUntilThen) {
+    ClearInput();
+    const struct {
+        int period, phase;
+        int at;       // ms into the period when the clock is read
+        int expected; // the idle wait
+    } cases[] = {
+        {500, 400, 430, 470}, {500, 400, 390, 10}, {500, 400, 400, 500},
+        {500, 400, 899, 1},   {60000, 0, 12345, 47655},
+    };
+    for (const auto& c : cases) {
+        FramePacing pacing;
+        // Land `at` ms into the period of the clock's own time.
+        const int into = static_cast<int>(((ClockNowMs() % c.period) + c.period) % c.period);
+        dos::Delay((c.at - into + 2 * c.period) % c.period);
+        ClockNowMs();
+        dos::WakeAtClockPhase(c.period, c.phase);
+        EXPECT_EQ(IdleWaitMs(false, VirtualMs(), pacing), c.expected) << c.period << " " << c.at;
+        dos::Delay(c.expected);
+        EXPECT_TRUE(PassStillToReadClock(VirtualMs(), pacing)) << "woken for the change";
+    }
+
+    FramePacing pacing;
+    dos::Delay(MsUntilNextTenth() + 20);
+    ClockNowMs();
+    dos::WakeAtClockPhase(500, 400);
+    dos::Delay(5);
+    ClockNowMs(); // read again, nothing said
+    EXPECT_EQ(IdleWaitMs(false, VirtualMs(), pacing), 75) << "the next tenth";
+}
+
 } // namespace

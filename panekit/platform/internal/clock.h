@@ -29,6 +29,12 @@ int64_t ClockNowMs();
 int64_t MsSinceClockRead();
 // Milliseconds until the clock's tenths of a second next change, without counting as a read.
 int MsUntilNextTenth();
+// What was drawn from the last reading of the clock next changes when the clock modulo
+// period_ms reaches phase_ms.
+void NoteNextShownChange(int period_ms, int phase_ms);
+// Milliseconds until what is drawn from the clock can change: the moment noted since the last
+// reading, or else the next tenth.
+int MsUntilShownChange();
 // Civil time and weekday (0 = Sunday) of a ClockNowMs value.
 CivilTime CivilTimeAt(int64_t ms, int& day_of_week);
 
