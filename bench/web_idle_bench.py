@@ -11,7 +11,6 @@ no wakeups on a static page, two a second at a blinking caret, one a minute at a
 import argparse
 import functools
 import http.server
-import json
 import os
 import shutil
 import sys
@@ -35,6 +34,9 @@ SCREENS = [
                                           ("KeyG", "g", True), ("KeyL", "l", False),
                                           ("Enter", "Enter", False)], 1.0),
 ]
+
+
+VIRTUAL_KEYS = {"Enter": 13, "Space": 32}
 
 
 def cpu_us(pid):
@@ -85,12 +87,16 @@ def measure(chromium, port, screen, seconds, work):
             return None
         for code, key, ctrl in keys:
             count = tab.evaluate("Panekit.restCount")
-            tab.evaluate("Panekit.pressKey(%s, %s, %s, false)" % (
-                json.dumps(code), json.dumps(key), json.dumps(ctrl)))
+            # A real key event of the browser's, as a keyboard gives it.
+            for kind in ("keyDown", "keyUp"):
+                tab.send("Input.dispatchKeyEvent", {
+                    "type": kind, "key": key, "code": code, "modifiers": 2 if ctrl else 0,
+                    "windowsVirtualKeyCode": VIRTUAL_KEYS.get(code, ord(key.upper()[0]))})
             tab.wait_for(rested % count, 20)
         time.sleep(1)
         processes = session_processes(browser.process.pid)
-        counters = "[Panekit.wakeCount, Panekit.presentCount]"
+        # Pages built before the page counted its wakeups give -1 for them.
+        counters = "[Panekit.wakeCount === undefined ? -1 : Panekit.wakeCount, Panekit.presentCount]"
         wakes0, presents0 = tab.evaluate(counters)
         before = {pid: cpu_us(pid) for pid, _ in processes}
         begin = time.monotonic()
@@ -103,7 +109,8 @@ def measure(chromium, port, screen, seconds, work):
     used = {pid: after[pid] - before[pid] for pid in before}
     renderer = sum(used[pid] for pid, is_renderer in processes if is_renderer)
     return (100.0 * renderer / 1e6 / span, 100.0 * sum(used.values()) / 1e6 / span,
-            (wakes1 - wakes0) / span, (presents1 - presents0) / span, goal)
+            (wakes1 - wakes0) / span if wakes0 >= 0 else float("nan"),
+            (presents1 - presents0) / span, goal)
 
 
 def main():

@@ -90,7 +90,10 @@ class Browser:
     def open_tab(self, url):
         target = self.send("Target.createTarget", {"url": url})["targetId"]
         session = self.send("Target.attachToTarget", {"targetId": target, "flatten": True})
-        return Tab(self, target, session["sessionId"])
+        tab = Tab(self, target, session["sessionId"])
+        # Scripts added for new documents run only with the page domain on.
+        tab.send("Page.enable")
+        return tab
 
 
 class Tab:

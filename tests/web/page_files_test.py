@@ -117,21 +117,44 @@ def check(condition, what, failures):
         failures.append(what)
 
 
+# Where the Web Locks API is missing (a plain http:// site that is not this machine), the
+# storage's own transactions keep the tabs apart.
+WITHOUT_LOCKS = "Object.defineProperty(navigator, 'locks', { value: undefined });"
+
+
+def open_page(browser, url, before=""):
+    """A tab on url; `before` runs in the page ahead of its own scripts."""
+    tab = browser.open_tab("about:blank")
+    if before:
+        tab.send("Page.addScriptToEvaluateOnNewDocument", {"source": before})
+    tab.navigate(url)
+    return Page(tab)
+
+
 def two_tabs(ctx):
     failures = []
-    browser = ctx.browser("two-tabs")
-    server = serve(ctx.site("two-tabs"))
+    for variant, before in (("web locks", ""), ("no web locks", WITHOUT_LOCKS)):
+        failures += ["%s: %s" % (variant, f) for f in two_tabs_with(ctx, variant, before)]
+    return failures
+
+
+def two_tabs_with(ctx, variant, before):
+    failures = []
+    name = "two-tabs-" + variant.replace(" ", "-")
+    browser = ctx.browser(name)
+    server = serve(ctx.site(name))
     url = page_url(server.server_address[1], "chempad")
     try:
-        a = Page(browser.open_tab(url))
+        a = open_page(browser, url, before)
         check(a.started(), "tab A started", failures)
         # The first start finds no test and writes the sample.
         a.press("Space", " ")
         a.press("Enter", "Enter")
         sample_test = a.records().get("CH-TEST.PTC")
         check(sample_test is not None, "the sample test is kept", failures)
-        b = Page(browser.open_tab(url))
+        b = open_page(browser, url, before)
         check(b.started(), "tab B started", failures)
+        check(a.tab.evaluate("!navigator.locks") == bool(before), "the locks as meant", failures)
         b.press("Space", " ")
 
         a.load("Ch-Menu.MEN", MENU_ONE)
@@ -202,34 +225,105 @@ def two_tabs(ctx):
     return failures
 
 
-def full_storage(ctx):
+# A storage that refuses: quota forced low (as DevTools does it), no storage at all (storage
+# switched off, some private modes); what the page says of it.
+REFUSING_STORAGES = [
+    ("full", True, "", "pamięć przeglądarki jest pełna"),
+    ("off", False, "Object.defineProperty(window, 'indexedDB', { value: undefined });",
+     "przeglądarka nie pozwala zapisywać plików"),
+]
+
+
+def refusing_storage(ctx):
     failures = []
-    browser = ctx.browser("full-storage")
-    server = serve(ctx.site("full-storage"))
+    for case in REFUSING_STORAGES:
+        failures += ["%s: %s" % (case[0], f) for f in refusing_storage_with(ctx, *case)]
+    return failures
+
+
+def refusing_storage_with(ctx, name, low_quota, before, reason):
+    failures = []
+    browser = ctx.browser("storage-" + name)
+    server = serve(ctx.site("storage-" + name))
     port = server.server_address[1]
     try:
         tab = browser.open_tab("about:blank")
-        tab.send("Storage.overrideQuotaForOrigin",
-                 {"origin": "http://127.0.0.1:%d" % port, "quotaSize": 1})
+        if low_quota:
+            tab.send("Storage.overrideQuotaForOrigin",
+                     {"origin": "http://127.0.0.1:%d" % port, "quotaSize": 1})
+        if before:
+            tab.send("Page.addScriptToEvaluateOnNewDocument", {"source": before})
         tab.navigate(page_url(port, "chempad"))
         page = Page(tab)
         check(page.started(), "the page started", failures)
         page.press("Space", " ")
         page.press("Enter", "Enter")
         note = page.note()
-        check("Nie mogę zapisać pliku CH-TEST.PTC" in note and "pełna" in note,
+        check("Nie mogę zapisać pliku CH-TEST.PTC: " + reason in note,
               "the page says why: " + note, failures)
         check(page.run_file("CH-TEST.PTC") is None, "no file is there as if saved", failures)
-        check(page.records() == {}, "nothing is kept", failures)
-        tab.screenshot(os.path.join(ctx.out_dir, "full-storage.png"))
+        if low_quota:
+            check(page.records() == {}, "nothing is kept", failures)
+        tab.screenshot(os.path.join(ctx.out_dir, "storage-%s.png" % name))
         # The program's warning box stands where a written sample would have let the table be;
         # closed, the table is as after a good write.
         script = "key Space\nkey Enter\n"
-        check(ctx.canvas_difference(tab, script, "full-storage") > 0,
+        check(ctx.canvas_difference(tab, script, "storage-" + name) > 0,
               "the program shows its warning", failures)
         page.press("Enter", "Enter")
-        check(ctx.canvas_difference(tab, script, "full-storage-closed") == 0,
+        check(ctx.canvas_difference(tab, script, "storage-%s-closed" % name) == 0,
               "the table after the warning", failures)
+    finally:
+        browser.close()
+        server.shutdown()
+    return failures
+
+
+# What the pages of before kept: emscripten's IDBFS snapshot of the folder, one entry per path.
+EARLIER_SNAPSHOT = """
+new Promise(function (resolve, reject) {
+  const req = indexedDB.open("/saved-chempad", 21);
+  req.onupgradeneeded = function () {
+    req.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp");
+  };
+  req.onsuccess = function () {
+    const tx = req.result.transaction("FILE_DATA", "readwrite");
+    const files = tx.objectStore("FILE_DATA");
+    files.put({ timestamp: new Date(), mode: 16877 }, "/saved-chempad");
+    files.put({ timestamp: new Date(), mode: 33188,
+                contents: Uint8Array.from(atob(%s), c => c.charCodeAt(0)) },
+              "/saved-chempad/CH-TEST.PTC");
+    files.put({ timestamp: new Date(), mode: 33188,
+                contents: Uint8Array.from(atob(%s), c => c.charCodeAt(0)) },
+              "/saved-chempad/CH-TEST.BAK");
+    tx.oncomplete = function () { req.result.close(); resolve(true); };
+    tx.onerror = function () { reject(tx.error); };
+  };
+  req.onerror = function () { reject(req.error); };
+})
+"""
+
+
+def earlier_storage(ctx):
+    """The files that the pages of before kept are there after the change of storage."""
+    failures = []
+    site = ctx.site("earlier-storage")
+    with open(os.path.join(site, "blank.html"), "w") as f:
+        f.write("<!doctype html><title>blank</title>")
+    browser = ctx.browser("earlier-storage")
+    server = serve(site)
+    port = server.server_address[1]
+    try:
+        tab = browser.open_tab("http://127.0.0.1:%d/blank.html" % port)
+        check(tab.wait_for("document.readyState === 'complete'", 10), "blank page", failures)
+        tab.evaluate(EARLIER_SNAPSHOT % (json.dumps(b64(TEST_ONE)), json.dumps(b64(TEST_TWO))))
+        tab.navigate(page_url(port, "chempad"))
+        page = Page(tab)
+        check(page.started(), "the page started", failures)
+        check(page.run_file("CH-TEST.PTC") == TEST_ONE.encode(), "the kept test is in use",
+              failures)
+        check(page.records() == {"CH-TEST.PTC": TEST_ONE.encode(), "CH-TEST.BAK": TEST_TWO.encode()},
+              "both files are kept as records", failures)
     finally:
         browser.close()
         server.shutdown()
@@ -378,7 +472,7 @@ class Context:
         return differing_pixels(expected, tab.canvas_rgba())
 
 
-CASES = [two_tabs, full_storage, class_files, other_servers, kept_keys]
+CASES = [two_tabs, refusing_storage, earlier_storage, class_files, other_servers, kept_keys]
 
 
 def main():

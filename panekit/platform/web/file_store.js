@@ -1,5 +1,5 @@
-// The browser's storage of a page's files: one IndexedDB record per file, written whole, under a
-// lock that every tab of the site takes around a change, with word to the other tabs.
+// The browser's storage of a page's files: one IndexedDB record per file, each change made whole
+// while no other tab of the site changes them, with word to the other tabs.
 // Runs inside the emscripten module (--pre-js); page_files.js uses it.
 (function () {
   "use strict";
@@ -72,35 +72,50 @@
     });
   };
 
-  // Writes the records, all or none; rejects with the refusal ("space", "permission", "other").
-  store.write = function (records) {
-    return open()
-      .then(function (db) {
+  // One change of the kept files, all or none, while no other tab changes them: decide(records)
+  // looks at every record as it is now and returns { writes: [records to put], value }; the
+  // promise resolves to value once the writes are on the disk, or rejects with the refusal
+  // ("space", "permission", "other"). The readwrite transaction holds off every other tab's
+  // (and works where the Web Locks API does not, on a plain http:// site); where that API is
+  // there, its lock is taken around it too.
+  function changeNow(decide) {
+    return open().then(function (db) {
+      return new Promise(function (resolve, reject) {
         const transaction = db.transaction(kRecords, "readwrite", { durability: "strict" });
         const objects = transaction.objectStore(kRecords);
-        records.forEach(function (record) { objects.put(record); });
-        return finished(transaction);
-      })
-      .catch(function (error) {
-        console.error("browser storage refused a write:", error);
-        throw refusalOf(error);
+        let value;
+        const all = objects.getAll();
+        all.onsuccess = function () {
+          let decided;
+          try {
+            decided = decide(all.result);
+          } catch (error) {
+            transaction.abort();
+            reject(error);
+            return;
+          }
+          value = decided.value;
+          decided.writes.forEach(function (record) { objects.put(record); });
+        };
+        finished(transaction).then(function () { resolve(value); }, reject);
       });
+    });
+  }
+
+  store.change = function (decide) {
+    const run = function () { return changeNow(decide); };
+    const locked = navigator.locks
+      ? function () { return navigator.locks.request(kLock, run); }
+      : run;
+    return locked().catch(function (error) {
+      if (typeof error === "string") throw error;
+      console.error("browser storage refused a write:", error);
+      throw refusalOf(error);
+    });
   };
 
   store.newStamp = function () {
     return Date.now().toString(36) + "-" + Math.random().toString(36).slice(2, 10);
-  };
-
-  // Runs change() (which returns a promise) while no other tab of the site changes the files.
-  // Without the Web Locks API (an old browser) one tab at a time is all there is to hold.
-  let queue = Promise.resolve();
-  store.locked = function (change) {
-    const run = navigator.locks
-      ? function () { return navigator.locks.request(kLock, change); }
-      : change;
-    const result = queue.then(run, run);
-    queue = result.catch(function () {});
-    return result;
   };
 
   // Word of a changed record, to the other tabs of the site.
@@ -129,20 +144,22 @@
   }
 
   store.takeOverOldFiles = function () {
-    if (!indexedDB.databases) return Promise.resolve();
+    if (!window.indexedDB || !indexedDB.databases) return Promise.resolve();
     return indexedDB.databases().then(function (list) {
       if (!list.some(function (d) { return d.name === kOldDatabase; })) return;
-      return Promise.all([oldEntries(), store.readAll()]).then(function (both) {
-        const have = new Set(both[1].map(function (r) { return r.name; }));
-        const taken = [];
-        both[0].forEach(function (old) {
-          const name = old.path.slice(old.path.lastIndexOf("/") + 1);
-          if (!name || have.has(name) || !old.entry || !old.entry.contents) return;
-          taken.push({ name: name, bytes: new Uint8Array(old.entry.contents),
-                       modified: +old.entry.timestamp || Date.now(), stamp: store.newStamp(),
-                       origin: "program" });
+      return oldEntries().then(function (entries) {
+        return store.change(function (records) {
+          const have = new Set(records.map(function (r) { return r.name; }));
+          const taken = [];
+          entries.forEach(function (old) {
+            const name = old.path.slice(old.path.lastIndexOf("/") + 1);
+            if (!name || have.has(name) || !old.entry || !old.entry.contents) return;
+            taken.push({ name: name, bytes: new Uint8Array(old.entry.contents),
+                         modified: +old.entry.timestamp || Date.now(), stamp: store.newStamp(),
+                         origin: "program" });
+          });
+          return { writes: taken };
         });
-        return taken.length ? store.write(taken) : undefined;
       });
     }).catch(function (error) {
       console.error("the files of the earlier page were not taken over:", error);

@@ -104,9 +104,16 @@
     P.showNote("Nie mogę zapisać pliku " + name + ": " + (kReasons[reason] || kReasons.other) + ".");
   }
 
-  // The keeper of the program's writes. Under the lock: a new name that another tab took is
-  // refused (and its file comes in); a file that another tab changed since this one read it is
-  // kept as a backup before it is replaced; an append goes after what another tab appended.
+  function noteKept(writes) {
+    writes.forEach(function (w) { known[w.name] = { stamp: w.stamp, length: w.bytes.length }; });
+    store.announce(writes.map(function (w) { return w.name; }));
+    filesChanged();
+  }
+
+  // The keeper of the program's writes. As one change of the storage: a new name that another
+  // tab took is refused (and its file comes in); a file that another tab changed since this one
+  // read it is kept as a backup before it is replaced; an append goes after what another tab
+  // appended.
   P.keepFile = function (path, contentPath, change) {
     const name = keptName(path);
     if (!store || !name) return Promise.resolve(kWritten);
@@ -114,77 +121,77 @@
       notWritten(name, storageProblem);
       return Promise.resolve(kFailures[storageProblem]);
     }
-    let bytes = FS.readFile(contentPath);
-    return store.locked(function () {
-      return store.readAll().then(function (records) {
-        const record = records.find(function (r) { return r.name === name; });
-        const mine = known[name];
-        const changedElsewhere = record && !(mine && mine.stamp === record.stamp);
-        const writes = [];
-        if (change === kCreated && record) {
-          takeIn(record);
-          return kExists;
-        }
-        if (change === kReplaced && changedElsewhere && !sameBytes(record.bytes, runBytes(name))) {
-          const backup = freeBackupName(name, records);
-          if (!backup) return kExists;
-          writes.push(newRecord(backup, record.bytes, "program"));
-        }
-        if (change === kAppended && changedElsewhere) {
-          bytes = concat(record.bytes, bytes.subarray(mine ? mine.length : 0));
-        }
-        const fresh = newRecord(name, bytes, "program");
-        writes.push(fresh);
-        return store.write(writes).then(function () {
-          writes.forEach(function (w) {
-            if (w !== fresh) putInRun(w.name, w.bytes);
-            known[w.name] = { stamp: w.stamp, length: w.bytes.length };
-          });
-          if (change === kAppended) putInRun(name, bytes);
-          store.announce(writes.map(function (w) { return w.name; }));
-          filesChanged();
-          return kWritten;
-        });
+    const written = FS.readFile(contentPath);
+    const here = runBytes(name);
+    return store.change(function (records) {
+      const record = records.find(function (r) { return r.name === name; });
+      const mine = known[name];
+      const changedElsewhere = record && !(mine && mine.stamp === record.stamp);
+      if (change === kCreated && record) return { writes: [], value: { taken: record } };
+      const writes = [];
+      if (change === kReplaced && changedElsewhere && !sameBytes(record.bytes, here)) {
+        const backup = freeBackupName(name, records);
+        if (!backup) return { writes: [], value: { full: true } };
+        writes.push(newRecord(backup, record.bytes, "program"));
+      }
+      let bytes = written;
+      if (change === kAppended && changedElsewhere)
+        bytes = concat(record.bytes, written.subarray(mine ? mine.length : 0));
+      writes.push(newRecord(name, bytes, "program"));
+      return { writes: writes, value: { writes: writes } };
+    }).then(function (outcome) {
+      if (outcome.taken) {
+        takeIn(outcome.taken);
+        return kExists;
+      }
+      if (outcome.full) return kExists;
+      outcome.writes.forEach(function (w) {
+        // The program puts its own file in place; a backup and a merged log come from here.
+        if (w.name !== name || change === kAppended) putInRun(w.name, w.bytes);
       });
-    }).catch(function (reason) {
+      noteKept(outcome.writes);
+      return kWritten;
+    }, function (reason) {
       notWritten(name, reason);
       return kFailures[reason] || kOther;
     });
   };
 
   // A teacher's file takes the place of the current one, which is kept as the next backup.
-  // Resolves to the note to show.
+  // Resolves to the end of the note to show (" (...)." or "."), or a whole note of its own.
   function replaceTeacherFile(target, bytes, what) {
-    if (!store) return Promise.resolve("Pliki nie są tu zachowywane.");
-    if (storageProblem) return Promise.resolve(
-      "Nie mogę zapisać pliku " + target + ": " + kReasons[storageProblem] + ".");
-    return store.locked(function () {
-      return store.readAll().then(function (records) {
-        const record = records.find(function (r) { return r.name === target; });
-        if (record && !(known[target] && known[target].stamp === record.stamp)) takeIn(record);
-        const current = runBytes(target);
-        if (sameBytes(current, bytes)) return "Plik " + target + " jest już taki sam.";
-        const writes = [];
-        let backup = "";
-        if (current) {
-          backup = freeBackupName(target, records);
-          if (!backup) return "Brak wolnej nazwy kopii pliku " + target + ": plik nie został " + what + ".";
-          writes.push(newRecord(backup, current, "program"));
-        }
-        writes.push(newRecord(target, bytes, "loaded"));
-        return store.write(writes).then(function () {
-          writes.forEach(function (w) {
-            putInRun(w.name, w.bytes);
-            known[w.name] = { stamp: w.stamp, length: w.bytes.length };
-          });
-          store.announce(writes.map(function (w) { return w.name; }));
-          filesChanged();
-          return backup ? " (poprzedni zachowano jako " + backup + ")." : ".";
-        });
-      });
-    }).catch(function (reason) {
+    const refused = function (reason) {
       return "Nie mogę zapisać pliku " + target + ": " + (kReasons[reason] || kReasons.other) + ".";
-    });
+    };
+    if (!store) return Promise.resolve("Pliki nie są tu zachowywane.");
+    if (storageProblem) return Promise.resolve(refused(storageProblem));
+    const here = runBytes(target);
+    return store.change(function (records) {
+      const record = records.find(function (r) { return r.name === target; });
+      const fresh = record && !(known[target] && known[target].stamp === record.stamp);
+      // What another tab kept is the current file, whatever this tab's folder holds.
+      const current = fresh ? record.bytes : here;
+      if (sameBytes(current, bytes)) return { writes: [], value: { same: true, record: record } };
+      const writes = [];
+      let backup = "";
+      if (current) {
+        backup = freeBackupName(target, records);
+        if (!backup) return { writes: [], value: { full: true, record: record } };
+        writes.push(newRecord(backup, current, "program"));
+      }
+      writes.push(newRecord(target, bytes, "loaded"));
+      return { writes: writes, value: { writes: writes, backup: backup } };
+    }).then(function (outcome) {
+      if (outcome.same || outcome.full) {
+        if (outcome.record) takeIn(outcome.record);
+        return outcome.same ? "Plik " + target + " jest już taki sam."
+                            : "Brak wolnej nazwy kopii pliku " + target + ": plik nie został " +
+                              what + ".";
+      }
+      outcome.writes.forEach(function (w) { putInRun(w.name, w.bytes); });
+      noteKept(outcome.writes);
+      return outcome.backup ? " (poprzedni zachowano jako " + outcome.backup + ")." : ".";
+    }, refused);
   }
 
   // A teacher's own file from disk takes the place of the program's.
@@ -258,7 +265,8 @@
 
   function openStore() {
     if (!store) return Promise.resolve();
-    return store.takeOverOldFiles().then(store.readAll).then(function (records) {
+    // Whatever fails (a throw too) leaves the program to run without kept files, never hung.
+    return Promise.resolve().then(store.takeOverOldFiles).then(store.readAll).then(function (records) {
       keptAtStart = records;
     }, function (error) {
       console.error("browser storage:", error);
