@@ -1,6 +1,6 @@
 // The page around a program: the canvas and its scaling, the DOM events the browser backend
-// reads, the closing note, a teacher's file from disk, the program itself (a page opened as a file
-// says how to serve it instead), and the test driver when a URL asks.
+// reads, the closing note, a teacher's file from disk, and the program itself (a page opened as a
+// file says how to serve it instead).
 (function () {
   "use strict";
   const P = window.Panekit;
@@ -176,13 +176,4 @@
     P.showNote("Nie mogę wczytać programu " + P.program + ".js z serwera. Odśwież stronę.");
   };
   document.body.appendChild(program);
-
-  // Only a plain name of a script beside the page, never a path or another site's address.
-  const script = params.get("script");
-  if (script && /^[A-Za-z0-9_-]+$/.test(script)) {
-    const driver = document.createElement("script");
-    driver.src = "test_driver.js";
-    driver.dataset.script = script;
-    document.body.appendChild(driver);
-  }
 })();
