@@ -315,7 +315,8 @@ def earlier_storage(ctx):
     port = server.server_address[1]
     try:
         tab = browser.open_tab("http://127.0.0.1:%d/blank.html" % port)
-        check(tab.wait_for("document.readyState === 'complete'", 10), "blank page", failures)
+        loaded = "location.pathname === '/blank.html' && document.readyState === 'complete'"
+        check(tab.wait_for(loaded, 10), "blank page", failures)
         tab.evaluate(EARLIER_SNAPSHOT % (json.dumps(b64(TEST_ONE)), json.dumps(b64(TEST_TWO))))
         tab.navigate(page_url(port, "chempad"))
         page = Page(tab)
