@@ -170,9 +170,9 @@ WriteFailure FinishWholeFile(bool replace, WholeFile& file) {
     if (file.failure == WriteFailure::kNone && !replace && ::lstat(file.finalName, &st) == 0)
         file.failure = WriteFailure::kExists;
     if (file.failure == WriteFailure::kNone)
-        file.failure = platform::KeepWrittenFile(
-            file.finalName, file.tempName,
-            replace ? platform::FileChange::kReplaced : platform::FileChange::kCreated);
+        file.failure = platform::KeepWrittenFile(file.finalName, file.tempName,
+                                                 replace ? platform::FileChange::kReplaced
+                                                         : platform::FileChange::kCreated);
     if (file.failure == WriteFailure::kNone) {
         int error = 0;
         bool moved = replace ? ::rename(file.tempName, file.finalName) == 0

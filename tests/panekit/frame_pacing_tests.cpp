@@ -68,7 +68,7 @@ TEST(FramePacingTest, ADrawingThatSaysWhenItChangesSleepsUntilThen) {
         int at;       // ms into the period when the clock is read
         int expected; // the idle wait
     } cases[] = {
-        {500, 400, 430, 470}, {500, 400, 390, 10}, {500, 400, 400, 500},
+        {500, 400, 430, 470}, {500, 400, 390, 10},      {500, 400, 400, 500},
         {500, 400, 899, 1},   {60000, 0, 12345, 47655},
     };
     for (const auto& c : cases) {
