@@ -59,6 +59,8 @@
       table.appendChild(row);
     });
     box.hidden = records.length === 0;
+    // The bar may have changed its height: the picture takes the scale that fits.
+    dispatchEvent(new Event("resize"));
   }
 
   // One drawing at a time, each from the storage as it is then.

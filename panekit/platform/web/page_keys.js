@@ -25,4 +25,6 @@
     row.appendChild(button);
   });
   document.getElementById("bar").appendChild(row);
+  // The bar grew: the picture takes the scale that still fits.
+  dispatchEvent(new Event("resize"));
 })();
