@@ -13,10 +13,7 @@ constexpr int64_t kMsPerDay = 86400000;
 
 // Offset of ClockNowMs from the backend's elapsed time.
 int64_t startMs = 0;
-int64_t lastReadMs = -kMsPerDay;
-// The next change of what was drawn from the reading at shownReadMs, in elapsed milliseconds.
-int64_t shownChangeMs = -1;
-int64_t shownReadMs = -kMsPerDay;
+int64_t wakeMs = -1;
 
 bool IsLeapYear(int y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -86,31 +83,24 @@ void StartClockNow() {
 }
 
 int64_t ClockNowMs() {
-    lastReadMs = ActiveBackend().elapsedMs();
-    return startMs + lastReadMs;
+    return startMs + ActiveBackend().elapsedMs();
 }
 
-int64_t MsSinceClockRead() {
-    return ActiveBackend().elapsedMs() - lastReadMs;
+void WakeAtClockStep(int every_ms, int at_ms) {
+    if (every_ms <= 0) return;
+    const int64_t elapsed = ActiveBackend().elapsedMs();
+    const int64_t now = startMs + elapsed;
+    const int64_t past = (now - at_ms) % every_ms;
+    const int64_t next = now + every_ms - (past < 0 ? past + every_ms : past) - startMs;
+    if (wakeMs <= elapsed || next < wakeMs) wakeMs = next;
 }
 
-int MsUntilNextTenth() {
-    int64_t ms = startMs + ActiveBackend().elapsedMs();
-    return static_cast<int>(100 - (ms % 100 + 100) % 100);
+int64_t ClockWakeMs() {
+    return wakeMs;
 }
 
-void NoteNextShownChange(int period_ms, int phase_ms) {
-    if (period_ms <= 0) return;
-    const int64_t into = ((startMs + lastReadMs - phase_ms) % period_ms + period_ms) % period_ms;
-    shownChangeMs = lastReadMs + (period_ms - into);
-    shownReadMs = lastReadMs;
-}
-
-int MsUntilShownChange() {
-    const int64_t now = ActiveBackend().elapsedMs();
-    if (shownReadMs == lastReadMs && shownChangeMs > now)
-        return static_cast<int>(shownChangeMs - now);
-    return MsUntilNextTenth();
+void ClearClockWake() {
+    wakeMs = -1;
 }
 
 CivilTime CivilTimeAt(int64_t ms, int& day_of_week) {

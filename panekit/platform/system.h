@@ -23,11 +23,10 @@ struct Time {
 };
 Date GetDate();
 Time GetTime();
-// A screen drawn from the clock says when its drawing next changes: when the clock's
-// milliseconds modulo period_ms reach phase_ms (a caret: 500, 400; a clock of minutes: 60000, 0).
-// Its waits then sleep until that moment instead of waking every tenth of a second; the word
-// holds until the clock is read again.
-void WakeAtClockPhase(int period_ms, int phase_ms);
+// A waiting loop that draws from the clock says when that drawing next changes: when the time
+// of day next reaches a multiple of every_ms plus at_ms (a minute display: 60000, 0). A window
+// at rest sleeps until then or the next event; nothing else wakes it.
+void WakeWhenClockReaches(int every_ms, int at_ms);
 
 // Random numbers, seeded from the clock by Randomize.
 void Randomize();

@@ -60,8 +60,8 @@ Time GetTime() {
     return {t.hour, t.minute, t.second, t.hundredths};
 }
 
-void WakeAtClockPhase(int period_ms, int phase_ms) {
-    platform::NoteNextShownChange(period_ms, phase_ms);
+void WakeWhenClockReaches(int every_ms, int at_ms) {
+    platform::WakeAtClockStep(every_ms, at_ms);
 }
 
 void Randomize() {

@@ -44,7 +44,6 @@ namespace {
 constexpr int kClickHoldMs = 100; // a click shorter than a poll interval is still seen
 constexpr int kKeyQueueLength = 64;
 constexpr int kNameCapacity = 32;
-constexpr int kUntilEvent = -1; // a page wait without a timer
 
 // What page.js reports, in fields[0].
 enum PageEvent : int { kNoEvent = 0, kKeyDown, kMouseMove, kMouseDown, kMouseUp };
@@ -209,13 +208,10 @@ void Idle() {
         page.eventSeen = false;
         return;
     }
-    if (page.keys.count > 0 || PassStillToReadClock(Now(), page.pacing)) return;
-    const int wait = IdleWaitMs(page.heldButtons != 0, Now(), page.pacing);
-    // Nothing on the page can change before an event: no timer wakes it (the page's wait is
-    // woken by the event itself).
-    const bool untilEvent = wait == kRestingWaitMs && !page.pacing.framePending;
-    PageWait(untilEvent ? kUntilEvent : MsUntilFrameDue(wait, Now(), page.pacing),
-             page.pacing.framePending ? 0 : 1);
+    if (page.keys.count > 0 || PassStillToReadClock(Now())) return;
+    // kUntilEvent reaches the page as a wait without a timer: the event that comes resolves it.
+    const int wait = IdleWaitMs(page.heldButtons != 0, Now());
+    PageWait(MsUntilFrameDue(wait, Now(), page.pacing), page.pacing.framePending ? 0 : 1);
     PumpEvents();
     PresentIfDue();
 }
