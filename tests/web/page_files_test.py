@@ -262,6 +262,12 @@ def refusing_storage_with(ctx, name, low_quota, before, reason):
         check("Nie mogę zapisać pliku CH-TEST.PTC: " + reason in note,
               "the page says why: " + note, failures)
         check(page.run_file("CH-TEST.PTC") is None, "no file is there as if saved", failures)
+        # A teacher's file from disk is refused alike, and the folder stays as it was.
+        loaded = page.load("CH-TEST.PTC", TEST_ONE)
+        check(loaded == "Nie mogę zapisać pliku CH-TEST.PTC: %s." % reason,
+              "a teacher's file is refused: " + loaded, failures)
+        check(page.run_file("CH-TEST.PTC") is None and page.run_file("CH-TEST.BAK") is None,
+              "and not put in the folder either", failures)
         if low_quota:
             check(page.records() == {}, "nothing is kept", failures)
         tab.screenshot(os.path.join(ctx.out_dir, "storage-%s.png" % name))

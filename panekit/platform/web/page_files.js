@@ -65,7 +65,8 @@
 
   // A file of the run folder itself that the page does not ship: the name it is kept under.
   function keptName(path) {
-    const name = path.startsWith(RUN + "/") ? path.slice(RUN.length + 1) : path;
+    const name = (path.startsWith(RUN + "/") ? path.slice(RUN.length + 1) : path)
+      .replace(/^(\.\/)+/, "");
     if (!name || name.indexOf("/") >= 0 || P.fixedFiles.indexOf(name) >= 0) return "";
     return name;
   }
