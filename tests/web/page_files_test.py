@@ -219,6 +219,22 @@ def two_tabs_with(ctx, variant, before):
         downloads = a.tab.evaluate("Array.from(document.querySelectorAll('#files a'))"
                                    ".map(l => l.download)")
         check(sorted(downloads) == sorted(after), "a download link for every file", failures)
+
+        # Both tabs load a test at the same moment: one becomes the test, the other and the
+        # test before them are backups.
+        three, four = TEST_ONE.replace("pierwszej", "trzeciej"), TEST_ONE.replace("pierwszej",
+                                                                                 "czwartej")
+        for page, text in ((a, three), (b, four)):
+            page.tab.evaluate("window.loading = Panekit.loadTeacherFile('CH-TEST.PTC', "
+                              "Uint8Array.from(atob(%s), c => c.charCodeAt(0))); true"
+                              % json.dumps(b64(text)))
+        for page in (a, b):
+            page.tab.evaluate("window.loading")
+        at_once = a.records()
+        current = at_once.get("CH-TEST.PTC")
+        check(current in (three.encode(), four.encode()), "one of them is the test", failures)
+        for text, what in ((three, "test three"), (four, "test four"), (TEST_ONE, "test one")):
+            check(text.encode() in at_once.values(), what + " survives loading at once", failures)
     finally:
         browser.close()
         server.shutdown()
