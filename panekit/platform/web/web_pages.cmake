@@ -10,7 +10,8 @@ configure_file(${PANEKIT_WEB_SOURCES}/page.js ${PROJECT_BINARY_DIR}/page.js COPY
 # TEACHER: the files a teacher may load from disk (and a server may hold in pliki/); PRELOAD:
 # source@target pairs for the run folder (/run); KEYS: "Ctrl+W=what it does" for each of the
 # program's keys that a browser keeps, given buttons under the picture.
-set(PANEKIT_PAGE_SCRIPTS file_store.js page_files.js file_list.js page_keys.js)
+set(PANEKIT_PAGE_SCRIPTS file_store.js page_files.js file_list.js page_keys.js page_results.js
+                         page_scorm.js)
 function(panekit_web_page program title)
   cmake_parse_arguments(PAGE "" "STORAGE" "FIXED;TEACHER;PRELOAD;KEYS" ${ARGN})
   # Debian's emscripten optimizes the JavaScript with Debian's acorn module, which the
@@ -55,3 +56,26 @@ panekit_web_page(chempad "ChemPad"
   PRELOAD ${CHEMPAD_RUN}/DATA@/run/DATA
           ${CHEMPAD_RUN}/CH-INFO.PTC@/run/CH-INFO.PTC
           ${CHEMPAD_RUN}/Ch-Menu.MEN@/run/Ch-Menu.MEN)
+
+# NAME-scorm.zip beside the pages: the page as a SCORM 1.2 package, one SCO for the free program
+# and one for each test (TESTS: "name=title", the name as --test takes it).
+find_program(PANEKIT_PYTHON3 python3 REQUIRED)
+function(panekit_scorm_package program title)
+  cmake_parse_arguments(PKG "" "" "FILES;TESTS" ${ARGN})
+  set(zip ${PROJECT_BINARY_DIR}/${program}-scorm.zip)
+  set(script ${PROJECT_SOURCE_DIR}/tools/make_scorm_package.py)
+  add_custom_command(OUTPUT ${zip}
+    COMMAND ${PANEKIT_PYTHON3} ${script} ${zip} ${PROJECT_BINARY_DIR} ${program} ${title}
+            ${program}.html page.js ${PKG_FILES} -- ${PKG_TESTS}
+    DEPENDS ${program} ${script} ${PROJECT_BINARY_DIR}/${program}.html
+            ${PROJECT_BINARY_DIR}/page.js
+    COMMENT "SCORM package ${program}-scorm.zip" VERBATIM)
+  add_custom_target(${program}_scorm ALL DEPENDS ${zip})
+endfunction()
+
+panekit_scorm_package(mathpad "MathPad"
+  FILES mathpad.js mathpad.wasm
+  TESTS "wzory=MathPad: Test - WZORY" "zadania=MathPad: Test - ZADANIA")
+panekit_scorm_package(chempad "ChemPad"
+  FILES chempad.js chempad.wasm chempad.data
+  TESTS "symbole=ChemPad: Test z symboli pierwiastków" "zwiazki=ChemPad: Test ze związków")
