@@ -96,6 +96,25 @@
     return "";
   }
 
+  // Backups, as records, of whatever of `contents` (the kept file, this tab's copy) would be
+  // lost when `name` takes `bytes`: a content that no other kept file holds. Looked at inside
+  // the storage's change, so a file another tab kept just before is seen whatever this tab's
+  // folder has heard of it. Null when no backup name is free.
+  function backupsBefore(name, bytes, contents, records) {
+    const backups = [];
+    for (const content of contents) {
+      if (!content || sameBytes(content, bytes)) continue;
+      const kept = records.concat(backups).some(function (r) {
+        return r.name !== name && sameBytes(r.bytes, content);
+      });
+      if (kept) continue;
+      const backup = freeBackupName(name, records.concat(backups));
+      if (!backup) return null;
+      backups.push(newRecord(backup, content, "program"));
+    }
+    return backups;
+  }
+
   function newRecord(name, bytes, origin) {
     return { name: name, bytes: bytes, modified: Date.now(), stamp: store.newStamp(),
              origin: origin };
@@ -123,17 +142,15 @@
       return Promise.resolve(kFailures[storageProblem]);
     }
     const written = FS.readFile(contentPath);
-    const here = runBytes(name);
     return store.change(function (records) {
       const record = records.find(function (r) { return r.name === name; });
       const mine = known[name];
       const changedElsewhere = record && !(mine && mine.stamp === record.stamp);
       if (change === kCreated && record) return { writes: [], value: { taken: record } };
-      const writes = [];
-      if (change === kReplaced && changedElsewhere && !sameBytes(record.bytes, here)) {
-        const backup = freeBackupName(name, records);
-        if (!backup) return { writes: [], value: { full: true } };
-        writes.push(newRecord(backup, record.bytes, "program"));
+      let writes = [];
+      if (change === kReplaced) {
+        writes = backupsBefore(name, written, [record && record.bytes, runBytes(name)], records);
+        if (!writes) return { writes: [], value: { full: true } };
       }
       let bytes = written;
       if (change === kAppended && changedElsewhere)
@@ -166,20 +183,16 @@
     };
     if (!store) return Promise.resolve("Pliki nie są tu zachowywane.");
     if (storageProblem) return Promise.resolve(refused(storageProblem));
-    const here = runBytes(target);
     return store.change(function (records) {
       const record = records.find(function (r) { return r.name === target; });
-      const fresh = record && !(known[target] && known[target].stamp === record.stamp);
-      // What another tab kept is the current file, whatever this tab's folder holds.
-      const current = fresh ? record.bytes : here;
-      if (sameBytes(current, bytes)) return { writes: [], value: { same: true, record: record } };
-      const writes = [];
-      let backup = "";
-      if (current) {
-        backup = freeBackupName(target, records);
-        if (!backup) return { writes: [], value: { full: true, record: record } };
-        writes.push(newRecord(backup, current, "program"));
-      }
+      const here = runBytes(target);
+      // The file in use: the kept one, unless a class file stands in for the program's.
+      const inUse = record && !(classFiles[target] && record.origin !== "loaded")
+        ? record.bytes : here;
+      if (sameBytes(inUse, bytes)) return { writes: [], value: { same: true, record: record } };
+      const writes = backupsBefore(target, bytes, [inUse, record && record.bytes, here], records);
+      if (!writes) return { writes: [], value: { full: true, record: record } };
+      const backup = writes.length > 0 && sameBytes(writes[0].bytes, inUse) ? writes[0].name : "";
       writes.push(newRecord(target, bytes, "loaded"));
       return { writes: writes, value: { writes: writes, backup: backup } };
     }).then(function (outcome) {
