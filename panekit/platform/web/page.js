@@ -14,7 +14,7 @@
   P.resting = false;   // the program waits for input with everything shown
   P.restCount = 0;     // how many such waits began
   P.presentCount = 0;
-  P.wakeCount = 0;     // waits that ended, by an event or their time
+  P.wakeCount = 0;     // waits begun: each ends in a wakeup, by an event or its time
   P.finished = false;
   // Milliseconds since the page was opened (performance.now's origin).
   P.readyAt = 0;     // the program is loaded, its files are in place, main starts
@@ -96,8 +96,10 @@
 
   // Back to the browser until the next event or ms have passed (ms < 0: the next event).
   P.wait = function (ms, resting) {
+    ++P.wakeCount;
+    // A wait that is no rest (a delay, a frame still to show) says the program is busy.
+    if (!resting) P.resting = false;
     return new Promise(function (resolve) {
-      ++P.wakeCount;
       if (events.length > 0) {
         resolve();
         return;
