@@ -2,6 +2,7 @@
 #include "panekit/buttons.h"
 
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/paint.h"
 #include "panekit/platform/graphics.h"
@@ -158,18 +159,14 @@ int WaitOk(int x, int y, const PString& caption, Pane& pane) {
     const int w = IconButtonWidth(text.length);
     OkButton(x, y, w, 0, 0, text, pane);
     ShowMouse();
-    for (;;) {
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (LeftClickOn(x, y, w)) break;
-        }
-        if (dos::KeyPressed()) {
-            int k = ReadKeyUpper();
-            if (k == kKeyEsc || k == kKeyEnter || k == kKeySpace || k == kKeyCtrlQ ||
-                IsHotKey(text, k, pane))
-                break;
-        }
-    }
+    RunModalLoop(
+        {}, NoIdleWork,
+        [&] { return LeftClickOn(x, y, w) ? LoopStep::kDone : LoopStep::kWaitOn; },
+        [&](int k) {
+            const bool ends = k == kKeyEsc || k == kKeyEnter || k == kKeySpace ||
+                              k == kKeyCtrlQ || IsHotKey(text, k, pane);
+            return ends ? LoopStep::kDone : LoopStep::kWaitOn;
+        });
     // The flash is shown with the cursor still up; hiding it then ends the wait.
     OkButton(x, y, w, 0, 1, text, pane);
     HideMouse();
@@ -204,20 +201,14 @@ int AskOkNo(int okX, int noX, int y, const PString& okCaption, const PString& no
     ShowMouse();
     int focus = kAnswerOk;
     int result = -1;
-    while (result < 0) {
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (LeftClickOn(okX, y, w)) {
-                result = choose(kAnswerOk);
-                break;
-            }
-            if (LeftClickOn(noX, y, w)) {
-                result = choose(kAnswerNo);
-                break;
-            }
-        }
-        if (!dos::KeyPressed()) continue;
-        int k = ReadKeyUpper();
+    const auto click = [&] {
+        if (LeftClickOn(okX, y, w))
+            result = choose(kAnswerOk);
+        else if (LeftClickOn(noX, y, w))
+            result = choose(kAnswerNo);
+        return result < 0 ? LoopStep::kWaitOn : LoopStep::kDone;
+    };
+    const auto key = [&](int k) {
         if (k == kKeyEnter || k == kKeySpace) {
             if (focus == kAnswerOk)
                 draw_ok(1, 1);
@@ -237,7 +228,9 @@ int AskOkNo(int okX, int noX, int y, const PString& okCaption, const PString& no
         } else if (k == kKeyCtrlQ) {
             result = kAnswerStopped;
         }
-    }
+        return result < 0 ? LoopStep::kWaitOn : LoopStep::kDone;
+    };
+    RunModalLoop({}, NoIdleWork, click, key);
     HideMouse();
     return result;
 }

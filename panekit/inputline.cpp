@@ -4,8 +4,8 @@
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
-#include "panekit/platform/system.h"
 #include "panekit/text.h"
 
 namespace {
@@ -68,6 +68,20 @@ void DrawField(int x, int y, int maxLen, int backColor, int textColor, const PSt
 // The click window starts 4 pixels left of the button and ends 4 pixels short of its right.
 bool ClickOn(int bx, int bw, int buttonsY) {
     return LeftClickIn(bx - 4, buttonsY, bx + bw - 4, buttonsY + kButtonHeight);
+}
+
+// The Alt codes of the three buttons; 0 where there is none (ReadKeyCode never gives 0).
+struct KeyEndings {
+    int cancelAlt, helpAlt, okAlt;
+};
+
+Ending EndingOfKey(int k, const KeyEndings& alts) {
+    if (k == kKeyEsc || (alts.cancelAlt != 0 && k == alts.cancelAlt)) return Ending::Cancel;
+    if (alts.helpAlt != 0 && k == alts.helpAlt) return Ending::Help;
+    if (k == kKeyEnter || (alts.okAlt != 0 && k == alts.okAlt)) return Ending::Ok;
+    if (k == kKeyTab) return Ending::OkByTab;
+    if (k == kKeyCtrlQ) return Ending::Stop;
+    return Ending::None;
 }
 
 void TakeText(PString& out, const PString& typed, bool upperCase) {
@@ -141,46 +155,40 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
     ShowMouse();
 
     Ending ending = Ending::None;
-    while (ending == Ending::None) {
+    const auto blink = [&] {
         BlinkCaret(x + 2, y, backColor, textColor, 8 * shown.length, pane);
-        if (withButtons && MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (ClickOn(okX, bw, buttonsY))
-                ending = Ending::Ok;
-            else if (ClickOn(cancelX, bw, buttonsY))
-                ending = Ending::Cancel;
-            else if (helpShown && ClickOn(helpX, bw, buttonsY))
-                ending = Ending::Help;
-            if (ending != Ending::None) break;
-        }
-        if (!dos::KeyPressed()) continue;
-        const int k = ReadKeyCode();
-        if (k == kKeyEsc || (cancelAlt != 0 && k == cancelAlt)) {
-            ending = Ending::Cancel;
-        } else if (helpAlt != 0 && k == helpAlt) {
-            ending = Ending::Help;
-        } else if (k == kKeyEnter || (okAlt != 0 && k == okAlt)) {
+        return LoopStep::kWaitOn;
+    };
+    const auto click = [&] {
+        if (ClickOn(okX, bw, buttonsY))
             ending = Ending::Ok;
-        } else if (k == kKeyTab) {
-            ending = Ending::OkByTab;
-        } else if (k == kKeyCtrlQ) {
-            ending = Ending::Stop;
-            break;
-        } else if (k == kKeyBackspace) {
+        else if (ClickOn(cancelX, bw, buttonsY))
+            ending = Ending::Cancel;
+        else if (helpShown && ClickOn(helpX, bw, buttonsY))
+            ending = Ending::Help;
+        return ending == Ending::None ? LoopStep::kWaitOn : LoopStep::kDone;
+    };
+    const KeyEndings endings = {cancelAlt, helpAlt, okAlt};
+    const auto key = [&](int k) {
+        ending = EndingOfKey(k, endings);
+        if (ending == Ending::Stop) return LoopStep::kDone;
+        if (k == kKeyBackspace) {
             if (hidden) {
                 shown.Truncate(0);
                 secret.Truncate(0);
             } else {
                 shown.Truncate(shown.length - 1);
             }
-        } else if (InClass(mode, k) && shown.length < maxLen) {
+        } else if (ending == Ending::None && InClass(mode, k) && shown.length < maxLen) {
             shown.Append(static_cast<char>(hidden ? '*' : k));
             secret.Append(static_cast<char>(k));
         }
         HideMouse();
         DrawField(x, y, maxLen, backColor, textColor, shown, pane);
         ShowMouse();
-    }
+        return ending == Ending::None ? LoopStep::kWaitOn : LoopStep::kDone;
+    };
+    RunModalLoop({.keys = LoopKeys::kCode, .withMouse = withButtons}, blink, click, key);
 
     const PString& typed = hidden ? secret : shown;
     switch (ending) {

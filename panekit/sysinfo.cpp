@@ -6,6 +6,7 @@
 #include "panekit/gauge.h"
 #include "panekit/helpers.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/numtext.h"
 #include "panekit/platform/graphics.h"
@@ -231,20 +232,18 @@ void RunSystemInfo(int x, int y, int frameColor, int closeColor, Pane& pane) {
 
     OkButton(x + 355, y + 39, 66, 0, 0, ButtonCaption(), pane);
     ShowMouse();
-    for (;;) {
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (ClickOnButton(x, y)) break;
-        }
-        if (!dos::KeyPressed()) continue;
-        int key = ReadKeyCode();
-        if (key == kKeyEsc || key == kKeyEnter || key == AltKey('O') || key == kKeyCtrlQ) break;
-        int drive = DriveOfKey(key);
-        if (drive == 0) continue;
+    const auto click = [&] { return ClickOnButton(x, y) ? LoopStep::kDone : LoopStep::kWaitOn; };
+    const auto key = [&](int k) {
+        if (k == kKeyEsc || k == kKeyEnter || k == AltKey('O') || k == kKeyCtrlQ)
+            return LoopStep::kDone;
+        const int drive = DriveOfKey(k);
+        if (drive == 0) return LoopStep::kWaitOn;
         HideMouse();
         ShowDiskPanel(x + 22, y + 212, drive, pane);
         ShowMouse();
-    }
+        return LoopStep::kWaitOn;
+    };
+    RunModalLoop({.keys = LoopKeys::kCode}, NoIdleWork, click, key);
     HideMouse();
     OkButton(x + 355, y + 39, 66, 0, 1, ButtonCaption(), pane);
     if (closeColor != -1) FillPane(closeColor, pane);

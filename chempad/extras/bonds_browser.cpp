@@ -8,8 +8,8 @@
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
-#include "panekit/platform/system.h"
 #include "panekit/screen.h"
 #include "panekit/text.h"
 
@@ -174,9 +174,8 @@ bool KeyAction(int code, BondAction& action) {
 }
 
 // False when the key closes the browser.
-bool HandleKey(BondsView& view) {
+bool HandleKey(int code, BondsView& view) {
     HideMouse();
-    const int code = ReadKeyUpper();
     if (code == kKeyCtrlX || code == kKeyCtrlQ) ShutdownScreen();
     BondAction action;
     if (KeyAction(code, action) && !Act(action, view)) return false;
@@ -215,13 +214,9 @@ void BondsBrowser(int x, int y) {
     DrawBondsWindow(x, y);
     DrawDiagram(1, view);
     ShowMouse();
-    for (;;) {
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (!HandleClick(view)) break;
-        }
-        if (dos::KeyPressed() && !HandleKey(view)) break;
-    }
+    RunModalLoop(
+        {}, NoIdleWork, [&] { return HandleClick(view) ? LoopStep::kWaitOn : LoopStep::kDone; },
+        [&](int code) { return HandleKey(code, view) ? LoopStep::kWaitOn : LoopStep::kDone; });
     HideMouse();
     FillPane(7, MainPane);
 }

@@ -4,8 +4,8 @@
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
-#include "panekit/platform/system.h"
 #include "panekit/text.h"
 
 namespace {
@@ -114,18 +114,18 @@ void PolishInputLine(PString& out, int x, int y, int okX, int cancelX, int butto
     ShowMouse();
 
     Ending ending = Ending::None;
-    while (ending == Ending::None) {
+    const auto blink = [&] {
         BlinkCaret(x + 2, y, backColor, textColor, 8 * text.length, pane);
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (ClickOn(okX, bw, buttonsY))
-                ending = Ending::Ok;
-            else if (ClickOn(cancelX, bw, buttonsY))
-                ending = Ending::Cancel;
-            if (ending != Ending::None) break;
-        }
-        if (!dos::KeyPressed()) continue;
-        const int k = ReadKeyCode();
+        return LoopStep::kWaitOn;
+    };
+    const auto click = [&] {
+        if (ClickOn(okX, bw, buttonsY))
+            ending = Ending::Ok;
+        else if (ClickOn(cancelX, bw, buttonsY))
+            ending = Ending::Cancel;
+        return ending == Ending::None ? LoopStep::kWaitOn : LoopStep::kDone;
+    };
+    const auto key = [&](int k) {
         if (k == kKeyEsc || k == cancelAlt || k == kKeyCtrlQ) {
             ending = Ending::Cancel;
         } else if (k == kKeyEnter || k == kKeyTab || k == okAlt) {
@@ -139,7 +139,9 @@ void PolishInputLine(PString& out, int x, int y, int okX, int cancelX, int butto
         HideMouse();
         DrawField(x, y, maxLen, backColor, textColor, text, pane);
         ShowMouse();
-    }
+        return ending == Ending::None ? LoopStep::kWaitOn : LoopStep::kDone;
+    };
+    RunModalLoop({.keys = LoopKeys::kCode}, blink, click, key);
 
     HideMouse();
     if (ending == Ending::Ok) {

@@ -2,6 +2,7 @@
 
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/numtext.h"
 #include "panekit/paint.h"
@@ -182,7 +183,7 @@ MenuCode RunList(uint8_t unfold, const PString& givenTitle, const PString& given
 
     int result = -1;
     bool moved = false;
-    while (result < 0) {
+    const auto retitle = [&] {
         if (moved) {
             HideMouse();
             SetLabelColors(book.titleTextColor, book.titleBarColor, book.pane);
@@ -190,35 +191,37 @@ MenuCode RunList(uint8_t unfold, const PString& givenTitle, const PString& given
             ShowMouse();
             moved = false;
         }
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            const int r = RightOf(book);
-            int row = -1;
-            if (LeftClickIn(r + 27, book.y + 4, r + 52, book.y + 24)) {
-                HideMouse();
-                DrawCloseBox(0, book);
-                dos::Delay(kCloseBoxPressMs);
-                result = kMenuEscaped;
-            } else if (LeftClickIn(r + 32, book.y + 28, r + 52, book.y + 46)) {
-                HideMouse();
-                DrawScrollBar(0, 1, 0, book.pane);
-                StepUp(cursor, book);
-                ShowMouse();
-                moved = true;
-            } else if (LeftClickIn(r + 32, book.y + 64, r + 52, book.y + 82)) {
-                HideMouse();
-                DrawScrollBar(0, 0, 1, book.pane);
-                StepDown(cursor, book);
-                ShowMouse();
-                moved = true;
-            } else if ((row = RowClicked(book)) >= 0) {
-                HideMouse();
-                ShowListRows(row, cursor.top, book);
-                result = cursor.top + row;
-            }
+        return LoopStep::kWaitOn;
+    };
+    const auto click = [&] {
+        const int r = RightOf(book);
+        int row = -1;
+        if (LeftClickIn(r + 27, book.y + 4, r + 52, book.y + 24)) {
+            HideMouse();
+            DrawCloseBox(0, book);
+            dos::Delay(kCloseBoxPressMs);
+            result = kMenuEscaped;
+        } else if (LeftClickIn(r + 32, book.y + 28, r + 52, book.y + 46)) {
+            HideMouse();
+            DrawScrollBar(0, 1, 0, book.pane);
+            StepUp(cursor, book);
+            ShowMouse();
+            moved = true;
+        } else if (LeftClickIn(r + 32, book.y + 64, r + 52, book.y + 82)) {
+            HideMouse();
+            DrawScrollBar(0, 0, 1, book.pane);
+            StepDown(cursor, book);
+            ShowMouse();
+            moved = true;
+        } else if ((row = RowClicked(book)) >= 0) {
+            HideMouse();
+            ShowListRows(row, cursor.top, book);
+            result = cursor.top + row;
         }
-        if (result >= 0 || !dos::KeyPressed()) continue;
-        book.lastKey = static_cast<uint8_t>(ReadKeyUpper());
+        return result >= 0 ? LoopStep::kDone : LoopStep::kWaitOn;
+    };
+    const auto key = [&](int k) {
+        book.lastKey = static_cast<uint8_t>(k);
         switch (book.lastKey) {
         case kKeyEnter:
             result = cursor.current;
@@ -243,7 +246,9 @@ MenuCode RunList(uint8_t unfold, const PString& givenTitle, const PString& given
         default:
             break;
         }
-    }
+        return result >= 0 ? LoopStep::kDone : LoopStep::kWaitOn;
+    };
+    RunModalLoop({}, retitle, click, key);
     HideMouse();
     book.chosenText = result == kMenuEscaped ? PString() : book.lines[result];
     if (book.closeFill != -1) FillPane(book.closeFill, book.pane);

@@ -5,9 +5,9 @@
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/paint.h"
-#include "panekit/platform/system.h"
 #include "panekit/screen.h"
 #include "panekit/text.h"
 
@@ -95,33 +95,31 @@ void ShowHelp(int x, int y) {
     SelectTab(page, x, y);
     ShowMouse();
 
-    bool closed = false;
-    while (!closed) {
-        int chosen = 0;
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (LeftClickIn(x + 12, y + 28, x + 102, y + 53)) closed = true;
-            chosen = TabClicked(x, y);
-        }
-        if (!closed && !chosen && dos::KeyPressed()) {
-            HideMouse();
-            const int key = ReadKeyUpper();
-            if (key == kKeyCtrlX || key == kKeyCtrlQ) ShutdownScreen();
-            if (key == kKeyEsc || key == kKeySpace || key == kKeyEnter ||
-                IsHotKey(kOkCaption, key, MainPane))
-                closed = true;
-            else
-                chosen = TabOfKey(key);
-            if (!closed) ShowMouse();
-        }
-        // A button held on the open tab would only draw the same page again.
+    // A button held on the open tab would only draw the same page again.
+    const auto open = [&](int chosen) {
         if (chosen && chosen != page) {
             page = chosen;
             HideMouse();
             SelectTab(page, x, y);
             ShowMouse();
         }
-    }
+    };
+    const auto click = [&] {
+        if (LeftClickIn(x + 12, y + 28, x + 102, y + 53)) return LoopStep::kDone;
+        const int chosen = TabClicked(x, y);
+        open(chosen);
+        return chosen ? LoopStep::kNextPass : LoopStep::kWaitOn;
+    };
+    const auto key = [&](int k) {
+        HideMouse();
+        if (k == kKeyCtrlX || k == kKeyCtrlQ) ShutdownScreen();
+        if (k == kKeyEsc || k == kKeySpace || k == kKeyEnter || IsHotKey(kOkCaption, k, MainPane))
+            return LoopStep::kDone;
+        ShowMouse();
+        open(TabOfKey(k));
+        return LoopStep::kWaitOn;
+    };
+    RunModalLoop({}, NoIdleWork, click, key);
     HideMouse();
     OkButton(x + 17, y + 28, 88, 0, 1, kOkCaption, MainPane);
 }

@@ -8,9 +8,9 @@
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/graphics.h"
-#include "panekit/platform/system.h"
 #include "panekit/text.h"
 
 namespace {
@@ -153,35 +153,36 @@ int ClickedButton(int x, int y, const BrowserKind& kind) {
 
 void RunBrowser(int x, int y, int frameColor, int closeFill, const BrowserKind& kind) {
     OpenBrowser(x, y, frameColor, kind);
-    for (;;) {
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (LeftClickIn(x + kind.okClickLeft, y + kClickTop, x + kind.okClickRight,
-                            y + kClickBottom)) {
-                HideMouse();
-                break;
-            }
-            const int clicked = ClickedButton(x, y, kind);
-            if (clicked >= 0) {
-                HideMouse();
-                DrawToolButton(x, y, 1, kind.buttons[clicked]);
-                ShowSheet(x, y, kind.buttons[clicked], kind);
-                ShowMouse();
-            }
+    const auto click = [&] {
+        if (LeftClickIn(x + kind.okClickLeft, y + kClickTop, x + kind.okClickRight,
+                        y + kClickBottom)) {
+            HideMouse();
+            return LoopStep::kDone;
         }
-        if (!dos::KeyPressed()) continue;
+        const int clicked = ClickedButton(x, y, kind);
+        if (clicked >= 0) {
+            HideMouse();
+            DrawToolButton(x, y, 1, kind.buttons[clicked]);
+            ShowSheet(x, y, kind.buttons[clicked], kind);
+            ShowMouse();
+        }
+        return LoopStep::kWaitOn;
+    };
+    const auto key = [&](int k) {
         HideMouse();
-        const int key = ReadKeyUpper();
-        if (key == kKeyEnter || key == kKeyEsc || IsHotKey(kOkCaption, key, BrowserPane)) break;
+        if (k == kKeyEnter || k == kKeyEsc || IsHotKey(kOkCaption, k, BrowserPane))
+            return LoopStep::kDone;
         const MenuCode choice = kind.figureMenu(x + kMenuDX, y + kMenuDY, kMenuCloseFill);
         // Esc in the menu brings back the first sheet.
         const int shown = choice < kind.buttons.size() ? choice : 0;
         ShowSheet(x, y, kind.buttons[shown], kind);
         // Ctrl+Q and Ctrl+X (and Alt+W, Alt+O, whose scan codes are the same) end after the menu.
-        if (key == kKeyCtrlQ || key == kKeyCtrlX) break;
+        if (k == kKeyCtrlQ || k == kKeyCtrlX) return LoopStep::kDone;
         ShowMouse();
         ConfineToToolbar(x, y);
-    }
+        return LoopStep::kWaitOn;
+    };
+    RunModalLoop({}, NoIdleWork, click, key);
     DrawOkButton(x, y, 1, kind);
     PlacePane(x, y, kWidth, kHeight, frameColor, BrowserPane);
     if (closeFill != -1) FillPane(closeFill, BrowserPane);

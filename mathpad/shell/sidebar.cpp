@@ -1,9 +1,9 @@
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/graphics.h"
-#include "panekit/platform/system.h"
 #include "panekit/screen.h"
 #include "panekit/text.h"
 #include "mathpad/shell/shell.h"
@@ -82,20 +82,29 @@ SidebarCode SidebarMenu(const PString (&captions)[8]) {
     SetClockPlacement(99, 44, 1, 0, DateTimeBox);
     DrawSidebar(captions);
     ShowMouse();
-    while (!dos::KeyPressed()) {
-        if (!MousePresent) continue;
-        ConfineMouse(1, 1, static_cast<int16_t>(bgi::getmaxx()),
-                     static_cast<int16_t>(bgi::getmaxy()));
-        PollMouse(CursorX, CursorY, MouseX, MouseY);
+    int clicked = -1;
+    int key = 0;
+    const auto confine = [] {
+        if (MousePresent)
+            ConfineMouse(1, 1, static_cast<int16_t>(bgi::getmaxx()),
+                         static_cast<int16_t>(bgi::getmaxy()));
+        return LoopStep::kWaitOn;
+    };
+    const auto click = [&] {
         const int item = MouseButtons == 1 ? SidebarItemAt(MouseX, MouseY) : -1;
-        if (item >= 0) {
-            SidebarButton(7, 6 + 29 * item, 1, captions[item]);
-            HideMouse();
-            return kItems[item].code;
-        }
-    }
-    HideMouse();
-    int key = ReadKeyUpper();
+        if (item < 0) return LoopStep::kWaitOn;
+        SidebarButton(7, 6 + 29 * item, 1, captions[item]);
+        HideMouse();
+        clicked = item;
+        return LoopStep::kDone;
+    };
+    const auto read = [&](int k) {
+        HideMouse();
+        key = k;
+        return LoopStep::kDone;
+    };
+    RunModalLoop({.order = LoopOrder::kKeyFirst}, confine, click, read);
+    if (clicked >= 0) return kItems[clicked].code;
     SidebarCode code = kSidebarNoItem;
     for (int i = 0; i < 8; ++i)
         if (IsHotKey(captions[i], key, MainPane)) code = kItems[i].code;

@@ -6,9 +6,9 @@
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/paint.h"
-#include "panekit/platform/system.h"
 #include "panekit/text.h"
 
 namespace {
@@ -61,6 +61,21 @@ int ChosenFunction(int key, Pane& pane) {
 enum class TableStep { None, Close, Back, Forward };
 
 // ReadKeyUpper gives the cursor keys as bare scan codes, so K, H, M and P scroll too.
+TableStep ClickedStep(int x, int y) {
+    if (ClickedIn(x, y, kOkRect)) return TableStep::Close;
+    if (ClickedIn(x, y, kBackRect)) return TableStep::Back;
+    if (ClickedIn(x, y, kForwardRect)) return TableStep::Forward;
+    return TableStep::None;
+}
+
+// The last of the function choices under the click (1 sine .. 4 cotangent), or 0.
+int ClickedFunction(int x, int y) {
+    int function = 0;
+    for (int i = 0; i < 4; ++i)
+        if (ClickedIn(x, y, kChoiceRects[i])) function = i + 1;
+    return function;
+}
+
 TableStep StepOfKey(int key, Pane& pane) {
     if (IsHotKey(kOkCaption, key, pane) || key == kKeyEsc || key == kKeyCtrlA)
         return TableStep::Close;
@@ -138,36 +153,11 @@ void RunTrigTable(int x, int y, int frameColor, int closeColor, const PString& t
     TableOkButton(x, y, 0, pane);
     DrawTrigRows(kSine, first, record);
 
-    for (;;) {
-        ShowMouse();
-        TableStep step = TableStep::None;
-        int function = 0;
-        while (step == TableStep::None && function == 0) {
-            if (MousePresent) {
-                PollMouse(CursorX, CursorY, MouseX, MouseY);
-                if (ClickedIn(x, y, kOkRect)) {
-                    step = TableStep::Close;
-                } else if (ClickedIn(x, y, kBackRect)) {
-                    step = TableStep::Back;
-                } else if (ClickedIn(x, y, kForwardRect)) {
-                    step = TableStep::Forward;
-                } else {
-                    for (int i = 0; i < 4; ++i)
-                        if (ClickedIn(x, y, kChoiceRects[i])) function = i + 1;
-                }
-                // A click's button pictures flash with the cursor still up.
-                if (step == TableStep::Close) TableOkButton(x, y, 1, pane);
-                if (step == TableStep::Back) BackButton(x, y, 1, pane);
-                if (step == TableStep::Forward) ForwardButton(x, y, 1, pane);
-                if (step != TableStep::None || function != 0) break;
-            }
-            if (!dos::KeyPressed()) continue;
-            const int key = ReadKeyUpper();
-            step = StepOfKey(key, pane);
-            function = ChosenFunction(key, pane);
-        }
+    // Every step is taken with the cursor hidden; a click's button flashes with it still up.
+    const auto take = [&](TableStep step, int function) {
+        if (step == TableStep::None && function == 0) return LoopStep::kWaitOn;
         HideMouse();
-        if (step == TableStep::Close) break;
+        if (step == TableStep::Close) return LoopStep::kDone;
         if (step == TableStep::Back && first > 0) --first;
         if (step == TableStep::Forward && first < kLastFirstAngle) ++first;
         if (function != 0) {
@@ -175,7 +165,19 @@ void RunTrigTable(int x, int y, int frameColor, int closeColor, const PString& t
             drawChoice();
         }
         DrawTrigRows(record.selectedFunction, first, record);
-    }
+        ShowMouse();
+        return LoopStep::kNextPass;
+    };
+    const auto click = [&] {
+        const TableStep step = ClickedStep(x, y);
+        if (step == TableStep::Close) TableOkButton(x, y, 1, pane);
+        if (step == TableStep::Back) BackButton(x, y, 1, pane);
+        if (step == TableStep::Forward) ForwardButton(x, y, 1, pane);
+        return take(step, step == TableStep::None ? ClickedFunction(x, y) : 0);
+    };
+    const auto key = [&](int k) { return take(StepOfKey(k, pane), ChosenFunction(k, pane)); };
+    ShowMouse();
+    RunModalLoop({}, NoIdleWork, click, key);
     if (closeColor != -1) FillPane(closeColor, pane);
 }
 
