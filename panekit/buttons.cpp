@@ -1,6 +1,7 @@
 // Buttons with icons, the OK and OK/No waits, radio buttons and the blinking caret.
 #include "panekit/buttons.h"
 
+#include "panekit/click_box.h"
 #include "panekit/keys.h"
 #include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
@@ -18,14 +19,8 @@ constexpr int kButtonHeight = 24;
 constexpr int kFlashMs = 44;
 constexpr int kCaretHeight = 11;
 
-// Icon buttons are as wide as the caption plus room for the icon and the edges.
-int IconButtonWidth(int caption_length) {
-    return 8 * caption_length + 36;
-}
-
-// The waits accept a left click from 5 pixels left of the face to 24 pixels below its top.
 bool LeftClickOn(int x, int y, int w) {
-    return LeftClickIn(x - 5, y, x + w - 4, y + kButtonHeight);
+    return ClickedInBox(x, y, WaitButtonBox(w));
 }
 
 // The radio buttons draw their captions without a window of their own.
@@ -265,4 +260,9 @@ void BlinkCaret(int x, int y, int offColor, int onColor, int dx, Pane& pane) {
         DrawCaret(onColor, x, y, kCaretHeight, dx, pane);
     else if (time.At(10) == '4')
         DrawCaret(offColor, x, y, kCaretHeight, dx, pane);
+}
+
+// Icon buttons are as wide as the caption plus room for the icon and the edges.
+int IconButtonWidth(int caption_length) {
+    return 8 * caption_length + 36;
 }

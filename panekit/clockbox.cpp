@@ -2,6 +2,7 @@
 #include "panekit/clockbox.h"
 
 #include "panekit/buttons.h"
+#include "panekit/click_box.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
 #include "panekit/modal_loop.h"
@@ -82,7 +83,7 @@ void DrawGroupBox(int x, int y, const PString& label, Pane& pane) {
 }
 
 bool ClickOnButton(int x, int y) {
-    return LeftClickIn(x + 206, y + 179, x + 274, y + 203);
+    return ClickedInBox(x, y, kDateTimeButtonBox);
 }
 
 } // namespace

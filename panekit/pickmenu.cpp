@@ -1,6 +1,7 @@
 // The pick menu: a raised window of up to 29 one-line entries with hot letters and a bar.
 #include "panekit/pickmenu.h"
 
+#include "panekit/click_box.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
 #include "panekit/modal_loop.h"
@@ -152,11 +153,16 @@ void SetMenuCloseFill(int color, MenuBox& menu) {
     menu.closeFill = static_cast<int16_t>(color);
 }
 
+ClickBox MenuRowBox(int row, const MenuBox& menu) {
+    if (row < 0) row = 0;
+    if (row > kMenuItemCount - 1) row = kMenuItemCount - 1;
+    return {menu.itemX + 2, menu.itemY + kRowWindows[row].top, menu.itemX + 8 * menu.itemWidth + 31,
+            menu.itemY + kRowWindows[row].bottom};
+}
+
 int MenuRowAt(int mouseX, int mouseY, const MenuBox& menu) {
-    if (mouseX < menu.itemX + 2 || mouseX > menu.itemX + 8 * menu.itemWidth + 31) return -1;
-    const int offset = mouseY - menu.itemY;
     for (int row = 0; row < kMenuItemCount; ++row) {
-        if (offset < kRowWindows[row].top || offset > kRowWindows[row].bottom) continue;
+        if (!BoxHolds(MenuRowBox(row, menu), mouseX, mouseY)) continue;
         // Rows 0 and 1 always answer, since every menu has at least two entries.
         return row <= 1 || menu.lastIndex >= row ? row : -1;
     }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "panekit/click_box.h"
 #include "panekit/pane.h"
 #include "panekit/pstring.h"
 
@@ -40,5 +41,7 @@ void SetMenuCloseFill(int color, MenuBox& menu);
 MenuCode PickMenu(int withClock, int style, int x, int y, int widthChars, int height,
                   int frameColor, const PString& title, MenuBox& menu);
 
+// The click window of row 0..28 (both ends included), whether or not the menu has that row.
+ClickBox MenuRowBox(int row, const MenuBox& menu);
 // The row a left click at (mouseX, mouseY) picks, or -1 outside the rows and in the gaps.
 int MenuRowAt(int mouseX, int mouseY, const MenuBox& menu);

@@ -2,6 +2,7 @@
 #include "panekit/smallboxes.h"
 
 #include "panekit/buttons.h"
+#include "panekit/click_box.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/keys.h"
@@ -134,8 +135,7 @@ void ShowAboutBox(int x, int y, int frameColor, int closeColor, const PString& t
         return LoopStep::kWaitOn;
     };
     const auto click = [&] {
-        return LeftClickIn(x + 105, y + 139, x + 166, y + 163) ? LoopStep::kDone
-                                                                : LoopStep::kWaitOn;
+        return ClickedInBox(x, y, kAboutButtonBox) ? LoopStep::kDone : LoopStep::kWaitOn;
     };
     const auto key = [&](int k) {
         if (k == kKeyCtrlQ) ShutdownScreen();

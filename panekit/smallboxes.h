@@ -1,12 +1,16 @@
 // The kit's small standard boxes: about, farewell, warning and information, and the bullet.
 #pragma once
 
+#include "panekit/click_box.h"
 #include "panekit/pane.h"
 #include "panekit/pstring.h"
 
 // The about box with its animated emblem, until a click on its button, the button's hot
 // letter, Enter, Space or Esc. Ctrl+Q there ends the program. Empty title, heading, lineB and
 // versionPart take the kit's own texts. closeColor -1 leaves the box drawn.
+// The about box's button, from the box's corner.
+constexpr ClickBox kAboutButtonBox = {105, 139, 166, 163};
+
 void ShowAboutBox(int x, int y, int frameColor, int closeColor, const PString& title,
                   const PString& heading, const PString& lineB, const PString& versionPart,
                   const PString& lineC, const PString& lineD, Pane& pane);

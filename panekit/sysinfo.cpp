@@ -2,6 +2,7 @@
 #include "panekit/sysinfo.h"
 
 #include "panekit/buttons.h"
+#include "panekit/click_box.h"
 #include "panekit/frames.h"
 #include "panekit/gauge.h"
 #include "panekit/helpers.h"
@@ -147,7 +148,7 @@ void DrawOtherTexts(int x, int y, Pane& pane) {
 }
 
 bool ClickOnButton(int x, int y) {
-    return LeftClickIn(x + 351, y + 39, x + 418, y + 64);
+    return ClickedInBox(x, y, kSystemInfoButtonBox);
 }
 
 // Drive 1..26 of a letter key in either case, 0 for any other key.

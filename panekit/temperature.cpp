@@ -2,6 +2,7 @@
 #include "panekit/temperature.h"
 
 #include "panekit/buttons.h"
+#include "panekit/click_box.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/keys.h"
@@ -161,7 +162,7 @@ void RunTemperatureDialog(int x, int y, int frameColor, int closeColor, const PS
     DrawReadings(x, y, readings, record.overflowText, pane);
     ShowMouse();
     const auto click = [&] {
-        if (!LeftClickIn(x + 128, y + 155, x + 218, y + 180)) return LoopStep::kWaitOn;
+        if (!ClickedInBox(x, y, kTemperatureButtonBox)) return LoopStep::kWaitOn;
         CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 1, button, pane);
         HideMouse();
         return LoopStep::kDone;

@@ -228,17 +228,17 @@ void RunTopicViewer(uint8_t withPicture, int x, int y, const PString& title, con
     ShowMouse();
 
     const auto click = [&] {
-        if (LeftClickIn(x + 12, y + 40, x + 102, y + 65)) return LoopStep::kDone;
-        if (withPicture && LeftClickIn(x + 105, y + 40, x + 193, y + 65))
+        if (ClickedInBox(x, y, kTopicOkBox)) return LoopStep::kDone;
+        if (withPicture && ClickedInBox(x, y, kTopicPictureBox))
             ShowPicture(x, y, title, key, scroll, book);
         if (HasScrollBar(book)) {
-            if (LeftClickIn(x + 456, y + 67, x + 478, y + 85)) {
+            if (ClickedInBox(x, y, kTopicScrollUpBox)) {
                 HideMouse();
                 StepUp(scroll, book);
                 DrawScrollBar(scroll.thumb, 1, 0, book.pane);
                 DrawTopicLines(x, y, book);
                 ShowMouse();
-            } else if (LeftClickIn(x + 456, y + 213, x + 478, y + 231)) {
+            } else if (ClickedInBox(x, y, kTopicScrollDownBox)) {
                 HideMouse();
                 StepDown(scroll, book);
                 DrawTopicLines(x, y, book);

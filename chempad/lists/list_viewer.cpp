@@ -101,15 +101,25 @@ void StepUp(ListCursor& cursor, LineBook& book) {
 // The row under a click, or -1. The rows answer at a pitch of 18 pixels although they are
 // drawn at 17, so the third row's area reaches a little below its bar.
 int RowClicked(LineBook& book) {
-    constexpr int kClickTops[kRowCount] = {29, 47, 65};
-    for (int row = 0; row < kRowCount; ++row) {
-        const int top = book.y + kClickTops[row];
-        if (LeftClickIn(book.x + 9, top, RightOf(book) + 25, top + 16)) return row;
-    }
+    const ListClickBoxes boxes = ListBoxes(book);
+    for (int row = 0; row < kRowCount; ++row)
+        if (ClickedInBox(0, 0, boxes.rows[row])) return row;
     return -1;
 }
 
 } // namespace
+
+ListClickBoxes ListBoxes(const LineBook& book) {
+    const int r = RightOf(book), y = book.y;
+    ListClickBoxes boxes = {{r + 27, y + 4, r + 52, y + 24},
+                            {r + 32, y + 28, r + 52, y + 46},
+                            {r + 32, y + 64, r + 52, y + 82},
+                            {}};
+    constexpr int kClickTops[kRowCount] = {29, 47, 65};
+    for (int row = 0; row < kRowCount; ++row)
+        boxes.rows[row] = {book.x + 9, y + kClickTops[row], r + 25, y + kClickTops[row] + 16};
+    return boxes;
+}
 
 void SetListItem(int index, const PString& text, LineBook& book) {
     if (index > kBookLines - 1) index = kBookLines - 1;
@@ -194,20 +204,20 @@ MenuCode RunList(uint8_t unfold, const PString& givenTitle, const PString& given
         return LoopStep::kWaitOn;
     };
     const auto click = [&] {
-        const int r = RightOf(book);
+        const ListClickBoxes boxes = ListBoxes(book);
         int row = -1;
-        if (LeftClickIn(r + 27, book.y + 4, r + 52, book.y + 24)) {
+        if (ClickedInBox(0, 0, boxes.close)) {
             HideMouse();
             DrawCloseBox(0, book);
             dos::Delay(kCloseBoxPressMs);
             result = kMenuEscaped;
-        } else if (LeftClickIn(r + 32, book.y + 28, r + 52, book.y + 46)) {
+        } else if (ClickedInBox(0, 0, boxes.up)) {
             HideMouse();
             DrawScrollBar(0, 1, 0, book.pane);
             StepUp(cursor, book);
             ShowMouse();
             moved = true;
-        } else if (LeftClickIn(r + 32, book.y + 64, r + 52, book.y + 82)) {
+        } else if (ClickedInBox(0, 0, boxes.down)) {
             HideMouse();
             DrawScrollBar(0, 0, 1, book.pane);
             StepDown(cursor, book);

@@ -47,10 +47,8 @@ void SelectTab(int page, int x, int y) {
 
 // The tab under a click on the tab row, or 0; each tab answers up to its right edge.
 int TabClicked(int x, int y) {
-    for (int t = 0; t < kTabCount; ++t) {
-        const int left = x + kTabs[t].dx;
-        if (LeftClickIn(left, y + 59, left + 8 * kTabs[t].widthChars, y + 79)) return t + 1;
-    }
+    for (int t = 0; t < kTabCount; ++t)
+        if (ClickedInBox(x, y, HelpTabBox(t))) return t + 1;
     return 0;
 }
 
@@ -61,6 +59,11 @@ int TabOfKey(int key) {
 }
 
 } // namespace
+
+ClickBox HelpTabBox(int tab) {
+    const HelpTab& t = kTabs[tab < 0 ? 0 : tab >= kTabCount ? kTabCount - 1 : tab];
+    return {t.dx, 59, t.dx + 8 * t.widthChars, 79};
+}
 
 void DrawHelpTab(uint8_t active, int x, int y, int width) {
     const int w = width * 8;
@@ -105,7 +108,7 @@ void ShowHelp(int x, int y) {
         }
     };
     const auto click = [&] {
-        if (LeftClickIn(x + 12, y + 28, x + 102, y + 53)) return LoopStep::kDone;
+        if (ClickedInBox(x, y, kHelpOkBox)) return LoopStep::kDone;
         const int chosen = TabClicked(x, y);
         open(chosen);
         return chosen ? LoopStep::kNextPass : LoopStep::kWaitOn;

@@ -97,7 +97,7 @@ void ShowInformation(int x, int y) {
         return LoopStep::kWaitOn;
     };
     const auto click = [&] {
-        return LeftClickIn(x + 293, y + 44, x + 362, y + 69) ? LoopStep::kDone : LoopStep::kWaitOn;
+        return ClickedInBox(x, y, kInformationOkBox) ? LoopStep::kDone : LoopStep::kWaitOn;
     };
     const auto key = [&](int k) {
         if (k == kKeyCtrlX || k == kKeyCtrlQ) {

@@ -1,4 +1,5 @@
 #include "panekit/buttons.h"
+#include "panekit/click_box.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
 #include "panekit/modal_loop.h"
@@ -11,20 +12,11 @@
 
 namespace {
 
-struct SidebarItem {
-    int right; // last x that takes a click
-    int top, bottom;
-    SidebarCode code;
+// The codes of the buttons, top to bottom.
+constexpr SidebarCode kItemCodes[8] = {
+    kSidebarAbout,    kSidebarConstants, kSidebarTrigonometry, kSidebarGeometry,
+    kSidebarSinTable, kSidebarFormulas,  kSidebarExercises,    kSidebarLeave,
 };
-
-// The lower three buttons take clicks a little beyond their right edge.
-constexpr SidebarItem kItems[8] = {
-    {152, 6, 33, kSidebarAbout},         {152, 35, 62, kSidebarConstants},
-    {152, 64, 91, kSidebarTrigonometry}, {152, 93, 120, kSidebarGeometry},
-    {152, 122, 149, kSidebarSinTable},   {169, 151, 178, kSidebarFormulas},
-    {169, 180, 207, kSidebarExercises},  {169, 209, 236, kSidebarLeave},
-};
-constexpr int kItemLeft = 7;
 
 // The keys come from ReadKeyUpper, so Tab counts as Ctrl+I.
 SidebarCode ControlKeyCode(int key, SidebarCode code) {
@@ -54,8 +46,7 @@ SidebarCode ControlKeyCode(int key, SidebarCode code) {
 
 int SidebarItemAt(int x, int y) {
     for (int i = 0; i < 8; ++i)
-        if (x >= kItemLeft && x <= kItems[i].right && y >= kItems[i].top && y <= kItems[i].bottom)
-            return i;
+        if (BoxHolds(kSidebarItemBoxes[i], x, y)) return i;
     return -1;
 }
 
@@ -104,9 +95,9 @@ SidebarCode SidebarMenu(const PString (&captions)[8]) {
         return LoopStep::kDone;
     };
     RunModalLoop({.order = LoopOrder::kKeyFirst}, confine, click, read);
-    if (clicked >= 0) return kItems[clicked].code;
+    if (clicked >= 0) return kItemCodes[clicked];
     SidebarCode code = kSidebarNoItem;
     for (int i = 0; i < 8; ++i)
-        if (IsHotKey(captions[i], key, MainPane)) code = kItems[i].code;
+        if (IsHotKey(captions[i], key, MainPane)) code = kItemCodes[i];
     return ControlKeyCode(key, code);
 }

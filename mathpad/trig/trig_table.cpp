@@ -4,6 +4,7 @@
 #include "mathpad/trig/trig_finder.h"
 #include "mathpad/trig/trig_values.h"
 #include "panekit/buttons.h"
+#include "panekit/click_box.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
 #include "panekit/modal_loop.h"
@@ -24,20 +25,6 @@ const PString kOkCaption("&OK");
 const PString kChoiceCaptions[4] = {PString("&Sin"), PString("&Cos"), PString("&Tan"),
                                     PString("Ct&g")};
 
-struct Rect {
-    int left, top, right, bottom;
-};
-
-// Offsets from the window corner.
-constexpr Rect kOkRect = {239, 127, 307, 152};
-constexpr Rect kBackRect = {206, 99, 274, 124};
-constexpr Rect kForwardRect = {274, 99, 342, 124};
-constexpr Rect kChoiceRects[4] = {
-    {212, 34, 253, 52}, {269, 34, 310, 52}, {212, 67, 253, 84}, {269, 67, 310, 84}};
-
-bool ClickedIn(int x, int y, const Rect& r) {
-    return LeftClickIn(x + r.left, y + r.top, x + r.right, y + r.bottom) != 0;
-}
 
 void BackButton(int x, int y, int pressed, Pane& pane) {
     LetterButton(x + 211, y + 99, 66, 1, 0, pressed, PString("<"), kBackCaption, pane);
@@ -62,9 +49,9 @@ enum class TableStep { None, Close, Back, Forward };
 
 // ReadKeyUpper gives the cursor keys as bare scan codes, so K, H, M and P scroll too.
 TableStep ClickedStep(int x, int y) {
-    if (ClickedIn(x, y, kOkRect)) return TableStep::Close;
-    if (ClickedIn(x, y, kBackRect)) return TableStep::Back;
-    if (ClickedIn(x, y, kForwardRect)) return TableStep::Forward;
+    if (ClickedInBox(x, y, kTrigTableOkBox)) return TableStep::Close;
+    if (ClickedInBox(x, y, kTrigTableBackBox)) return TableStep::Back;
+    if (ClickedInBox(x, y, kTrigTableForwardBox)) return TableStep::Forward;
     return TableStep::None;
 }
 
@@ -72,7 +59,7 @@ TableStep ClickedStep(int x, int y) {
 int ClickedFunction(int x, int y) {
     int function = 0;
     for (int i = 0; i < 4; ++i)
-        if (ClickedIn(x, y, kChoiceRects[i])) function = i + 1;
+        if (ClickedInBox(x, y, kTrigTableChoiceBoxes[i])) function = i + 1;
     return function;
 }
 

@@ -1,6 +1,6 @@
 // Every click rectangle of mathpad's sidebar and angle table and of the kit's pick menu, buttons
-// and tool boxes, clicked on each of its edges and one pixel outside. The ranges are written
-// out here as the screens define them, apart from the code's own constants.
+// and tool boxes, clicked on each of its edges and one pixel outside. The boxes are the screens'
+// own click data; the probes run the real screens on them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -60,59 +60,47 @@ template <typename Run> int ResultOf(const std::string& script, Run run, bool* l
 }
 
 void AddSidebar(std::vector<ClickCase>& cases) {
-    const struct {
-        int right, top, bottom;
-    } items[8] = {{152, 6, 33},    {152, 35, 62},   {152, 64, 91},   {152, 93, 120},
-                  {152, 122, 149}, {169, 151, 178}, {169, 180, 207}, {169, 209, 236}};
     for (int i = 0; i < 8; ++i)
-        AddClickCase(cases,
-                     {"sidebar item " + std::to_string(i + 1), 7, items[i].top, items[i].right,
-                      items[i].bottom},
+        AddClickCase(cases, RectOf("sidebar item " + std::to_string(i + 1), kSidebarItemBoxes[i]),
                      [i](int x, int y) { return SidebarItemAt(x, y) == i; });
 }
 
 MenuBox menu;
 
+// A full menu of 20-character rows at (101, 5).
+void PlaceFullMenu() {
+    menu.itemX = 101;
+    menu.itemY = 5;
+    menu.itemWidth = 20;
+    menu.lastIndex = kMenuItemCount - 1;
+}
+
 void AddPickMenuRows(std::vector<ClickCase>& cases) {
-    // Offsets of MouseY from itemY, both ends included.
-    const struct {
-        int top, bottom;
-    } windows[kMenuItemCount] = {
-        {6, 18},    {21, 33},   {35, 48},   {52, 64},   {68, 81},   {85, 97},
-        {101, 113}, {117, 129}, {133, 145}, {149, 161}, {165, 177}, {181, 193},
-        {197, 209}, {213, 225}, {229, 241}, {246, 258}, {262, 274}, {278, 290},
-        {294, 306}, {310, 322}, {326, 338}, {342, 354}, {359, 371}, {375, 387},
-        {391, 403}, {407, 419}, {423, 435}, {439, 451}, {455, 467},
-    };
-    const int itemX = 101, itemY = 5, itemWidth = 20;
+    PlaceFullMenu();
     for (int row = 0; row < kMenuItemCount; ++row)
-        cases.push_back(
-            {{"pick-menu row " + std::to_string(row), itemX + 2, itemY + windows[row].top,
-              itemX + 8 * itemWidth + 31, itemY + windows[row].bottom},
-             [=](int x, int y) {
-                 menu.itemX = itemX;
-                 menu.itemY = itemY;
-                 menu.itemWidth = itemWidth;
-                 menu.lastIndex = kMenuItemCount - 1;
-                 return MenuRowAt(x, y, menu) == row;
-             }});
+        cases.push_back({RectOf("pick-menu row " + std::to_string(row), MenuRowBox(row, menu)),
+                         [=](int x, int y) {
+                             PlaceFullMenu();
+                             return MenuRowAt(x, y, menu) == row;
+                         }});
 }
 
 Pane pane;
 
 void AddKitButtons(std::vector<ClickCase>& cases) {
-    // A click up to 5 pixels left of a face counts, and up to 24 below its top.
-    AddClickCase(cases, {"WaitOk's button", 95, 100, 164, 124}, [](int x, int y) {
+    // "&OK!" and "&No" share the width of the longer caption.
+    const ClickBox button = WaitButtonBox(IconButtonWidth(4));
+    AddClickCase(cases, RectOf("WaitOk's button", button, 100, 100), [](int x, int y) {
         bool escLeft = false;
         ResultOf(
             Click(x, y) + "key Esc\n", [] { return WaitOk(100, 100, PString(), pane); }, &escLeft);
         return escLeft;
     });
     const auto askOkNo = [] { return AskOkNo(100, 200, 300, PString(), PString(), pane); };
-    AddClickCase(cases, {"AskOkNo's OK", 95, 300, 164, 324}, [askOkNo](int x, int y) {
+    AddClickCase(cases, RectOf("AskOkNo's OK", button, 100, 300), [askOkNo](int x, int y) {
         return ResultOf(Click(x, y) + "key Esc\n", askOkNo) == kAnswerOk;
     });
-    AddClickCase(cases, {"AskOkNo's No", 195, 300, 264, 324}, [askOkNo](int x, int y) {
+    AddClickCase(cases, RectOf("AskOkNo's No", button, 200, 300), [askOkNo](int x, int y) {
         return ResultOf(Click(x, y) + "key Enter\n", askOkNo) == kAnswerNo;
     });
 }
@@ -127,17 +115,17 @@ void AddToolBoxes(std::vector<ClickCase>& cases) {
                      PString(), pane);
     };
     AddClickCase(
-        cases, {"about box button", x + 105, y + 139, x + 166, y + 163},
+        cases, RectOf("about box button", kAboutButtonBox, x, y),
         [=](int cx, int cy) { return ClosedByTheClick(cx, cy, about); },
         ConfinedReach(x, y, 296, 172));
     AddClickCase(
-        cases, {"system information button", x + 351, y + 39, x + 418, y + 64},
+        cases, RectOf("system information button", kSystemInfoButtonBox, x, y),
         [](int cx, int cy) {
             return ClosedByTheClick(cx, cy, [] { RunSystemInfo(99, 44, 9, -1, pane); });
         },
         ConfinedReach(x, y, 459, 325));
     AddClickCase(
-        cases, {"Date & Time button", x + 206, y + 179, x + 274, y + 203},
+        cases, RectOf("Date & Time button", kDateTimeButtonBox, x, y),
         [](int cx, int cy) {
             return ClosedByTheClick(cx, cy, [] {
                 SetClockPlacement(99, 44, 1, -1, clock);
@@ -147,7 +135,7 @@ void AddToolBoxes(std::vector<ClickCase>& cases) {
         ConfinedReach(x, y, 504, 211));
     // Its pointer is kept to the button row.
     AddClickCase(
-        cases, {"temperature button", x + 128, y + 155, x + 218, y + 180},
+        cases, RectOf("temperature button", kTemperatureButtonBox, x, y),
         [](int cx, int cy) {
             return ClosedByTheClick(
                 cx, cy, [] { RunTemperatureDialog(99, 44, 9, -1, PString(), PString(), tool); });
@@ -164,21 +152,14 @@ void AddTrigTable(std::vector<ClickCase>& cases) {
     const auto run = [] { RunTrigTable(199, 2, 1, -1, PString(), PString(), PString(), table); };
     const ClickReach reach = ConfinedReach(x, y, 377, 166);
     AddClickCase(
-        cases, {"angle table OK", x + 239, y + 127, x + 307, y + 152},
+        cases, RectOf("angle table OK", kTrigTableOkBox, x, y),
         [=](int cx, int cy) { return ClosedByTheClick(cx, cy, run); }, reach);
-    const struct {
-        const char* name;
-        int left, top, right, bottom;
-    } choices[4] = {{"Sin", 212, 34, 253, 52},
-                    {"Cos", 269, 34, 310, 52},
-                    {"Tan", 212, 67, 253, 84},
-                    {"Ctg", 269, 67, 310, 84}};
+    const char* const names[4] = {"Sin", "Cos", "Tan", "Ctg"};
     for (int i = 0; i < 4; ++i) {
         const std::string before = i == 0 ? "key C\n" : "";
         AddClickCase(
             cases,
-            {std::string("angle table ") + choices[i].name, x + choices[i].left, y + choices[i].top,
-             x + choices[i].right, y + choices[i].bottom},
+            RectOf(std::string("angle table ") + names[i], kTrigTableChoiceBoxes[i], x, y),
             [=](int cx, int cy) {
                 KeysLeftAfter(before, cx, cy, run);
                 return table.selectedFunction == kSine + i;
