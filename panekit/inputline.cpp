@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kFieldHeight = 12;
 constexpr int kCaretHeight = 11;
-constexpr int kButtonHeight = 24;
 constexpr int kHelpRingColor = 4;
 
 enum class Ending { None, Ok, OkByTab, Cancel, Help, Stop };
@@ -67,9 +66,8 @@ void DrawField(int x, int y, int maxLen, int backColor, int textColor, const PSt
     DrawCaret(textColor, x + 2, y, kCaretHeight, 8 * shown.length, pane);
 }
 
-// The click window starts 4 pixels left of the button and ends 4 pixels short of its right.
 bool ClickOn(int bx, int bw, int buttonsY) {
-    return LeftClickIn(bx - 4, buttonsY, bx + bw - 4, buttonsY + kButtonHeight);
+    return ClickedInBox(bx, buttonsY, InputButtonBox(bw));
 }
 
 // One run of the dialog: where it stands, its captions and buttons, and the text so far.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "panekit/click_box.h"
 #include "panekit/pane.h"
 #include "panekit/pstring.h"
 
@@ -97,6 +98,12 @@ struct InputLineRules {
 };
 
 void SetInputLineRules(const InputLineRules& rules);
+
+// Where the dialog takes a click on a button w pixels wide drawn at its corner: from 4 pixels
+// left of the button to 4 pixels short of its right, 24 pixels down from its top.
+constexpr ClickBox InputButtonBox(int w) {
+    return {-4, 0, w - 4, 24};
+}
 
 // Whether typing the byte in a field of that mode adds it (under the rules handed over).
 bool InputModeTakes(int mode, uint8_t byte);

@@ -1,5 +1,5 @@
-// Every click rectangle of mathpad's sidebar and angle table and of the kit's pick menu, buttons
-// and tool boxes, clicked on each of its edges and one pixel outside. The boxes are the screens'
+// Every click rectangle of mathpad's sidebar and angle table and of the kit's pick menu, buttons,
+// input dialog and tool boxes, clicked on each of its edges and one pixel outside. The boxes are the screens'
 // own click data; the probes run the real screens on them.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "mathpad/trig/trig_table.h"
 #include "panekit/buttons.h"
 #include "panekit/clockbox.h"
+#include "panekit/inputline.h"
 #include "panekit/pane.h"
 #include "panekit/pickmenu.h"
 #include "panekit/platform/internal/script.h"
@@ -105,6 +106,27 @@ void AddKitButtons(std::vector<ClickCase>& cases) {
     });
 }
 
+InputPane input;
+
+// 1 when the dialog ended by OK, 2 by cancel.
+int DialogEnding() {
+    PString out;
+    InputDialog(out, 100, 100, 100, 200, 140, {.cancelCaption = PString("&Anuluj")}, input);
+    return input.okPressed == 1 ? 1 : input.cancelPressed == 1 ? 2 : 0;
+}
+
+// A click beside a button leaves the dialog to the spare key, which ends it the other way.
+void AddInputDialog(std::vector<ClickCase>& cases) {
+    // "&Anuluj" widens both buttons to 88 pixels.
+    const ClickBox button = InputButtonBox(88);
+    AddClickCase(cases, RectOf("input dialog OK", button, 100, 140), [](int x, int y) {
+        return ResultOf(Click(x, y) + "key Esc\n", DialogEnding) == 1;
+    });
+    AddClickCase(cases, RectOf("input dialog cancel", button, 200, 140), [](int x, int y) {
+        return ResultOf(Click(x, y) + "key Enter\n", DialogEnding) == 2;
+    });
+}
+
 ClockRecord clock;
 ToolRecord tool;
 
@@ -175,6 +197,7 @@ TEST_F(ClickEdges, EveryRectangleOfMathpadAndTheKitAnswersOnItsEdgesAndNotBeyond
     AddSidebar(cases);
     AddPickMenuRows(cases);
     AddKitButtons(cases);
+    AddInputDialog(cases);
     AddToolBoxes(cases);
     AddTrigTable(cases);
     for (const ClickCase& c : cases)
