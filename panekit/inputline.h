@@ -50,11 +50,11 @@ struct CapitalPair {
 // the keys that type its letters, and how such a line ends.
 struct InputLanguage {
     // Looked at before the mode's class, after the dialog's own ending keys.
-    std::span<const TypedKey> keys;
+    std::span<const TypedKey> keys{};
     // Bytes kept as they arrive beyond the mode's class (letters typed on a national keyboard).
-    std::span<const uint8_t> keptBytes;
+    std::span<const uint8_t> keptBytes{};
     // Applied after a-z when the text is upper-cased.
-    std::span<const CapitalPair> capitals;
+    std::span<const CapitalPair> capitals{};
     // Control codes 1-31 that no ending or Backspace claims are stored as typed.
     bool controlCodesKept = false;
     // Ctrl+Q cancels (with the cancel button's flash) instead of stopping the line.
