@@ -168,61 +168,78 @@ int WaitOk(int x, int y, const PString& caption, Pane& pane) {
     return 1;
 }
 
+namespace {
+
+// The two buttons of AskOkNo and the focus between them.
+struct OkNoPair {
+    int okX, noX, y, w;
+    PString ok, no;
+    Pane& pane;
+    int focus = kAnswerOk;
+};
+
+void DrawOk(const OkNoPair& p, int focused, int pressed) {
+    OkButton(p.okX, p.y, p.w, focused, pressed, p.ok, p.pane);
+}
+
+void DrawNo(const OkNoPair& p, int focused, int pressed) {
+    NoButton(p.noX, p.y, p.w, focused, pressed, p.no, p.pane);
+}
+
+// A click or a hot letter moves the focus to the chosen button before it flashes.
+int Choose(const OkNoPair& p, int answer) {
+    if (answer == kAnswerOk) {
+        DrawNo(p, 0, 0);
+        DrawOk(p, 1, 1);
+    } else {
+        DrawOk(p, 0, 0);
+        DrawNo(p, 1, 1);
+    }
+    return answer;
+}
+
+// The answer a key gives, or -1 for a key that only moves the focus (Tab) or does nothing.
+int OkNoKeyAnswer(int k, OkNoPair& p) {
+    if (k == kKeyEnter || k == kKeySpace) {
+        if (p.focus == kAnswerOk)
+            DrawOk(p, 1, 1);
+        else
+            DrawNo(p, 1, 1);
+        return p.focus;
+    }
+    if (IsHotKey(p.ok, k, p.pane)) return Choose(p, kAnswerOk);
+    if (IsHotKey(p.no, k, p.pane) || k == kKeyEsc) return Choose(p, kAnswerNo);
+    if (k == kKeyCtrlQ) return kAnswerStopped;
+    if (k == kKeyTab) {
+        p.focus = p.focus == kAnswerOk ? kAnswerNo : kAnswerOk;
+        HideMouse();
+        DrawOk(p, p.focus == kAnswerOk, 0);
+        DrawNo(p, p.focus == kAnswerNo, 0);
+        ShowMouse();
+    }
+    return -1;
+}
+
+} // namespace
+
 int AskOkNo(int okX, int noX, int y, const PString& okCaption, const PString& noCaption,
             Pane& pane) {
-    const PString ok = okCaption.Empty() ? PString("&OK!") : okCaption;
-    const PString no = noCaption.Empty() ? PString("&No") : noCaption;
-    const int w = IconButtonWidth(ok.length > no.length ? ok.length : no.length);
-    auto draw_ok = [&](int focused, int pressed) {
-        OkButton(okX, y, w, focused, pressed, ok, pane);
-    };
-    auto draw_no = [&](int focused, int pressed) {
-        NoButton(noX, y, w, focused, pressed, no, pane);
-    };
-    // A click or a hot letter moves the focus to the chosen button before it flashes.
-    auto choose = [&](int result) {
-        if (result == kAnswerOk) {
-            draw_no(0, 0);
-            draw_ok(1, 1);
-        } else {
-            draw_ok(0, 0);
-            draw_no(1, 1);
-        }
-        return result;
-    };
-
-    draw_ok(1, 0);
-    draw_no(0, 0);
+    OkNoPair pair{okX, noX, y, 0, okCaption.Empty() ? PString("&OK!") : okCaption,
+                  noCaption.Empty() ? PString("&No") : noCaption, pane};
+    pair.w = IconButtonWidth(pair.ok.length > pair.no.length ? pair.ok.length : pair.no.length);
+    DrawOk(pair, 1, 0);
+    DrawNo(pair, 0, 0);
     ShowMouse();
-    int focus = kAnswerOk;
     int result = -1;
     const auto click = [&] {
-        if (LeftClickOn(okX, y, w))
-            result = choose(kAnswerOk);
-        else if (LeftClickOn(noX, y, w))
-            result = choose(kAnswerNo);
+        if (LeftClickOn(okX, y, pair.w))
+            result = Choose(pair, kAnswerOk);
+        else if (LeftClickOn(noX, y, pair.w))
+            result = Choose(pair, kAnswerNo);
         return result < 0 ? LoopStep::kWaitOn : LoopStep::kDone;
     };
     const auto key = [&](int k) {
-        if (k == kKeyEnter || k == kKeySpace) {
-            if (focus == kAnswerOk)
-                draw_ok(1, 1);
-            else
-                draw_no(1, 1);
-            result = focus;
-        } else if (IsHotKey(ok, k, pane)) {
-            result = choose(kAnswerOk);
-        } else if (IsHotKey(no, k, pane) || k == kKeyEsc) {
-            result = choose(kAnswerNo);
-        } else if (k == kKeyTab) {
-            focus = focus == kAnswerOk ? kAnswerNo : kAnswerOk;
-            HideMouse();
-            draw_ok(focus == kAnswerOk, 0);
-            draw_no(focus == kAnswerNo, 0);
-            ShowMouse();
-        } else if (k == kKeyCtrlQ) {
-            result = kAnswerStopped;
-        }
+        result = OkNoKeyAnswer(k, pair);
         return result < 0 ? LoopStep::kWaitOn : LoopStep::kDone;
     };
     RunModalLoop({}, NoIdleWork, click, key);

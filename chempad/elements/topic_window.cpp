@@ -217,6 +217,40 @@ void DrawTopicLines(int x, int y, LineBook& book) {
     }
 }
 
+namespace {
+
+// A click on an arrow of the bar scrolls a line, the arrow shown pressed; the thumb is drawn
+// on every pass (without a bar it would land in the text, so only with one).
+void ClickScrollBar(int x, int y, TopicScroll& scroll, LineBook& book) {
+    if (ClickedInBox(x, y, kTopicScrollUpBox)) {
+        HideMouse();
+        StepUp(scroll, book);
+        DrawScrollBar(scroll.thumb, 1, 0, book.pane);
+        DrawTopicLines(x, y, book);
+        ShowMouse();
+    } else if (ClickedInBox(x, y, kTopicScrollDownBox)) {
+        HideMouse();
+        StepDown(scroll, book);
+        DrawTopicLines(x, y, book);
+        DrawScrollBar(scroll.thumb, 0, 1, book.pane);
+        ShowMouse();
+    }
+    DrawThumb(x, scroll.thumb, book);
+}
+
+void ScrollByKey(bool down, int x, int y, TopicScroll& scroll, LineBook& book) {
+    HideMouse();
+    if (down)
+        StepDown(scroll, book);
+    else
+        StepUp(scroll, book);
+    DrawScrollBar(scroll.thumb, 0, 0, book.pane);
+    DrawTopicLines(x, y, book);
+    ShowMouse();
+}
+
+} // namespace
+
 void RunTopicViewer(uint8_t withPicture, int x, int y, const PString& title, const PString& key,
                     LineBook& book) {
     book.scrollDelta = 0;
@@ -231,23 +265,7 @@ void RunTopicViewer(uint8_t withPicture, int x, int y, const PString& title, con
         if (ClickedInBox(x, y, kTopicOkBox)) return LoopStep::kDone;
         if (withPicture && ClickedInBox(x, y, kTopicPictureBox))
             ShowPicture(x, y, title, key, scroll, book);
-        if (HasScrollBar(book)) {
-            if (ClickedInBox(x, y, kTopicScrollUpBox)) {
-                HideMouse();
-                StepUp(scroll, book);
-                DrawScrollBar(scroll.thumb, 1, 0, book.pane);
-                DrawTopicLines(x, y, book);
-                ShowMouse();
-            } else if (ClickedInBox(x, y, kTopicScrollDownBox)) {
-                HideMouse();
-                StepDown(scroll, book);
-                DrawTopicLines(x, y, book);
-                DrawScrollBar(scroll.thumb, 0, 1, book.pane);
-                ShowMouse();
-            }
-            // Without a bar a thumb would land in the text, so it is drawn only with one.
-            DrawThumb(x, scroll.thumb, book);
-        }
+        if (HasScrollBar(book)) ClickScrollBar(x, y, scroll, book);
         return LoopStep::kWaitOn;
     };
     const auto onKey = [&](int code) {
@@ -261,14 +279,7 @@ void RunTopicViewer(uint8_t withPicture, int x, int y, const PString& title, con
         } else if (code == kKeyEsc || code == kKeyEnter || IsHotKey(kOkCaption, code, book.pane)) {
             return LoopStep::kDone;
         } else if (HasScrollBar(book) && (code == kScanDown || code == kScanUp)) {
-            HideMouse();
-            if (code == kScanDown)
-                StepDown(scroll, book);
-            else
-                StepUp(scroll, book);
-            DrawScrollBar(scroll.thumb, 0, 0, book.pane);
-            DrawTopicLines(x, y, book);
-            ShowMouse();
+            ScrollByKey(code == kScanDown, x, y, scroll, book);
         }
         return LoopStep::kWaitOn;
     };

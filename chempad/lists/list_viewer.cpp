@@ -107,6 +107,62 @@ int RowClicked(LineBook& book) {
     return -1;
 }
 
+// The result a click gives (an entry, or Esc on the close box), or -1; an arrow scrolls and marks
+// the title for redrawing.
+int ListClick(ListCursor& cursor, bool& moved, LineBook& book) {
+    const ListClickBoxes boxes = ListBoxes(book);
+    int row = -1;
+    if (ClickedInBox(0, 0, boxes.close)) {
+        HideMouse();
+        DrawCloseBox(0, book);
+        dos::Delay(kCloseBoxPressMs);
+        return kMenuEscaped;
+    }
+    if (ClickedInBox(0, 0, boxes.up)) {
+        HideMouse();
+        DrawScrollBar(0, 1, 0, book.pane);
+        StepUp(cursor, book);
+        ShowMouse();
+        moved = true;
+    } else if (ClickedInBox(0, 0, boxes.down)) {
+        HideMouse();
+        DrawScrollBar(0, 0, 1, book.pane);
+        StepDown(cursor, book);
+        ShowMouse();
+        moved = true;
+    } else if ((row = RowClicked(book)) >= 0) {
+        HideMouse();
+        ShowListRows(row, cursor.top, book);
+        return cursor.top + row;
+    }
+    return -1;
+}
+
+// The same for the key in book.lastKey.
+int ListKey(ListCursor& cursor, bool& moved, LineBook& book) {
+    switch (book.lastKey) {
+    case kKeyEnter:
+        return cursor.current;
+    case kKeyEsc:
+        return kMenuEscaped;
+    case kKeyCtrlQ:
+        return 0;
+    // Bare scan codes, which the capitals H and P share.
+    case kScanDown:
+    case kScanUp:
+        HideMouse();
+        if (book.lastKey == kScanDown)
+            StepDown(cursor, book);
+        else
+            StepUp(cursor, book);
+        ShowMouse();
+        moved = true;
+        return -1;
+    default:
+        return -1;
+    }
+}
+
 } // namespace
 
 ListClickBoxes ListBoxes(const LineBook& book) {
@@ -204,58 +260,12 @@ MenuCode RunList(uint8_t unfold, const PString& givenTitle, const PString& given
         return LoopStep::kWaitOn;
     };
     const auto click = [&] {
-        const ListClickBoxes boxes = ListBoxes(book);
-        int row = -1;
-        if (ClickedInBox(0, 0, boxes.close)) {
-            HideMouse();
-            DrawCloseBox(0, book);
-            dos::Delay(kCloseBoxPressMs);
-            result = kMenuEscaped;
-        } else if (ClickedInBox(0, 0, boxes.up)) {
-            HideMouse();
-            DrawScrollBar(0, 1, 0, book.pane);
-            StepUp(cursor, book);
-            ShowMouse();
-            moved = true;
-        } else if (ClickedInBox(0, 0, boxes.down)) {
-            HideMouse();
-            DrawScrollBar(0, 0, 1, book.pane);
-            StepDown(cursor, book);
-            ShowMouse();
-            moved = true;
-        } else if ((row = RowClicked(book)) >= 0) {
-            HideMouse();
-            ShowListRows(row, cursor.top, book);
-            result = cursor.top + row;
-        }
+        result = ListClick(cursor, moved, book);
         return result >= 0 ? LoopStep::kDone : LoopStep::kWaitOn;
     };
     const auto key = [&](int k) {
         book.lastKey = static_cast<uint8_t>(k);
-        switch (book.lastKey) {
-        case kKeyEnter:
-            result = cursor.current;
-            break;
-        case kKeyEsc:
-            result = kMenuEscaped;
-            break;
-        case kKeyCtrlQ:
-            result = 0;
-            break;
-        // Bare scan codes, which the capitals H and P share.
-        case kScanDown:
-        case kScanUp:
-            HideMouse();
-            if (book.lastKey == kScanDown)
-                StepDown(cursor, book);
-            else
-                StepUp(cursor, book);
-            ShowMouse();
-            moved = true;
-            break;
-        default:
-            break;
-        }
+        result = ListKey(cursor, moved, book);
         return result >= 0 ? LoopStep::kDone : LoopStep::kWaitOn;
     };
     RunModalLoop({}, retitle, click, key);
