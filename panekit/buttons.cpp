@@ -155,11 +155,10 @@ int WaitOk(int x, int y, const PString& caption, Pane& pane) {
     OkButton(x, y, w, 0, 0, text, pane);
     ShowMouse();
     RunModalLoop(
-        {}, NoIdleWork,
-        [&] { return LeftClickOn(x, y, w) ? LoopStep::kDone : LoopStep::kWaitOn; },
+        {}, NoIdleWork, [&] { return LeftClickOn(x, y, w) ? LoopStep::kDone : LoopStep::kWaitOn; },
         [&](int k) {
-            const bool ends = k == kKeyEsc || k == kKeyEnter || k == kKeySpace ||
-                              k == kKeyCtrlQ || IsHotKey(text, k, pane);
+            const bool ends = k == kKeyEsc || k == kKeyEnter || k == kKeySpace || k == kKeyCtrlQ ||
+                              IsHotKey(text, k, pane);
             return ends ? LoopStep::kDone : LoopStep::kWaitOn;
         });
     // The flash is shown with the cursor still up; hiding it then ends the wait.
@@ -224,8 +223,13 @@ int OkNoKeyAnswer(int k, OkNoPair& p) {
 
 int AskOkNo(int okX, int noX, int y, const PString& okCaption, const PString& noCaption,
             Pane& pane) {
-    OkNoPair pair{okX, noX, y, 0, okCaption.Empty() ? PString("&OK!") : okCaption,
-                  noCaption.Empty() ? PString("&No") : noCaption, pane};
+    OkNoPair pair{okX,
+                  noX,
+                  y,
+                  0,
+                  okCaption.Empty() ? PString("&OK!") : okCaption,
+                  noCaption.Empty() ? PString("&No") : noCaption,
+                  pane};
     pair.w = IconButtonWidth(pair.ok.length > pair.no.length ? pair.ok.length : pair.no.length);
     DrawOk(pair, 1, 0);
     DrawNo(pair, 0, 0);

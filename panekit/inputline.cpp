@@ -156,8 +156,7 @@ Ending EndingOfKey(int k, const LineRun& run) {
 // The byte a typed key adds, or -1.
 int TypedByte(int k, const LineRun& run) {
     uint8_t letter = 0;
-    if (run.options.language && InputLanguageTypes(*run.options.language, k, letter))
-        return letter;
+    if (run.options.language && InputLanguageTypes(*run.options.language, k, letter)) return letter;
     return InClass(run.options.mode, k) ? k : -1;
 }
 

@@ -62,8 +62,7 @@ void RunModalLoop(const ModalLoopOptions& options, Idle&& idle, Click&& click, K
             if (step == LoopStep::kDone) return;
             if (step == LoopStep::kNextPass) continue;
         }
-        if (!keyFirst && dos::KeyPressed() &&
-            key(ReadLoopKey(options.keys)) == LoopStep::kDone)
+        if (!keyFirst && dos::KeyPressed() && key(ReadLoopKey(options.keys)) == LoopStep::kDone)
             return;
     }
 }

@@ -104,8 +104,8 @@ void ShowInformation(int x, int y) {
             HideMouse();
             ShutdownScreen();
         }
-        const bool closes = k == kKeyEsc || k == kKeySpace || k == kKeyEnter ||
-                            IsHotKey(kOkCaption, k, MainPane);
+        const bool closes =
+            k == kKeyEsc || k == kKeySpace || k == kKeyEnter || IsHotKey(kOkCaption, k, MainPane);
         return closes ? LoopStep::kDone : LoopStep::kWaitOn;
     };
     RunModalLoop({}, sparkle, click, key);

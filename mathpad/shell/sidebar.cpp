@@ -1,3 +1,5 @@
+#include "mathpad/shell/shell.h"
+#include "mathpad/shell/texts.h"
 #include "panekit/buttons.h"
 #include "panekit/click_box.h"
 #include "panekit/frames.h"
@@ -7,8 +9,6 @@
 #include "panekit/platform/graphics.h"
 #include "panekit/screen.h"
 #include "panekit/text.h"
-#include "mathpad/shell/shell.h"
-#include "mathpad/shell/texts.h"
 
 namespace {
 

@@ -25,7 +25,6 @@ const PString kOkCaption("&OK");
 const PString kChoiceCaptions[4] = {PString("&Sin"), PString("&Cos"), PString("&Tan"),
                                     PString("Ct&g")};
 
-
 void BackButton(int x, int y, int pressed, Pane& pane) {
     LetterButton(x + 211, y + 99, 66, 1, 0, pressed, PString("<"), kBackCaption, pane);
 }

@@ -1,6 +1,6 @@
 // Every click rectangle of mathpad's sidebar and angle table and of the kit's pick menu, buttons,
-// input dialog and tool boxes, clicked on each of its edges and one pixel outside. The boxes are the screens'
-// own click data; the probes run the real screens on them.
+// input dialog and tool boxes, clicked on each of its edges and one pixel outside. The boxes are
+// the screens' own click data; the probes run the real screens on them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -180,8 +180,7 @@ void AddTrigTable(std::vector<ClickCase>& cases) {
     for (int i = 0; i < 4; ++i) {
         const std::string before = i == 0 ? "key C\n" : "";
         AddClickCase(
-            cases,
-            RectOf(std::string("angle table ") + names[i], kTrigTableChoiceBoxes[i], x, y),
+            cases, RectOf(std::string("angle table ") + names[i], kTrigTableChoiceBoxes[i], x, y),
             [=](int cx, int cy) {
                 KeysLeftAfter(before, cx, cy, run);
                 return table.selectedFunction == kSine + i;

@@ -121,7 +121,8 @@ TEST_F(InputLineTest, EachModeKeepsOnlyItsCharacterClass) {
     }
 }
 
-TEST_P(InputLineEachProgram, FieldIsEightPixelsACharacterPlusEightAndRefusesCharactersBeyondMaxLen) {
+TEST_P(InputLineEachProgram,
+       FieldIsEightPixelsACharacterPlusEightAndRefusesCharactersBeyondMaxLen) {
     const PString out = RunDialog("type 1234567890123456789012345678901\nkey Enter\n",
                                   Dialog{.mode = 4, .maxLen = 29});
     EXPECT_EQ(out.length, 29);
@@ -360,9 +361,8 @@ TEST_P(InputLineEachProgram, EndingKeysGiveTheSameTextAndCancelFlag) {
 // A field in its own text colour (a password typed blind) gets no text drawn, only the caret.
 TEST_P(InputLineEachProgram, TextInTheFieldsOwnColourIsNotDrawn) {
     std::vector<std::string> trace;
-    const PString out =
-        RunTraced("type secret\nkey Enter\n", Dialog{.mode = 0, .backColor = 15, .textColor = 15},
-                  trace);
+    const PString out = RunTraced("type secret\nkey Enter\n",
+                                  Dialog{.mode = 0, .backColor = 15, .textColor = 15}, trace);
     EXPECT_EQ(Text(out), "secret");
     EXPECT_TRUE(TextsAt(trace, kX + 2, kY + 2).empty());
     for (const std::string& line : trace)
@@ -390,8 +390,12 @@ TEST_F(InputLineTest, ALanguageTypesItsLettersAndEndsItsOwnWay) {
         int upperCase;
         std::string expected;
     } cases[] = {
-        {&kFixtureLanguage, "key Alt+A\ntype b\nkey Ctrl+A\nkey Enter\n", 0, "\x86" "b\x8F"},
-        {&kFixtureLanguage, "key Alt+A\ntype b\nkey Enter\n", 1, "\x8F" "B"},
+        {&kFixtureLanguage, "key Alt+A\ntype b\nkey Ctrl+A\nkey Enter\n", 0,
+         "\x86"
+         "b\x8F"},
+        {&kFixtureLanguage, "key Alt+A\ntype b\nkey Enter\n", 1,
+         "\x8F"
+         "B"},
         // Ctrl+B is kept as its byte; Backspace still takes one back.
         {&kFixtureLanguage, "key Ctrl+B\ntype xy\nkey Backspace\nkey Enter\n", 0, "\x02x"},
         // Ctrl+Q cancels, so out is emptied.

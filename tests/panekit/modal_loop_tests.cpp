@@ -124,8 +124,8 @@ TEST_F(ModalLoopTest, KeysAreReadAsCodesOrUpperCase) {
         LoopKeys keys;
         const char* log;
     } cases[] = {
-        {"key a\n", LoopKeys::kCode, "k97 "},   {"key a\n", LoopKeys::kUpper, "k65 "},
-        {"key Up\n", LoopKeys::kCode, "k372 "}, {"key Up\n", LoopKeys::kUpper, "k72 "},
+        {"key a\n", LoopKeys::kCode, "k97 "},      {"key a\n", LoopKeys::kUpper, "k65 "},
+        {"key Up\n", LoopKeys::kCode, "k372 "},    {"key Up\n", LoopKeys::kUpper, "k72 "},
         {"key Alt+W\n", LoopKeys::kCode, "k317 "},
     };
     for (const auto& c : cases) {

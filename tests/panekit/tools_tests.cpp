@@ -12,8 +12,8 @@
 #include "panekit/pane.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/internal/script.h"
-#include "panekit/platform/system.h"
 #include "panekit/platform/internal/trace.h"
+#include "panekit/platform/system.h"
 #include "panekit/program_texts.h"
 #include "panekit/smallboxes.h"
 #include "panekit/sysinfo.h"
@@ -348,8 +348,8 @@ TEST_F(ToolsTest, FarewellFirstButtonEndsTheProgramSecondReturns) {
 TEST_P(ToolsEachProgram, AboutBoxShowsTheProgramsOwnSecondLine) {
     QueueInput("key Esc\n");
     const auto texts = TextLinesOf([&] {
-        ShowAboutBox(kAboutX, kAboutY, 1, -1, PString(), PString(), PString(), PString(),
-                     PString(), PString(), pane);
+        ShowAboutBox(kAboutX, kAboutY, 1, -1, PString(), PString(), PString(), PString(), PString(),
+                     PString(), pane);
     });
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 66, kAboutY + 96, 0, GetParam().aboutLineB)));
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 9, kAboutY + 11, 15, "About")));

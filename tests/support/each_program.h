@@ -38,8 +38,8 @@ std::string ProgramName(const testing::TestParamInfo<ProgramCase>& info);
 
 // A fixture run once per program: Base's set-up, then the program's hand-over; mathpad's
 // comes back after.
-template <typename Base> class UnderEachProgram : public Base,
-                                                  public testing::WithParamInterface<ProgramCase> {
+template <typename Base>
+class UnderEachProgram : public Base, public testing::WithParamInterface<ProgramCase> {
   protected:
     void SetUp() override {
         Base::SetUp();
