@@ -6,6 +6,7 @@
 #include "mathpad/geometry/geometry_menus.h"
 #include "mathpad/geometry/shape_drawings.h"
 #include "panekit/buttons.h"
+#include "panekit/click_box.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
 #include "panekit/modal_loop.h"
@@ -36,6 +37,7 @@ struct SheetButton {
     void (*drawIcon)(int x, int y);
     void (*drawSheet)(int x, int y, int erase);
     int16_t buttonX, buttonW;
+    // The click span's ends; every button takes clicks from kClickTop to kClickBottom.
     int16_t clickLeft, clickRight;
 };
 
@@ -141,21 +143,25 @@ void OpenBrowser(int x, int y, int frameColor, const BrowserKind& kind) {
     ShowMouse();
 }
 
+// Button i of the toolbar, or OK for i past the last.
+ClickBox ToolbarBox(int i, const BrowserKind& kind) {
+    if (i < 0) i = 0;
+    if (i >= static_cast<int>(kind.buttons.size()))
+        return {kind.okClickLeft, kClickTop, kind.okClickRight, kClickBottom};
+    return {kind.buttons[i].clickLeft, kClickTop, kind.buttons[i].clickRight, kClickBottom};
+}
+
 // The toolbar button under a left click, or -1.
 int ClickedButton(int x, int y, const BrowserKind& kind) {
-    for (int i = 0; i < static_cast<int>(kind.buttons.size()); ++i) {
-        const SheetButton& b = kind.buttons[i];
-        if (LeftClickIn(x + b.clickLeft, y + kClickTop, x + b.clickRight, y + kClickBottom))
-            return i;
-    }
+    for (int i = 0; i < static_cast<int>(kind.buttons.size()); ++i)
+        if (ClickedInBox(x, y, ToolbarBox(i, kind))) return i;
     return -1;
 }
 
 void RunBrowser(int x, int y, int frameColor, int closeFill, const BrowserKind& kind) {
     OpenBrowser(x, y, frameColor, kind);
     const auto click = [&] {
-        if (LeftClickIn(x + kind.okClickLeft, y + kClickTop, x + kind.okClickRight,
-                        y + kClickBottom)) {
+        if (ClickedInBox(x, y, ToolbarBox(static_cast<int>(kind.buttons.size()), kind))) {
             HideMouse();
             return LoopStep::kDone;
         }
@@ -189,6 +195,14 @@ void RunBrowser(int x, int y, int frameColor, int closeFill, const BrowserKind& 
 }
 
 } // namespace
+
+ClickBox PlaneBrowserBox(int i) {
+    return ToolbarBox(i, kPlaneBrowser);
+}
+
+ClickBox SolidBrowserBox(int i) {
+    return ToolbarBox(i, kSolidBrowser);
+}
 
 void PlaneSheetBrowser(int x, int y, int frameColor, int closeFill) {
     RunBrowser(x, y, frameColor, closeFill, kPlaneBrowser);

@@ -1,4 +1,4 @@
-// Every click rectangle of mathpad's sidebar and angle table and of the kit's pick menu, buttons,
+// Every click rectangle of mathpad's sidebar, sheet browsers and angle table and of the kit's pick menu, buttons,
 // input dialog and tool boxes, clicked on each of its edges and one pixel outside. The boxes are
 // the screens' own click data; the probes run the real screens on them.
 #include <gtest/gtest.h>
@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "mathpad/calc/calc_record.h"
+#include "mathpad/geometry/geometry_menus.h"
+#include "mathpad/geometry/sheet_browser.h"
 #include "mathpad/shell/shell.h"
 #include "mathpad/trig/trig_table.h"
 #include "panekit/buttons.h"
 #include "panekit/clockbox.h"
 #include "panekit/inputline.h"
+#include "panekit/mouse.h"
 #include "panekit/pane.h"
 #include "panekit/pickmenu.h"
 #include "panekit/platform/internal/script.h"
@@ -22,6 +25,7 @@
 #include "tests/support/click_edges.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
+#include "tests/support/trace_capture.h"
 
 namespace {
 
@@ -189,6 +193,50 @@ void AddTrigTable(std::vector<ClickCase>& cases) {
     }
 }
 
+// How many trace lines of the run drew exactly the text.
+int TimesDrawn(const std::string& script, const std::function<void()>& run,
+               const std::string& text) {
+    QueueInput(script.c_str());
+    int times = 0;
+    for (const std::string& line : TraceLinesOf(run))
+        if (line.find("\"" + text + "\"") != std::string::npos) ++times;
+    ClearInput();
+    return times;
+}
+
+// A figure button shows its sheet, whose title is drawn; the first sheet is shown at the
+// start, so its click counts when it draws the title once more. OK closes the browser.
+void AddSheetBrowser(std::vector<ClickCase>& cases, const char* name,
+                     void (*browser)(int, int, int, int), ClickBox (*box)(int), int count,
+                     const std::vector<std::string>& titles) {
+    const int x = 22, y = 2;
+    const auto run = [browser] { browser(22, 2, 1, -1); };
+    const ClickReach reach = ConfinedReach(x, y, 588, 77);
+    const int atStart = TimesDrawn("key Esc\n", run, titles[0]);
+    // The browser kept the pointer to its toolbar; the cases before its own need the screen.
+    MouseFullScreen();
+    for (int i = 0; i < count; ++i)
+        AddClickCase(
+            cases, RectOf(std::string(name) + " button " + titles[i], box(i), x, y),
+            [=](int cx, int cy) {
+                return TimesDrawn(Click(cx, cy) + "key Esc\n", run, titles[i]) >
+                       (i == 0 ? atStart : 0);
+            },
+            reach);
+    AddClickCase(
+        cases, RectOf(std::string(name) + " OK", box(count), x, y),
+        [=](int cx, int cy) { return ClosedByTheClick(cx, cy, run); }, reach);
+}
+
+void AddSheetBrowsers(std::vector<ClickCase>& cases) {
+    AddSheetBrowser(cases, "plane browser", PlaneSheetBrowser, PlaneBrowserBox, kPlaneFigureCount,
+                    {"Kwadrat", "Koło", "Prostokąt", "Trójkąt", "Romb", "Równoległobok", "Trapez",
+                     "Deltoid", "Wycinek koła"});
+    AddSheetBrowser(cases, "solid browser", SolidSheetBrowser, SolidBrowserBox, kSolidFigureCount,
+                    {"Kula", "Walec", "Stożek", "Stożek ścięty", "Ostrosłup", "Prostopadłościan",
+                     "Sześcian", "Beczka", "Czasza kulista", "Wycinek kuli"});
+}
+
 class ClickEdges : public ScreenTest {};
 
 TEST_F(ClickEdges, EveryRectangleOfMathpadAndTheKitAnswersOnItsEdgesAndNotBeyond) {
@@ -199,6 +247,7 @@ TEST_F(ClickEdges, EveryRectangleOfMathpadAndTheKitAnswersOnItsEdgesAndNotBeyond
     AddInputDialog(cases);
     AddToolBoxes(cases);
     AddTrigTable(cases);
+    AddSheetBrowsers(cases);
     for (const ClickCase& c : cases)
         ExpectClickEdges(c.rect, c.reaches, c.reach);
 }
