@@ -14,6 +14,9 @@ constexpr int kFieldHeight = 12;
 constexpr int kCaretHeight = 11;
 constexpr int kHelpRingColor = 4;
 
+// The codes below the blank that a language may keep (Ctrl+A .. Ctrl+_).
+constexpr int kFirstControlCode = 1, kLastControlCode = 31;
+
 enum class Ending { None, Ok, OkByTab, Cancel, Help, Stop };
 
 InputLineRules rules;
@@ -236,7 +239,8 @@ bool InputLanguageTypes(const InputLanguage& language, int key, uint8_t& letter)
             letter = kept;
             return true;
         }
-    if (!language.controlCodesKept || key < 1 || key > 31) return false;
+    if (!language.controlCodesKept || key < kFirstControlCode || key > kLastControlCode)
+        return false;
     letter = static_cast<uint8_t>(key);
     return true;
 }
