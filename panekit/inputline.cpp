@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kFieldHeight = 12;
 constexpr int kCaretHeight = 11;
-constexpr int kHelpRingColor = 4;
+constexpr bgi::Color kHelpRingColor = bgi::RED;
 
 // The codes below the blank that a language may keep (Ctrl+A .. Ctrl+_).
 constexpr int kFirstControlCode = 1, kLastControlCode = 31;
@@ -69,8 +69,8 @@ bool InClass(int mode, int c) {
     }
 }
 
-void DrawField(int x, int y, int maxLen, int backColor, int textColor, const PString& shown,
-               Pane& pane) {
+void DrawField(int x, int y, int maxLen, bgi::Color backColor, bgi::Color textColor,
+               const PString& shown, Pane& pane) {
     FillBox(x, y, 8 * maxLen + 8, kFieldHeight, backColor, pane);
     if (textColor != backColor) {
         SetTextStyleColor(0, 0, 1, textColor, pane);
@@ -115,8 +115,8 @@ void FlashCancel(LineRun& run) {
 }
 
 void FlashHelp(LineRun& run) {
-    LetterButton(run.options.helpX, run.buttonsY, run.bw, kHelpRingColor, 0, 1, run.helpLetter,
-                 run.help, run.inputPane.pane);
+    LetterButton(run.options.helpX, run.buttonsY, run.bw, kHelpRingColor, {.pressed = 1},
+                 run.helpLetter, run.help, run.inputPane.pane);
 }
 
 // Captions, the field and the buttons; the flags as the rules want them at the start.
@@ -126,7 +126,7 @@ void StartRun(LineRun& run) {
     if (!rules.okPressedDrawsWell) {
         run.inputPane.okPressed = run.inputPane.cancelPressed = run.inputPane.helpPressed = 0;
     } else if (run.inputPane.okPressed == 1) {
-        DrawWell(run.x - 4, run.y - 4, 8 * run.maxLen + 18, 20, 0, 0, 0, 0, 15, pane);
+        DrawWell(run.x - 4, run.y - 4, 8 * run.maxLen + 18, 20, {}, pane);
     }
     run.ok = o.okCaption.Empty() ? PString("&OK") : o.okCaption;
     run.cancel = o.cancelCaption.Empty() ? PString("&Cancel") : o.cancelCaption;
@@ -149,7 +149,7 @@ void StartRun(LineRun& run) {
     OkButton(run.okX, run.buttonsY, run.bw, 0, 0, run.ok, pane);
     CancelButton(run.cancelX, run.buttonsY, run.bw, 0, 0, run.cancel, pane);
     if (run.helpShown)
-        LetterButton(o.helpX, run.buttonsY, run.bw, kHelpRingColor, 0, 0, run.helpLetter, run.help,
+        LetterButton(o.helpX, run.buttonsY, run.bw, kHelpRingColor, {}, run.helpLetter, run.help,
                      pane);
     run.okAlt = AltKeyOf(run.ok, pane);
     run.cancelAlt = AltKeyOf(run.cancel, pane);
@@ -272,7 +272,7 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
     const int maxLen = options.maxLen < 0 ? 0 : options.maxLen > 255 ? 255 : options.maxLen;
     LineRun run{x, y, okX, cancelX, buttonsY, maxLen, options, inputPane};
     Pane& pane = inputPane.pane;
-    const int backColor = options.backColor, textColor = options.textColor;
+    const bgi::Color backColor = options.backColor, textColor = options.textColor;
     StartRun(run);
     ShowMouse();
 

@@ -1,6 +1,8 @@
 // chempad's one-line text entry: Polish letters typed with Alt and Ctrl, "O&K!" and "&Porzucić".
 #include "chempad/extras/polish_input.h"
 
+#include <algorithm>
+
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/inputline.h"
@@ -84,44 +86,46 @@ void PolishUpperText(PString& out, const PString& text) {
         out.chars[i] = static_cast<char>(PolishUpCase(static_cast<uint8_t>(out.chars[i])));
 }
 
-void PolishInputLine(PString& out, int x, int y, int okX, int cancelX, int buttonsY, int maxLen,
-                     int backColor, int textColor, uint8_t upperCase, const PString& initialText,
-                     Pane& pane) {
+void PolishInputLine(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
+                     const PolishLineOptions& options, Pane& pane) {
     // The line keeps no flags between runs; a fresh record draws no well around the field.
     InputPane line{.pane = pane};
     InputDialog(out, x, y, okX, cancelX, buttonsY,
-                {.maxLen = maxLen,
-                 .backColor = backColor,
-                 .textColor = textColor,
+                {.maxLen = options.maxLen,
+                 .backColor = options.backColor,
+                 .textColor = options.textColor,
                  .mode = kInputAny,
-                 .upperCase = upperCase == 1,
+                 .upperCase = options.upperCase == 1,
                  .okCaption = "O&K!"_mz,
                  .cancelCaption = "&Porzucić"_mz,
-                 .initialText = initialText,
+                 .initialText = options.initialText,
                  .language = &kPolishLine},
                 line);
 }
-void AskText(PString& out, uint8_t upperCase, int x, int y, int widthChars, int frameColor,
-             int closeFill, const PString& title, const PString& prompt, const PString& initialText,
-             Pane& pane) {
+
+void AskText(PString& out, int x, int y, int widthChars, const PString& title,
+             const PString& prompt, const AskTextOptions& options, Pane& pane) {
+    const auto& [upperCase, frameColor, closeFill, initialText] = options;
     if (widthChars < 25) widthChars = 25;
     const int w = 8 * widthChars;
     PlacePane(x, y, w + 39, 105, frameColor, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(w + 39),
-                 105);
+    ConfineMouse(x, y, w + 39, 105);
     UnfoldPane(pane);
-    PaneTitle(8, 15, SubPString(title, 1, widthChars - 6), pane);
-    SetTextStyleColor(0, 0, 1, 0, pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, SubPString(title, 1, widthChars - 6), pane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     DrawText(x + 8, y + 33, SubPString(prompt, 1, widthChars), pane);
-    DrawWell(x + 8, y + 43, w + 16, 20, 0, 0, 0, 0, 15, pane);
+    DrawWell(x + 8, y + 43, w + 16, 20, {}, pane);
     DrawRule(x + 7, y + 71, w + 24, pane);
-    PolishInputLine(out, x + 12, y + 47, x + w - 181, x + w - 74, y + 75, widthChars, 15, 0,
-                    upperCase, initialText, pane);
-    if (closeFill != -1) FillPane(closeFill, pane);
+    PolishInputLine(out, x + 12, y + 47, x + w - 181, x + w - 74, y + 75,
+                    {.maxLen = widthChars,
+                     .backColor = bgi::WHITE,
+                     .upperCase = upperCase,
+                     .initialText = initialText},
+                    pane);
+    if (closeFill != kLeaveDrawn) FillPane(closeFill, pane);
 }
 
-void AnswerField(PString& out, int okX, int buttonsY, int x, int y, int maxLen, int backColor,
-                 int textColor, uint8_t upperCase, const PString& initialText, Pane& pane) {
-    PolishInputLine(out, x, y, okX, okX + 111, buttonsY, maxLen, backColor, textColor, upperCase,
-                    initialText, pane);
+void AnswerField(PString& out, int okX, int buttonsY, int x, int y,
+                 const PolishLineOptions& options, Pane& pane) {
+    PolishInputLine(out, x, y, okX, okX + 111, buttonsY, options, pane);
 }

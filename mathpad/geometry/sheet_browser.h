@@ -2,12 +2,13 @@
 #pragma once
 
 #include "panekit/click_box.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // Run until OK, Enter, Esc, the OK hot letter, or Ctrl+Q / Ctrl+X after the figure menu; the
-// window is then filled with closeFill (-1 leaves it).
-void PlaneSheetBrowser(int x, int y, int frameColor, int closeFill);
-void SolidSheetBrowser(int x, int y, int frameColor, int closeFill);
+// window is then filled with closeFill (kLeaveDrawn leaves it).
+void PlaneSheetBrowser(int x, int y, bgi::Color frameColor, bgi::Color closeFill);
+void SolidSheetBrowser(int x, int y, bgi::Color frameColor, bgi::Color closeFill);
 
 // The toolbar's click boxes, from the browser's corner: figure button i (0-based), or OK for i
 // equal to the figure count.

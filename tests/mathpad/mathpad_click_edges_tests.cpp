@@ -136,10 +136,7 @@ ToolRecord tool;
 
 void AddToolBoxes(std::vector<ClickCase>& cases) {
     const int x = 99, y = 44;
-    const auto about = [] {
-        ShowAboutBox(99, 44, 9, -1, PString(), PString(), PString(), PString(), PString(),
-                     PString(), pane);
-    };
+    const auto about = [] { ShowAboutBox(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, {}, pane); };
     AddClickCase(
         cases, RectOf("about box button", kAboutButtonBox, x, y),
         [=](int cx, int cy) { return ClosedByTheClick(cx, cy, about); },
@@ -147,14 +144,15 @@ void AddToolBoxes(std::vector<ClickCase>& cases) {
     AddClickCase(
         cases, RectOf("system information button", kSystemInfoButtonBox, x, y),
         [](int cx, int cy) {
-            return ClosedByTheClick(cx, cy, [] { RunSystemInfo(99, 44, 9, -1, pane); });
+            return ClosedByTheClick(
+                cx, cy, [] { RunSystemInfo(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, pane); });
         },
         ConfinedReach(x, y, 459, 325));
     AddClickCase(
         cases, RectOf("Date & Time button", kDateTimeButtonBox, x, y),
         [](int cx, int cy) {
             return ClosedByTheClick(cx, cy, [] {
-                SetClockPlacement(99, 44, 1, -1, clock);
+                SetClockPlacement(99, 44, bgi::BLUE, kLeaveDrawn, clock);
                 RunDateTimeDialog(PString(), PString(), PString(), PString(), PString(), clock);
             });
         },
@@ -163,8 +161,10 @@ void AddToolBoxes(std::vector<ClickCase>& cases) {
     AddClickCase(
         cases, RectOf("temperature button", kTemperatureButtonBox, x, y),
         [](int cx, int cy) {
-            return ClosedByTheClick(
-                cx, cy, [] { RunTemperatureDialog(99, 44, 9, -1, PString(), PString(), tool); });
+            return ClosedByTheClick(cx, cy, [] {
+                RunTemperatureDialog(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, PString(), PString(),
+                                     tool);
+            });
         },
         ConfinedReach(x, y + 144, 250, 49));
 }
@@ -175,7 +175,7 @@ CalcRecord table;
 // record after the run (sine is chosen at the start, so its probe picks cosine first).
 void AddTrigTable(std::vector<ClickCase>& cases) {
     const int x = 199, y = 2;
-    const auto run = [] { RunTrigTable(199, 2, 1, -1, PString(), PString(), PString(), table); };
+    const auto run = [] { RunTrigTable(199, 2, bgi::BLUE, kLeaveDrawn, {}, table); };
     const ClickReach reach = ConfinedReach(x, y, 377, 166);
     AddClickCase(
         cases, RectOf("angle table OK", kTrigTableOkBox, x, y),
@@ -207,10 +207,10 @@ int TimesDrawn(const std::string& script, const std::function<void()>& run,
 // A figure button shows its sheet, whose title is drawn; the first sheet is shown at the
 // start, so its click counts when it draws the title once more. OK closes the browser.
 void AddSheetBrowser(std::vector<ClickCase>& cases, const char* name,
-                     void (*browser)(int, int, int, int), ClickBox (*box)(int), int count,
+                     void (*browser)(int, int, bgi::Color, bgi::Color), ClickBox (*box)(int), int count,
                      const std::vector<std::string>& titles) {
     const int x = 22, y = 2;
-    const auto run = [browser] { browser(22, 2, 1, -1); };
+    const auto run = [browser] { browser(22, 2, bgi::BLUE, kLeaveDrawn); };
     const ClickReach reach = ConfinedReach(x, y, 588, 77);
     const int atStart = TimesDrawn("key Esc\n", run, titles[0]);
     // The browser kept the pointer to its toolbar; the cases before its own need the screen.

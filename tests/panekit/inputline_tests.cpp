@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kX = 100, kY = 100;
 constexpr int kOkX = 100, kCancelX = 200, kHelpX = 300, kButtonsY = 140;
-constexpr int kScreenColor = 5;
+constexpr bgi::Color kScreenColor = bgi::MAGENTA;
 // The rules chempad hands over; the tests of the defaults use InputLineRules{}.
 constexpr InputLineRules kWellAndNames{.okPressedDrawsWell = true, .highModesTakeNames = true};
 
@@ -33,8 +33,8 @@ struct Dialog {
     PString cancelCaption = "&Anuluj"_mz;
     PString helpCaption{};
     PString initialText{};
-    int backColor = 1;
-    int textColor = 15;
+    bgi::Color backColor = bgi::BLUE;
+    bgi::Color textColor = bgi::WHITE;
 };
 
 class InputLineTest : public ScreenTest {
@@ -362,7 +362,7 @@ TEST_P(InputLineEachProgram, EndingKeysGiveTheSameTextAndCancelFlag) {
 TEST_P(InputLineEachProgram, TextInTheFieldsOwnColourIsNotDrawn) {
     std::vector<std::string> trace;
     const PString out = RunTraced("type secret\nkey Enter\n",
-                                  Dialog{.mode = 0, .backColor = 15, .textColor = 15}, trace);
+                                  Dialog{.mode = 0, .backColor = bgi::WHITE, .textColor = bgi::WHITE}, trace);
     EXPECT_EQ(Text(out), "secret");
     EXPECT_TRUE(TextsAt(trace, kX + 2, kY + 2).empty());
     for (const std::string& line : trace)
@@ -419,13 +419,13 @@ TEST_F(InputLineTest, ALanguageTypesItsLettersAndEndsItsOwnWay) {
 TEST_F(InputLineTest, ALanguageCanEraseTheCaretAtTheEnd) {
     const struct {
         const InputLanguage* language;
-        int caretColor;
-    } cases[] = {{&kFixtureLanguage, 1}, {&kPlainLanguage, 15}, {nullptr, 15}};
+        bgi::Color caretColor;
+    } cases[] = {{&kFixtureLanguage, bgi::BLUE}, {&kPlainLanguage, bgi::WHITE}, {nullptr, bgi::WHITE}};
     for (const auto& c : cases) {
         QueueInput("type ab\nkey Enter\n");
         PString out;
         InputDialog(out, kX, kY, kOkX, kCancelX, kButtonsY,
-                    {.backColor = 1, .textColor = 15, .mode = kInputAny, .language = c.language},
+                    {.backColor = bgi::BLUE, .textColor = bgi::WHITE, .mode = kInputAny, .language = c.language},
                     inputPane);
         EXPECT_EQ(bgi::getpixel(kX + 2 + 16, kY + 5), c.caretColor);
     }
