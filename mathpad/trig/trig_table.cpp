@@ -113,13 +113,13 @@ void DrawFunctionChoice(int x, int y, int selected, const PString (&captions)[4]
     DrawRadio(x + 279, y + 77, selected == kCotangent, cotangentCaption, record.radio);
 }
 
-void RunTrigTable(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
-                  const TrigTableTexts& texts, CalcRecord& record) {
+namespace {
+
+// The window, its headers and rules, the function choice, the buttons and the first rows.
+void DrawTrigTableWindow(int x, int y, bgi::Color frameColor, const TrigTableTexts& texts,
+                         CalcRecord& record) {
     const auto& [tableWord, angleHeader, valueHeader] = texts;
     Pane& pane = record.pane;
-    record.selectedFunction = kSine;
-    int first = 0;
-
     PString title = tableWord.Empty() ? PString("Table") : tableWord;
     title.Append(" SIN/COS/TAN/CTG");
     OpenPane(0, x, y, kWidth, kHeight, {.frameColor = frameColor}, title, pane);
@@ -131,39 +131,51 @@ void RunTrigTable(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
     paint::Line(bgi::BLACK, x + 59, y + 35, x + 59, y + 155);
     paint::Line(bgi::BLACK, x + 198, y + 35, x + 198, y + 155);
     paint::Line(bgi::WHITE, x + 199, y + 35, x + 199, y + 155);
-
-    auto drawChoice = [&] {
-        DrawFunctionChoice(x, y, record.selectedFunction, kChoiceCaptions, record);
-    };
-    drawChoice();
+    DrawFunctionChoice(x, y, record.selectedFunction, kChoiceCaptions, record);
     BackButton(x, y, 0, pane);
     ForwardButton(x, y, 0, pane);
     TableOkButton(x, y, 0, pane);
-    DrawTrigRows(kSine, first, record);
+    DrawTrigRows(kSine, 0, record);
+}
 
-    // Every step is taken with the cursor hidden; a click's button flashes with it still up.
-    const auto take = [&](TableStep step, int function) {
-        if (step == TableStep::None && function == 0) return LoopStep::kWaitOn;
-        HideMouse();
-        if (step == TableStep::Close) return LoopStep::kDone;
-        if (step == TableStep::Back && first > 0) --first;
-        if (step == TableStep::Forward && first < kLastFirstAngle) ++first;
-        if (function != 0) {
-            record.selectedFunction = static_cast<uint8_t>(function);
-            drawChoice();
-        }
-        DrawTrigRows(record.selectedFunction, first, record);
-        ShowMouse();
-        return LoopStep::kNextPass;
-    };
+// Takes a step or a function choice with the cursor hidden (a click's button has flashed with
+// it still up); first is the row angle the table starts at.
+LoopStep TakeTableStep(TableStep step, int function, int x, int y, int& first,
+                       CalcRecord& record) {
+    if (step == TableStep::None && function == 0) return LoopStep::kWaitOn;
+    HideMouse();
+    if (step == TableStep::Close) return LoopStep::kDone;
+    if (step == TableStep::Back && first > 0) --first;
+    if (step == TableStep::Forward && first < kLastFirstAngle) ++first;
+    if (function != 0) {
+        record.selectedFunction = static_cast<uint8_t>(function);
+        DrawFunctionChoice(x, y, record.selectedFunction, kChoiceCaptions, record);
+    }
+    DrawTrigRows(record.selectedFunction, first, record);
+    ShowMouse();
+    return LoopStep::kNextPass;
+}
+
+} // namespace
+
+void RunTrigTable(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const TrigTableTexts& texts, CalcRecord& record) {
+    Pane& pane = record.pane;
+    record.selectedFunction = kSine;
+    int first = 0;
+    DrawTrigTableWindow(x, y, frameColor, texts, record);
+
     const auto click = [&] {
         const TableStep step = ClickedStep(x, y);
         if (step == TableStep::Close) TableOkButton(x, y, 1, pane);
         if (step == TableStep::Back) BackButton(x, y, 1, pane);
         if (step == TableStep::Forward) ForwardButton(x, y, 1, pane);
-        return take(step, step == TableStep::None ? ClickedFunction(x, y) : 0);
+        const int function = step == TableStep::None ? ClickedFunction(x, y) : 0;
+        return TakeTableStep(step, function, x, y, first, record);
     };
-    const auto key = [&](int k) { return take(StepOfKey(k, pane), ChosenFunction(k, pane)); };
+    const auto key = [&](int k) {
+        return TakeTableStep(StepOfKey(k, pane), ChosenFunction(k, pane), x, y, first, record);
+    };
     ShowMouse();
     RunModalLoop({}, NoIdleWork, click, key);
     if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
