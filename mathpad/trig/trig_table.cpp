@@ -140,8 +140,7 @@ void DrawTrigTableWindow(int x, int y, bgi::Color frameColor, const TrigTableTex
 
 // Takes a step or a function choice with the cursor hidden (a click's button has flashed with
 // it still up); first is the row angle the table starts at.
-LoopStep TakeTableStep(TableStep step, int function, int x, int y, int& first,
-                       CalcRecord& record) {
+LoopStep TakeTableStep(TableStep step, int function, int x, int y, int& first, CalcRecord& record) {
     if (step == TableStep::None && function == 0) return LoopStep::kWaitOn;
     HideMouse();
     if (step == TableStep::Close) return LoopStep::kDone;
