@@ -6,6 +6,7 @@
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/system.h"
@@ -83,26 +84,33 @@ void ShowInformation(int x, int y) {
     ShowMouse();
 
     bgi::Color color = kSparkleColors[0];
-    bool closed = false;
-    for (int step = 1; !closed; step = step % kSteps + 1) {
+    int step = 0;
+    // The first pass is yellow; every later one draws its colour before it starts, and the
+    // colour is drawn as a pass ends, also the pass that closes the box.
+    const auto nextColor = [&] {
+        if (step == kSteps) color = kSparkleColors[RandomBelow(5)];
+    };
+    const auto sparkle = [&] {
+        nextColor();
+        step = step % kSteps + 1;
         DrawSparkleStep(step, color, x, y, heading);
         dos::Delay(kStepMs);
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (LeftClickIn(x + 293, y + 44, x + 362, y + 69)) closed = true;
+        return LoopStep::kWaitOn;
+    };
+    const auto click = [&] {
+        return ClickedInBox(x, y, kInformationOkBox) ? LoopStep::kDone : LoopStep::kWaitOn;
+    };
+    const auto key = [&](int k) {
+        if (k == kKeyCtrlX || k == kKeyCtrlQ) {
+            HideMouse();
+            ShutdownScreen();
         }
-        if (!closed && dos::KeyPressed()) {
-            const int key = ReadKeyUpper();
-            if (key == kKeyCtrlX || key == kKeyCtrlQ) {
-                HideMouse();
-                ShutdownScreen();
-            }
-            closed = key == kKeyEsc || key == kKeySpace || key == kKeyEnter ||
-                     IsHotKey(kOkCaption, key, MainPane);
-        }
-        // The first pass is yellow; every later one draws its colour before it starts.
-        if (step == kSteps) color = kSparkleColors[RandomBelow(5)];
-    }
+        const bool closes =
+            k == kKeyEsc || k == kKeySpace || k == kKeyEnter || IsHotKey(kOkCaption, k, MainPane);
+        return closes ? LoopStep::kDone : LoopStep::kWaitOn;
+    };
+    RunModalLoop({}, sparkle, click, key);
+    nextColor();
     HideMouse();
     OkButton(x + 299, y + 44, 66, 0, 1, kOkCaption, MainPane);
 }
