@@ -558,6 +558,26 @@ TEST(ChempadKeys, ControlKeysOpenTheirBoxesAndTheTableComesBack) {
     });
 }
 
+// The box cuts its text every 42 characters; the text is laid out for those lines, so no line
+// starts with a blank and no word runs over a break.
+TEST(ChempadKeys, CtrlJTextIsLaidOutForTheBoxLines) {
+    RunResult run = RunFromTable("key Ctrl+J\nkey Enter\n");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    std::vector<std::string> lines;
+    for (int row : {187, 199, 211})
+        for (const TraceRecord& r : run.trace)
+            if (r.kind == "text" && r.x == 99 + 69 && r.y == row) lines.push_back(r.text);
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        ASSERT_FALSE(lines[i].empty());
+        EXPECT_NE(lines[i].front(), ' ');
+        if (i + 1 < lines.size()) {
+            EXPECT_EQ(lines[i].back(), ' ') << "a word cut at the break";
+        }
+    }
+}
+
 } // namespace
 
 namespace {
