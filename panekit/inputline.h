@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "panekit/pane.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // A pane followed by the dialog's result flags. With InputLineRules::okPressedDrawsWell,
@@ -15,9 +16,9 @@ struct InputPane {
     uint8_t helpPressed = 0;
 };
 
-// The character classes of the input line; codes below 32 and above 125 never count. Modes
-// below 0 and above 11 take what kInputAny takes. With InputLineRules::highModesTakeNames,
-// 9, 10 and 11 all take letters, blank and "/".
+// The character classes of the input line; codes below 32 and above 125 never count, but for
+// the Polish letters of kInputPolishText. Modes below 0 and above 12 take what kInputAny takes.
+// With InputLineRules::highModesTakeNames, 9, 10 and 11 all take letters, blank and "/".
 enum InputMode : int {
     kInputAny = 0,           // codes 32-125
     kInputNumber = 1,        // digits, "-" and "."
@@ -31,14 +32,15 @@ enum InputMode : int {
     kInputBracketed = 9,     // digits, "-", "(" and ")"
     kInputClock = 10,        // digits and ":"
     kInputHidden = 11,       // codes 32-125, shown as "*"
+    kInputPolishText = 12,   // codes 32-125 and the eighteen Polish letters (names)
 };
 
 // What one run of the input line shows and takes; the defaults are the common number field
 // (red, white digits) with "&OK" and the cancel button and no help button.
 struct InputDialogOptions {
     int maxLen = 10;
-    int backColor = 4;
-    int textColor = 15;
+    bgi::Color backColor = bgi::RED;
+    bgi::Color textColor = bgi::WHITE;
     InputMode mode = kInputNumber;
     bool withButtons = true;
     bool withHelp = false;

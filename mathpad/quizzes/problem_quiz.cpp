@@ -4,11 +4,13 @@
 #include "mathpad/shell/shell.h"
 #include "mathpad/quizzes/quiz_help.h"
 #include "mathpad/quizzes/word_problems.h"
+#include "panekit/answer_report.h"
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/inputline.h"
 #include "panekit/mouse.h"
+#include "panekit/pupil.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/quiz.h"
 #include "panekit/results_log.h"
@@ -49,23 +51,29 @@ void ShowProblemTestHelp(int x, int y) {
 
 MenuCode RunProblem(int n) {
     const WordProblem& problem = WordProblemNumber(n);
-    OpenPane(1, 9, 9, 499, 181, 8, 15, 1, ProblemTitle(problem), problemPane);
+    OpenPane(1, 9, 9, 499, 181, {}, ProblemTitle(problem), problemPane);
     ConfineMouse(9, 9, 499, 181);
     DrawRule(18, 153, 479, problemPane);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, problemPane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, problemPane);
     for (int i = 0; i < 3; ++i)
         if (!problem.lines[i].Empty())
             PaneText(0, 10 * i, SubPString(problem.lines[i], 1, kLineChars), problemPane);
     PaneText(0, 77, "Wpisz odpowieź:"_mz, problemPane);
-    DrawWell(148, 116, 128, 20, 0, 0, 0, 0, 15, problemPane);
+    DrawWell(148, 116, 128, 20, {}, problemPane);
 
+    NoteQuestionAsked(problem.lines[0]);
     PString answer;
     InputDialog(answer, 152, 120, 208, 300, 158,
-                {.maxLen = kAnswerChars, .backColor = 1, .textColor = 15, .mode = kInputAny,
-                 .upperCase = true, .cancelCaption = "&Anuluj"_mz},
+                {.maxLen = kAnswerChars,
+                 .backColor = bgi::BLUE,
+                 .textColor = bgi::WHITE,
+                 .mode = kInputAny,
+                 .upperCase = true,
+                 .cancelCaption = "&Anuluj"_mz},
                 answerPane);
     if (answer.Empty() || InputCancelled(answerPane)) return kMenuEscaped;
     const bool right = ProblemAnswerRight(answer, problem);
+    ReportAnswer(problem.lines[0], answer, problem.answers[0], right);
     const int grade = right ? kRightGrade : kWrongGrade;
     // One problem, one line: right counts five points, as in the ten-question tests.
     QuizScore score;
@@ -73,14 +81,17 @@ MenuCode RunProblem(int n) {
     const uint8_t warn = LogTestOutcome({"mathpad"_mz, kTopic, score, grade, TeacherMode});
     const MenuCode choice = ShowProblemResult(42, 42, grade, kTopic);
     // Erased to the screen's black: the next problem's window covers only part of it.
-    if (warn) ShowResultsLogWarning(42, 42, 0, problemPane);
+    if (warn) ShowResultsLogWarning(42, 42, bgi::BLACK, problemPane);
     return choice;
 }
 
 void RunProblemSeries() {
     ShowProblemTestHelp(9, 9);
+    if (!AskPupilOnce(71, 24, bgi::BLACK, problemPane)) return;
+    BeginTestReport(kProblemTestName);
     MenuCode choice;
     do
         choice = RunProblem(RandomBelow(kWordProblemCount + 1));
     while (choice != kAnswerNo && choice != kMenuEscaped);
+    EndTestReport();
 }

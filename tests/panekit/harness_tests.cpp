@@ -351,8 +351,9 @@ TEST_F(HarnessTest, WindowCloseRunsTheQuitHandlerOnce) {
 
 TEST_F(HarnessTest, TraceLinesEscapeQuotesAndBackslashesAndShowUtf8) {
     std::string trace = Traced([] {
-        platform::TraceText(10, 20, 1, 0, 4, 14, "a\"b\\c \x86\xA7 \x01");
-        platform::TraceText(-3, 479, 0, 1, 2, 0, "");
+        platform::TraceText(10, 20, {.font = 1, .size = 4, .color = bgi::YELLOW},
+                            "a\"b\\c \x86\xA7 \x01");
+        platform::TraceText(-3, 479, {.direction = 1, .size = 2}, "");
         dos::Delay(43);
         platform::TraceExit(9);
     });
@@ -584,6 +585,11 @@ TEST(HarnessProcessTest, BadOptionsAndScriptsEndWithCodeTwoAndSayWhy) {
         {{"extra"}, "extra"},
         {{"--scale", "0"}, "--scale"},
         {{"--scale"}, "--scale"},
+        // A test's name is small letters, as the programs name them.
+        {{"--test", "Symbole"}, "--test wants a test's name, not \"Symbole\""},
+        {{"--test", "../x"}, "--test"},
+        {{"--test", ""}, "--test"},
+        {{"--test"}, "--test"},
         {{"--headless=yes"}, "--headless"},
         {{"--clock", "2024-02-30 10:00:00.00"}, "--clock"},
         {{"--clock", "2024-03-01 24:00:00"}, "--clock"},
@@ -612,7 +618,7 @@ TEST(HarnessProcessTest, HelpAndVersion) {
     RunResult help = RunProgram(request);
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--headless", "--clock", "--script", "--trace", "--end-shot",
-                               "--no-mouse", "--scale", "--fullscreen", "--version"})
+                               "--no-mouse", "--scale", "--fullscreen", "--version", "--test"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     request.args = {"--version"};
     RunResult version = RunProgram(request);
