@@ -94,8 +94,8 @@ TEST(ShippedTopics, TheTableScreenAsksForEveryElementPeriodGroupAndCategory) {
     EXPECT_EQ(perTable["the element index"], 2);
 }
 
-// The definitions list asks for five names misspelt; each still opens its topic, which also
-// stands under the right spelling, so a pupil who types that name sees it spelt right in the
+// The definitions list and the dictionary ask for some names misspelt; each still opens its
+// topic, which also stands under the right spelling, so a pupil who types that name sees it spelt right in the
 // heading and the same text below it.
 TEST(ShippedTopics, MisspeltListKeysOpenTheTopicOfTheRightSpelling) {
     const struct {
@@ -106,6 +106,8 @@ TEST(ShippedTopics, MisspeltListKeysOpenTheTopicOfTheRightSpelling) {
         {"Prawo Faraday`a", "Prawo Faradaya"},
         {"Prawo Faraday`a II", "Prawo Faradaya II"},
         {"Definicja Bronsteda i Lawry`ego", "Definicja Brönsteda i Lowry'ego"},
+        {"Prawo Amontona", "Prawo Amontonsa"},
+        {"Skład róźnych środowisk", "Skład różnych środowisk"},
     };
     const PString file(INFO_FILE);
     const std::vector<std::string> lines = FileLines();
