@@ -87,7 +87,8 @@ consteval int LettersOf(ChemText which) {
     const PString& stored = StoredOf(which);
     int letters = 0;
     for (int i = 0; i < stored.length; ++i)
-        letters += static_cast<uint8_t>(stored.chars[i]) != static_cast<uint8_t>(kBlank + kScrambleKey);
+        letters +=
+            static_cast<uint8_t>(stored.chars[i]) != static_cast<uint8_t>(kBlank + kScrambleKey);
     return letters;
 }
 

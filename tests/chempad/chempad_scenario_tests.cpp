@@ -1063,7 +1063,8 @@ TEST(ChempadFont, TypedCapitalsWithMarksReadAsCapitalsBesideTheirSmallLetters) {
         const std::vector<int> plain = CellRows(*line, pair.plain, shot);
         const std::vector<int> plainSmall = CellRows(*line, pair.plainSmall, shot);
         ASSERT_LT(BodyTop(plain), BodyTop(plainSmall)) << "the plain letters as the reference";
-        EXPECT_LT(BodyTop(capital), BodyTop(small)) << "the capital is no taller than its small letter";
+        EXPECT_LT(BodyTop(capital), BodyTop(small))
+            << "the capital is no taller than its small letter";
         EXPECT_EQ(BodyTop(capital), BodyTop(plain) + 1) << "its body one row under its mark";
         EXPECT_NE(capital[0], 0) << "no mark over the capital";
         EXPECT_EQ(capital[0] & capital[1], 0) << "the mark rests on the body's top stroke";

@@ -95,8 +95,8 @@ TEST(ShippedTopics, TheTableScreenAsksForEveryElementPeriodGroupAndCategory) {
 }
 
 // The definitions list and the dictionary ask for some names misspelt; each still opens its
-// topic, which also stands under the right spelling, so a pupil who types that name sees it spelt right in the
-// heading and the same text below it.
+// topic, which also stands under the right spelling, so a pupil who types that name sees it spelt
+// right in the heading and the same text below it.
 TEST(ShippedTopics, MisspeltListKeysOpenTheTopicOfTheRightSpelling) {
     const struct {
         const char *asked, *right;
