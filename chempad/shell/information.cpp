@@ -26,15 +26,23 @@ const PString kOkCaption = "&OK"_mz;
 constexpr bgi::Color kSparkleColors[5] = {bgi::YELLOW, bgi::WHITE, bgi::LIGHTRED, bgi::LIGHTGREEN,
                                           bgi::LIGHTCYAN};
 
-// Letter positions of the heading "Chemia Plus" in triplex size 4, from its x; the blank is
-// skipped, and the last step lights no letter.
+// The sparkle lights the heading's letters one per step, blanks skipped; the last step lights
+// none. A lit letter stands where the heading drawn whole puts it, so its x is the width of
+// the letters before it in the heading's font.
 struct SparkleLetter {
-    int position;
-    int dx;
+    int position = 0; // from 1; 0 for the dark step
+    int dx = 0;
 };
-constexpr SparkleLetter kSparkleLetters[kSteps - 1] = {
-    {1, 0}, {2, 21}, {3, 44}, {4, 63}, {5, 97}, {6, 109}, {8, 145}, {9, 167}, {10, 179}, {11, 202},
-};
+
+SparkleLetter SparkleLetterOf(int step, const PString& heading) {
+    int seen = 0;
+    for (int position = 1; position <= heading.length; ++position) {
+        if (heading.At(position) == ' ') continue;
+        if (++seen == step)
+            return {position, bgi::textwidth(heading.View().substr(0, position - 1))};
+    }
+    return {};
+}
 
 struct BoxLine {
     int16_t dx, dy;
@@ -58,8 +66,8 @@ void DrawHeading(int x, int y, const PString& heading) {
 void DrawSparkleStep(int step, bgi::Color color, int x, int y, const PString& heading) {
     HideMouse();
     DrawHeading(x, y, heading);
-    if (step < kSteps) {
-        const SparkleLetter& letter = kSparkleLetters[step - 1];
+    const SparkleLetter letter = SparkleLetterOf(step, heading);
+    if (step < kSteps && letter.position > 0) {
         bgi::setcolor(color);
         DrawText(x + 44 + letter.dx, y + 24, SubPString(heading, letter.position, 1), MainPane);
     }
