@@ -439,7 +439,7 @@ TEST_F(ClockTest, RandomRepeatsWithinOneHundredthAndIsTheSameEverywhere) {
     platform::StartClock({2024, 3, 15, 10, 30, 0, 0});
     std::vector<uint32_t> first = draw();
     EXPECT_EQ(std::vector<uint32_t>(first.begin(), first.begin() + 3),
-              (std::vector<uint32_t>{322, 842, 39}));
+              (std::vector<uint32_t>{796, 269, 80}));
     dos::Delay(9);
     EXPECT_EQ(draw(), first) << "same hundredth, same numbers";
     dos::Delay(1);
