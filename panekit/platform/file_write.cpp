@@ -110,6 +110,16 @@ bool MoveToNewName(const char* from, const char* to, int& error) {
     return false;
 }
 
+// The bits a file of that name gets: those of the file it replaces, else the user's default.
+mode_t ModeFor(const WholeFile& file) {
+    if (file.mode >= 0) return static_cast<mode_t>(file.mode) & 07777;
+    struct stat st;
+    if (::stat(file.finalName, &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 } // namespace
 
 bool BeginWholeFile(const char* name, WholeFile& file) {
@@ -160,8 +170,9 @@ WriteFailure FinishWholeFile(bool replace, WholeFile& file) {
         if (file.failure == WriteFailure::kNone) file.failure = WriteFailure::kOther;
         return file.failure;
     }
-    // mkstemp makes the file private; the finished one gets the usual rights.
-    if (file.failure == WriteFailure::kNone && ::fchmod(file.fd, 0644) != 0) Fail(errno, file);
+    // mkstemp makes the file private; the finished one gets the rights it is to have.
+    if (file.failure == WriteFailure::kNone && ::fchmod(file.fd, ModeFor(file)) != 0)
+        Fail(errno, file);
     if (file.failure == WriteFailure::kNone && ::fsync(file.fd) != 0) Fail(errno, file);
     if (::close(file.fd) != 0) Fail(errno, file);
     file.fd = -1;
@@ -191,7 +202,10 @@ WriteFailure CopyToNewFile(const char* from, const char* to) {
     int source = -1;
     if (OpenRegularFile(from, source) != ReadFailure::kNone) return WriteFailure::kOther;
     WholeFile copy;
+    struct stat st;
+    const bool known = ::fstat(source, &st) == 0;
     if (BeginWholeFile(to, copy)) {
+        if (known) copy.mode = static_cast<int>(st.st_mode & 07777);
         char block[8192];
         for (;;) {
             ssize_t n = ::read(source, block, sizeof block);

@@ -18,6 +18,7 @@ enum class WriteFailure : uint8_t {
 };
 
 constexpr int kWholeFileNameCapacity = 512;
+constexpr int kModeOfReplaced = -1;
 
 // One file being written. The first failure is kept; later writes then do nothing.
 struct WholeFile {
@@ -27,6 +28,9 @@ struct WholeFile {
     WriteFailure failure = WriteFailure::kNone;
     // What WriteWholeLine turns its Mazovia text into.
     TextEncoding encoding = TextEncoding::kMazovia;
+    // Permission bits of the finished file; kModeOfReplaced takes those of the file it
+    // replaces, or the user's default (0666 less the umask) for a new name.
+    int mode = kModeOfReplaced;
 };
 
 // Creates the temporary file in the folder of `name`; false (with the failure kept) when it
@@ -44,7 +48,8 @@ WriteFailure FinishWholeFile(bool replace, WholeFile& file);
 // Drops an unfinished file.
 void AbandonWholeFile(WholeFile& file);
 
-// Copies a regular file to a name that does not exist yet, whole or not at all.
+// Copies a regular file to a name that does not exist yet, whole or not at all, with the
+// permission bits of the original (a private file's backup stays private).
 WriteFailure CopyToNewFile(const char* from, const char* to);
 
 // Appends bytes to a regular file in one write, creating it (mode 0644) when missing; into an

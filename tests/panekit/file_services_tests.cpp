@@ -61,6 +61,7 @@ class FileServicesTest : public testing::Test {
 };
 
 TEST_F(FileServicesTest, AWholeFileAppearsOnlyWhenFinished) {
+    const mode_t saved = umask(022);
     dos::WholeFile out;
     ASSERT_TRUE(dos::BeginWholeFile(file.c_str(), out));
     dos::WriteWholeLine("Tlen", out);
@@ -68,9 +69,50 @@ TEST_F(FileServicesTest, AWholeFileAppearsOnlyWhenFinished) {
     EXPECT_EQ(dos::FinishWholeFile(false, out), dos::WriteFailure::kNone);
     EXPECT_EQ(ReadBytes(file), "Tlen\r\n");
     EXPECT_EQ(NamesIn(dir), std::vector<std::string>{"CH-TEST.PTC"});
+    umask(saved);
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                   fs::perms::others_read);
+}
+
+// A file written whole keeps the rights of the one it replaces, a copy those of its original;
+// a new file gets the user's default, so a private umask gives a private file.
+TEST_F(FileServicesTest, WrittenFilesKeepThePermissionsOfWhatTheyReplaceOrCopy) {
+    const struct {
+        const char* what;
+        int oldMode; // -1: no file there before
+        mode_t umask;
+        int expected;
+    } cases[] = {
+        {"new, usual umask", -1, 022, 0644},
+        {"new, private umask", -1, 077, 0600},
+        {"new, group umask", -1, 002, 0664},
+        {"replacing a private file", 0600, 022, 0600},
+        {"replacing a group file", 0640, 077, 0640},
+        {"replacing an open file", 0666, 022, 0666},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        if (c.oldMode >= 0) {
+            WriteBytes(file, "old");
+            chmod(file.c_str(), static_cast<mode_t>(c.oldMode));
+        }
+        const mode_t saved = umask(c.umask);
+        const dos::WriteFailure written = Write("new", true);
+        const fs::path copy = dir / "CH-TEST.BAK";
+        fs::remove(copy);
+        const dos::WriteFailure copied = dos::CopyToNewFile(file.c_str(), copy.c_str());
+        umask(saved);
+        ASSERT_EQ(written, dos::WriteFailure::kNone);
+        ASSERT_EQ(copied, dos::WriteFailure::kNone);
+        struct stat st;
+        ASSERT_EQ(stat(file.c_str(), &st), 0);
+        EXPECT_EQ(static_cast<int>(st.st_mode & 07777), c.expected);
+        ASSERT_EQ(stat(copy.c_str(), &st), 0);
+        EXPECT_EQ(static_cast<int>(st.st_mode & 07777), c.expected) << "the copy";
+        EXPECT_EQ(ReadBytes(copy), "new");
+    }
 }
 
 TEST_F(FileServicesTest, AnExistingFileIsReplacedOnlyWhenAsked) {
