@@ -13,9 +13,10 @@ namespace {
 const PString kTestFile = "CH-TEST.PTC"_mz;
 const PString kInfoFile = "CH-INFO.PTC"_mz;
 
-// A file that is there but cannot be read gets its own warning, not the missing one.
+// A file that is there but cannot be read gets its own warning, not the missing one; so does
+// a teacher's copy that another copy stands in for.
 void WarnIfUnreadable(int x, int y, const PString& name) {
-    const PString problem = DataFileProblem(name);
+    const PString problem = FirstCopyProblem(name);
     if (!problem.Empty()) MissingFileBox(x, y, problem);
 }
 

@@ -51,13 +51,12 @@ PString BackupName(int number, const PString& fileName) {
 dos::WriteFailure WriteSampleMenu(const PString& fileName, uint8_t replace) {
     if (fileName.Empty()) return dos::WriteFailure::kBadName;
     const CName name = CNameOf(fileName);
-    // A file replaced keeps its encoding: a teacher's UTF-8 file stays UTF-8.
+    // A file replaced keeps its encoding and line end: a teacher's UTF-8 file stays UTF-8.
     dos::TextFile old;
     if (replace) dos::OpenTextFile(name.text, old);
-    const dos::TextEncoding encoding = old.encoding;
     dos::CloseTextFile(old);
     dos::WholeFile file;
-    if (dos::BeginWholeTextFile(name.text, encoding, file))
+    if (dos::BeginWholeTextFile(name.text, old.encoding, old.lineEnd, file))
         for (const PString& item : kSampleMenuItems)
             dos::WriteWholeLine(item.View(), file);
     return dos::FinishWholeFile(replace != 0, file);

@@ -11,7 +11,7 @@ constexpr int kSampleMenuCount = 8;
 extern const PString kSampleMenuItems[kSampleMenuCount];
 
 // Writes the eight-line sample whole or not at all (a temporary file beside it, then a rename),
-// in Mazovia, or in the encoding of the file it replaces.
+// in Mazovia with CR LF, or in the encoding and with the line end of the file it replaces.
 // replace = 0 leaves an existing file alone. Returns kNone when written, else why not (kBadName
 // for an empty name); then the file is as it was.
 dos::WriteFailure WriteSampleMenu(const PString& fileName, uint8_t replace);

@@ -140,9 +140,11 @@ bool BeginWholeFile(const char* name, WholeFile& file) {
     return true;
 }
 
-bool BeginWholeTextFile(const char* name, TextEncoding encoding, WholeFile& file) {
+bool BeginWholeTextFile(const char* name, TextEncoding encoding, LineEnd lineEnd,
+                        WholeFile& file) {
     if (!BeginWholeFile(name, file)) return false;
     file.encoding = encoding;
+    file.lineEnd = lineEnd;
     if (encoding == TextEncoding::kUtf8WithBom) WriteWholeBytes(kUtf8Bom, file);
     return true;
 }
@@ -162,7 +164,7 @@ void WriteWholeBytes(std::string_view bytes, WholeFile& file) {
 
 void WriteWholeLine(std::string_view bytes, WholeFile& file) {
     WriteWholeBytes(EncodeMazovia(bytes, file.encoding), file);
-    WriteWholeBytes("\r\n", file);
+    WriteWholeBytes(LineEndBytes(file.lineEnd), file);
 }
 
 WriteFailure FinishWholeFile(bool replace, WholeFile& file) {

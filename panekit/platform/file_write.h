@@ -26,8 +26,9 @@ struct WholeFile {
     char tempName[kWholeFileNameCapacity] = {};
     char finalName[kWholeFileNameCapacity] = {};
     WriteFailure failure = WriteFailure::kNone;
-    // What WriteWholeLine turns its Mazovia text into.
+    // What WriteWholeLine turns its Mazovia text into, and the line end it writes.
     TextEncoding encoding = TextEncoding::kMazovia;
+    LineEnd lineEnd = LineEnd::kCrLf;
     // Permission bits of the finished file; kModeOfReplaced takes those of the file it
     // replaces, or the user's default (0666 less the umask) for a new name.
     int mode = kModeOfReplaced;
@@ -36,10 +37,12 @@ struct WholeFile {
 // Creates the temporary file in the folder of `name`; false (with the failure kept) when it
 // cannot be made.
 bool BeginWholeFile(const char* name, WholeFile& file);
-// The same for a text file in that encoding; UTF-8 with its mark starts with the mark.
-bool BeginWholeTextFile(const char* name, TextEncoding encoding, WholeFile& file);
+// The same for a text file in that encoding and with that line end; UTF-8 with its mark starts
+// with the mark.
+bool BeginWholeTextFile(const char* name, TextEncoding encoding, LineEnd lineEnd,
+                        WholeFile& file);
 void WriteWholeBytes(std::string_view bytes, WholeFile& file);
-// A line of Mazovia text in the file's encoding, and a CR LF.
+// A line of Mazovia text in the file's encoding, and the file's line end.
 void WriteWholeLine(std::string_view bytes, WholeFile& file);
 // Flushes to the disk, closes and moves the file to its name; replace = false keeps an
 // existing file and fails with kExists. On any failure the temporary file is removed, so the
