@@ -99,7 +99,7 @@ void RequireMouse(int x, int y) {
 void StartChemistry() {
     SetProgramTexts(ChempadKitTexts());
     SetInputLineRules(ChempadInputLineRules());
-    ReportUnusablePasswordSetting();
+    FindTeacherPassword();
     TeacherMode = 0;
     ShowWaitText(ScrambledChemText(ChemText::Title));
     Banner = ScrambledChemText(ChemText::Banner);
@@ -119,6 +119,7 @@ void StartChemistry() {
     DrawRibbon(Table);
     RestoreTable();
     CheckDataFiles(143, 143);
+    ShowTeacherLockBox(143, 143);
     MainLoop();
 }
 

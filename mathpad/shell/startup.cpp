@@ -22,7 +22,7 @@ constexpr const char* kGraphicsDriverDir = "";
 
 void StartMathpad() {
     SetProgramTexts(MathpadKitTexts());
-    ReportUnusablePasswordSetting();
+    FindTeacherPassword();
     TeacherMode = 0;
     StartGraphics(kGraphicsDriverDir, MainPane);
     ShowSplash();
@@ -30,6 +30,7 @@ void StartMathpad() {
     ClearScreen(MainPane);
     InitMouse();
     ClearScreen(MainPane);
+    ShowTeacherLockBox();
     CommandLoop();
 }
 

@@ -212,7 +212,7 @@ TEST(ChempadTeacherFiles, TheInformationTextsComeFromTheFirstCopyThatCanBeRead) 
         const RunResult run = RunChempad(keys, setup);
         ASSERT_EQ(run.exitCode, 3) << run.err;
         EXPECT_EQ(CountText(kInfoUnreadable, run), c.warnings);
-        if (c.warnings > 0) EXPECT_EQ(CountText("Wiersz 2: błędny bajt w tekście UTF-8.", run), c.warnings);
+        EXPECT_EQ(CountText("Wiersz 2: błędny bajt w tekście UTF-8.", run), c.warnings);
         EXPECT_EQ(IndexOfText(run, "Symbol H, liczba atomowa 1.") >= 0, c.shown);
         EXPECT_FALSE(AnyTextStartsWith(run, "Nie mogę znaleźć"));
     }

@@ -91,7 +91,7 @@ void DrainPipe(int fd, std::string& into) {
         setenv(name.c_str(), value.c_str(), 1);
     int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int in = open("/dev/null", O_RDONLY);
+    int in = open(request.input.empty() ? "/dev/null" : "stdin.txt", O_RDONLY);
     if (out < 0 || err < 0 || in < 0) _exit(126);
     if (!request.runIn.empty() && chdir(request.runIn.c_str()) != 0) _exit(126);
     if (request.fileSizeLimit > 0) {
@@ -156,6 +156,7 @@ RunResult RunProgram(const RunRequest& request) {
     std::string program = fs::absolute(request.program).string();
     std::vector<std::string> args = {program};
     if (!request.script.empty()) WriteWhole(dir / "script.txt", request.script);
+    if (!request.input.empty()) WriteWhole(dir / "stdin.txt", request.input);
     // The harness files are written there by the program, whoever it runs as.
     if (request.unprivileged) chmod(dir.c_str(), 0777);
     int tracePipe[2] = {-1, -1};
