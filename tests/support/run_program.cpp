@@ -87,6 +87,8 @@ void DrainPipe(int fd, std::string& into) {
     // The user's data folder of the run's own, unless the test names one: nothing of the
     // user who runs the tests is read or written.
     setenv("XDG_DATA_HOME", (dir + "/user-data").c_str(), 1);
+    // Nor the machine's teacher password settings.
+    setenv("PANEKIT_TUTORS_SETTINGS", (dir + "/settings").c_str(), 1);
     for (const auto& [name, value] : request.env)
         setenv(name.c_str(), value.c_str(), 1);
     int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
