@@ -69,11 +69,15 @@ PString DataFileFound(const PString& name) {
 
 PString DataFileToRead(const PString& name) {
     const PString found = DataFileFound(name);
-    if (name != kNeverWritten || !Exists(found) || Readable(found)) return found;
-    PString places[3];
-    const int count = Places(name, places);
+    if (name != kNeverWritten || !Exists(found)) return found;
+    // Reading a copy through to judge it is only worth it when another could stand in.
+    PString places[3], copies[3];
+    int count = 0;
+    for (int i = 0, n = Places(name, places); i < n; ++i)
+        if (Exists(places[i])) copies[count++] = places[i];
+    if (count < 2) return found;
     for (int i = 0; i < count; ++i)
-        if (Exists(places[i]) && Readable(places[i])) return places[i];
+        if (Readable(copies[i])) return copies[i];
     return found;
 }
 

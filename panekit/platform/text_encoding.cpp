@@ -58,10 +58,39 @@ void ScanUtf8(unsigned char b, EncodingScan& scan) {
     scan.codePoint = b & (0x7F >> scan.sequenceLength);
 }
 
-void ScanCodePage(unsigned char b, codepage::SingleByte page, ReadingTally& reading,
-                  int32_t line) {
-    const char32_t cp = codepage::HighCharOf(page, b);
-    Tally(cp, cp != 0 && MazoviaByteOf(cp) >= 0, line, reading);
+// What a byte from 0x80 on is in each single-byte reading, worked out once: every byte of a
+// file goes through here.
+enum : uint8_t { kLetter = 1, kMappable = 2 };
+
+struct HighByteKinds {
+    uint8_t mazovia[128], windows1250[128], iso8859_2[128];
+};
+
+uint8_t KindOf(char32_t cp) {
+    return static_cast<uint8_t>((codepage::IsPolishLetter(cp) ? kLetter : 0) |
+                                (cp != 0 && MazoviaByteOf(cp) >= 0 ? kMappable : 0));
+}
+
+const HighByteKinds& Kinds() {
+    static const HighByteKinds kinds = [] {
+        HighByteKinds k{};
+        for (int i = 0; i < 128; ++i) {
+            const auto b = static_cast<uint8_t>(0x80 + i);
+            k.mazovia[i] = static_cast<uint8_t>(KindOf(mazovia::kToUnicode[b]) | kMappable);
+            k.windows1250[i] = KindOf(codepage::HighCharOf(codepage::SingleByte::kWindows1250, b));
+            k.iso8859_2[i] = KindOf(codepage::HighCharOf(codepage::SingleByte::kIso8859_2, b));
+        }
+        return k;
+    }();
+    return kinds;
+}
+
+void TallyKind(uint8_t kind, int32_t line, ReadingTally& reading) {
+    if (kind & kLetter)
+        ++reading.letters;
+    else
+        ++reading.others;
+    if (!(kind & kMappable) && reading.unmappableLine == 0) reading.unmappableLine = line;
 }
 
 void NoteLineEnd(LineEnd lineEnd, EncodingScan& scan) {
@@ -83,9 +112,10 @@ void ScanByte(unsigned char b, EncodingScan& scan) {
     }
     if (b < 0x80) return;
     scan.nonAscii = true;
-    Tally(mazovia::kToUnicode[b], true, scan.line, scan.mazovia);
-    ScanCodePage(b, codepage::SingleByte::kWindows1250, scan.windows1250, scan.line);
-    ScanCodePage(b, codepage::SingleByte::kIso8859_2, scan.iso8859_2, scan.line);
+    const HighByteKinds& kinds = Kinds();
+    TallyKind(kinds.mazovia[b - 0x80], scan.line, scan.mazovia);
+    TallyKind(kinds.windows1250[b - 0x80], scan.line, scan.windows1250);
+    TallyKind(kinds.iso8859_2[b - 0x80], scan.line, scan.iso8859_2);
 }
 
 long Score(const ReadingTally& reading) {
@@ -100,8 +130,20 @@ codepage::SingleByte PageOf(TextEncoding encoding) {
 } // namespace
 
 void ScanBytes(std::string_view bytes, EncodingScan& scan) {
-    for (char c : bytes)
-        ScanByte(static_cast<unsigned char>(c), scan);
+    const size_t n = bytes.size();
+    for (size_t i = 0; i < n;) {
+        // Runs of printable ASCII change nothing but the offset: the bulk of any text file.
+        if (scan.pending == 0 && !scan.afterCr) {
+            size_t end = i;
+            while (end < n && static_cast<unsigned char>(bytes[end]) >= 0x20 &&
+                   static_cast<unsigned char>(bytes[end]) < 0x80)
+                ++end;
+            scan.offset += static_cast<long>(end - i);
+            i = end;
+            if (i == n) break;
+        }
+        ScanByte(static_cast<unsigned char>(bytes[i++]), scan);
+    }
 }
 
 TextVerdict VerdictOf(const EncodingScan& scan) {
