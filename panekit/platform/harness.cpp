@@ -32,7 +32,9 @@ const char kUsage[] =
     "                             milliseconds of virtual time (exit code 4)\n"
     "  --scale N                  window only: integer scale\n"
     "  --fullscreen               window only: fullscreen (Alt+Enter toggles it)\n"
-    "  --help, --version          this text, or the version\n";
+    "  --help, --version          this text, or the version\n"
+    "  --set-teacher-password     (alone) asks twice for the teacher password and stores its\n"
+    "                             hash for every account (run it as root)\n";
 
 [[noreturn]] void RefuseUsage(const char* program, const std::string& why) {
     std::fprintf(stderr, "%s: %s (see --help)\n", program, why.c_str());
