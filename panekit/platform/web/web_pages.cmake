@@ -22,11 +22,13 @@ function(panekit_web_page program title)
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
     -sFORCE_FILESYSTEM=1 -lidbfs.js
-    "SHELL:--pre-js ${PANEKIT_WEB_SOURCES}/page_files.js")
+    "SHELL:--pre-js ${PANEKIT_WEB_SOURCES}/page_files.js"
+    "SHELL:--pre-js ${PANEKIT_WEB_SOURCES}/teacher_password.js")
   foreach(pair ${PAGE_PRELOAD})
     target_link_options(${program} PRIVATE "SHELL:--preload-file ${pair}")
   endforeach()
-  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${PANEKIT_WEB_SOURCES}/page_files.js)
+  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${PANEKIT_WEB_SOURCES}/page_files.js
+    ${PANEKIT_WEB_SOURCES}/teacher_password.js)
 
   set(PAGE_PROGRAM ${program})
   set(PAGE_TITLE ${title})
