@@ -47,21 +47,22 @@ bool Readable(const PString& path) {
     return readable;
 }
 
-// The name in each place, in the order they are looked in.
-int Places(const PString& name, PString (&out)[3]) {
+
+} // namespace
+
+int DataFilePlaces(const PString& name, PString (&out)[3]) {
     int count = 0;
     out[count++] = name;
+    if (name.Empty() || IsAbsolute(name)) return count;
     for (const std::string& folder : {UserFolder(), SharedFolder()})
         if (!folder.empty() && Fits(InFolder(folder, name), out[count])) ++count;
     return count;
 }
 
-} // namespace
-
 PString DataFileFound(const PString& name) {
     if (name.Empty() || IsAbsolute(name) || Exists(name)) return name;
     PString places[3];
-    const int count = Places(name, places);
+    const int count = DataFilePlaces(name, places);
     for (int i = 1; i < count; ++i)
         if (Exists(places[i])) return places[i];
     return name;
@@ -73,7 +74,7 @@ PString DataFileToRead(const PString& name) {
     // Reading a copy through to judge it is only worth it when another could stand in.
     PString places[3], copies[3];
     int count = 0;
-    for (int i = 0, n = Places(name, places); i < n; ++i)
+    for (int i = 0, n = DataFilePlaces(name, places); i < n; ++i)
         if (Exists(places[i])) copies[count++] = places[i];
     if (count < 2) return found;
     for (int i = 0; i < count; ++i)

@@ -12,6 +12,9 @@
 PString DataFileToRead(const PString& name);
 // The name in the first place that holds it, readable or not (whose problems a warning names).
 PString DataFileFound(const PString& name);
+// The name in each place it is looked for, in that order (working folder, user's data folder,
+// installed folder): the count filled in.
+int DataFilePlaces(const PString& name, PString (&out)[3]);
 // Where a new data file goes: the working folder when files may be made there, else the
 // user's data folder (made when missing).
 PString DataFileToWrite(const PString& name);

@@ -48,6 +48,22 @@ PString BackupName(int number, const PString& fileName) {
 
 } // namespace
 
+int32_t ReadMenuFile(const PString& path, PString (&entries)[kMenuEntries]) {
+    const CName name = CNameOf(path);
+    dos::TextFile file;
+    if (!dos::OpenTextForReading(name.text, file)) return -1;
+    int32_t count = 0;
+    while (count < kMenuEntries) {
+        PString& entry = entries[count];
+        const int length = dos::ReadTextLine(file, entry.chars, 255);
+        if (length <= 0) break;
+        entry.length = static_cast<uint8_t>(length);
+        ++count;
+    }
+    dos::CloseTextFile(file);
+    return count;
+}
+
 dos::WriteFailure WriteSampleMenu(const PString& fileName, uint8_t replace) {
     if (fileName.Empty()) return dos::WriteFailure::kBadName;
     const CName name = CNameOf(fileName);

@@ -3,8 +3,17 @@
 
 #include <cstdint>
 
+#include "chempad/elements/line_book.h"
 #include "panekit/platform/file_write.h"
 #include "panekit/pstring.h"
+
+// The most entries the extra menu keeps.
+constexpr int kMenuEntries = kBookLines;
+
+// Reads the menu file at exactly that path once, from its top: the lines before its first
+// empty line, at most kMenuEntries of them (the rest is not read). Returns how many; -1 when
+// the file cannot be read.
+int32_t ReadMenuFile(const PString& path, PString (&entries)[kMenuEntries]);
 
 // The sample's items, each a key of "CH-INFO.PTC".
 constexpr int kSampleMenuCount = 8;

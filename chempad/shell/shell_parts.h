@@ -11,6 +11,8 @@ extern PString Banner;
 void ShowChemSplash(int x, int y);
 // Returns after a key (read and dropped) or four passes of the scrolling line.
 void PressAnyKeyBox(int x, int y, int frameColor);
+// Removes what writes killed midway left beside the data files (older than an hour).
+void RemoveStaleTemporaryFiles();
 // Warns about missing data files and writes the sample test when it is missing.
 void CheckDataFiles(int x, int y);
 [[noreturn]] void MainLoop();

@@ -118,6 +118,7 @@ void StartChemistry() {
     PressAnyKeyBox(99, 121, 0);
     DrawRibbon(Table);
     RestoreTable();
+    RemoveStaleTemporaryFiles();
     CheckDataFiles(143, 143);
     ShowTeacherLockBox(143, 143);
     MainLoop();

@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <string>
 
@@ -198,6 +201,41 @@ void AbandonWholeFile(WholeFile& file) {
     ::close(file.fd);
     file.fd = -1;
     ::unlink(file.tempName);
+}
+
+namespace {
+
+// The six characters mkstemp puts in place of XXXXXX.
+bool TemporarySuffix(std::string_view suffix) {
+    if (suffix.size() != 7 || suffix[0] != '.') return false;
+    for (char c : suffix.substr(1))
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+} // namespace
+
+int RemoveStaleWholeFiles(const char* folder, bool (*ownName)(std::string_view name),
+                          long olderThanSeconds) {
+    DIR* dir = ::opendir(folder);
+    if (!dir) return 0;
+    const int dirFd = ::dirfd(dir);
+    const time_t before = std::time(nullptr) - olderThanSeconds;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() < 8 || !TemporarySuffix(name.substr(name.size() - 7)) ||
+            !ownName(name.substr(0, name.size() - 7)))
+            continue;
+        struct stat st;
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_mtime > before)
+            continue;
+        if (::unlinkat(dirFd, entry->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 WriteFailure CopyToNewFile(const char* from, const char* to) {

@@ -51,6 +51,13 @@ WriteFailure FinishWholeFile(bool replace, WholeFile& file);
 // Drops an unfinished file.
 void AbandonWholeFile(WholeFile& file);
 
+// Removes the temporary files a write that never finished left in the folder (one killed
+// mid-write): regular files of ours named "<name>.XXXXXX" for a name ownName accepts, last
+// changed more than olderThanSeconds ago, so a write going on now is never touched. Returns
+// how many were removed.
+int RemoveStaleWholeFiles(const char* folder, bool (*ownName)(std::string_view name),
+                          long olderThanSeconds);
+
 // Copies a regular file to a name that does not exist yet, whole or not at all, with the
 // permission bits of the original (a private file's backup stays private).
 WriteFailure CopyToNewFile(const char* from, const char* to);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -113,6 +114,39 @@ TEST_F(FileServicesTest, WrittenFilesKeepThePermissionsOfWhatTheyReplaceOrCopy) 
         EXPECT_EQ(static_cast<int>(st.st_mode & 07777), c.expected) << "the copy";
         EXPECT_EQ(ReadBytes(copy), "new");
     }
+}
+
+// What a killed write left is cleared at the next start; what may be a write going on now, or
+// anything not of the programs' own pattern, stays.
+TEST_F(FileServicesTest, StaleTemporaryFilesOfOurOwnPatternAreRemoved) {
+    const struct {
+        const char* name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"CH-TEST.PTC.ab12CD", true, true},
+        {"CH-TEST.PTC.Zz09yY", true, true},
+        {"CH-TEST.PTC.ab12CE", false, false}, // a write going on now
+        {"CH-TEST.PTC.ab12C", true, false},   // five characters: not mkstemp's
+        {"CH-TEST.PTC.ab-2CD", true, false},
+        {"OTHER.TXT.ab12CD", true, false},    // not a name of ours
+        {"CH-TEST.PTC", true, false},
+    };
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const auto& c : cases) {
+        WriteBytes(dir / c.name, "x");
+        if (c.old) fs::last_write_time(dir / c.name, old);
+    }
+    fs::create_directory(dir / "CH-TEST.PTC.folder");
+    fs::last_write_time(dir / "CH-TEST.PTC.folder", old);
+    fs::create_symlink(dir / "CH-TEST.PTC", dir / "CH-TEST.PTC.link12");
+    const int removed = dos::RemoveStaleWholeFiles(
+        dir.c_str(), [](std::string_view name) { return name == "CH-TEST.PTC"; }, 3600);
+    EXPECT_EQ(removed, 2);
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(dir / "CH-TEST.PTC.folder"));
+    EXPECT_TRUE(fs::is_symlink(dir / "CH-TEST.PTC.link12"));
 }
 
 TEST_F(FileServicesTest, AnExistingFileIsReplacedOnlyWhenAsked) {
