@@ -34,7 +34,12 @@ const char kUsage[] =
     "  --fullscreen               window only: fullscreen (Alt+Enter toggles it)\n"
     "  --help, --version          this text, or the version\n"
     "  --set-teacher-password     (alone) asks twice for the teacher password and stores its\n"
-    "                             hash for every account (run it as root)\n";
+    "                             hash for every account (run it as root)\n"
+    "Settings (environment variables and files):\n"
+    "  TUTOR_RESULTS_FILE=FILE    every graded test adds a line to this CSV file\n"
+    "  TUTOR_PUPIL=\"NAME;CLASS\"   the pupil's name and class for the results log\n"
+    "  PANEKIT_PRESENT=renderer   window: draw through SDL's renderer instead of the surface\n"
+    "  PANEKIT_PRESENT_LOG=FILE   window: log every present and key (for benchmarks)\n";
 
 [[noreturn]] void RefuseUsage(const char* program, const std::string& why) {
     std::fprintf(stderr, "%s: %s (see --help)\n", program, why.c_str());
@@ -86,7 +91,8 @@ const char* OptionValue(const char* program, const char* name, const char* inlin
     return argv[++i];
 }
 
-void ParseOptions(int argc, char** argv, const char* program, const char* version) {
+void ParseOptions(int argc, char** argv, const char* program, const char* version,
+                  const char* own_settings) {
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];
         const char* value = nullptr;
@@ -102,6 +108,7 @@ void ParseOptions(int argc, char** argv, const char* program, const char* versio
 
         if (name == "--help") {
             std::printf(kUsage, program);
+            std::fputs(own_settings, stdout);
             std::exit(0);
         } else if (name == "--version") {
             std::printf("%s %s\n", program, version);
@@ -151,9 +158,10 @@ const HarnessOptions& Options() {
     return options;
 }
 
-void StartPlatform(int argc, char** argv, const char* program_name, const char* version) {
+void StartPlatform(int argc, char** argv, const char* program_name, const char* version,
+                   const char* own_settings) {
     options = HarnessOptions{};
-    ParseOptions(argc, argv, program_name, version);
+    ParseOptions(argc, argv, program_name, version, own_settings);
 
 #if defined(__EMSCRIPTEN__)
     // In a browser the screen is the page's canvas.
