@@ -120,7 +120,9 @@ mode_t ModeFor(const WholeFile& file) {
     if (::stat(file.finalName, &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    // The owner keeps reading and writing the file whatever the mask (the browser's C library
+    // starts with 0777).
+    return (0666 & ~mask) | 0600;
 }
 
 } // namespace

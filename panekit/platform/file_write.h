@@ -30,7 +30,8 @@ struct WholeFile {
     TextEncoding encoding = TextEncoding::kMazovia;
     LineEnd lineEnd = LineEnd::kCrLf;
     // Permission bits of the finished file; kModeOfReplaced takes those of the file it
-    // replaces, or the user's default (0666 less the umask) for a new name.
+    // replaces, or the user's default (0666 less the umask, the owner's 0600 kept) for a new
+    // name.
     int mode = kModeOfReplaced;
 };
 

@@ -88,6 +88,7 @@ TEST_F(FileServicesTest, WrittenFilesKeepThePermissionsOfWhatTheyReplaceOrCopy) 
         {"new, usual umask", -1, 022, 0644},
         {"new, private umask", -1, 077, 0600},
         {"new, group umask", -1, 002, 0664},
+        {"new, a mask that would shut the owner out", -1, 0777, 0600},
         {"replacing a private file", 0600, 022, 0600},
         {"replacing a group file", 0640, 077, 0640},
         {"replacing an open file", 0666, 022, 0666},
