@@ -11,5 +11,6 @@ RunResult RunMathpad(const std::string& script, const MathpadRun& setup) {
     if (!setup.resultsFile.empty()) request.env.push_back({"TUTOR_RESULTS_FILE", setup.resultsFile});
     if (!setup.settingsFolder.empty())
         request.env.push_back({"PANEKIT_TUTORS_SETTINGS", setup.settingsFolder});
+    if (!setup.pupil.empty()) request.env.push_back({"TUTOR_PUPIL", setup.pupil});
     return RunProgram(request);
 }

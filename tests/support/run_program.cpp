@@ -99,6 +99,9 @@ void DrainPipe(int fd, std::string& into) {
     setenv("XDG_DATA_HOME", (dir + "/user-data").c_str(), 1);
     // Nor the machine's teacher password settings.
     setenv("PANEKIT_TUTORS_SETTINGS", (dir + "/settings").c_str(), 1);
+    // The developer's own settings stay out of the run.
+    unsetenv("TUTOR_PUPIL");
+    unsetenv("TUTOR_RESULTS_FILE");
     for (const auto& [name, value] : request.env)
         setenv(name.c_str(), value.c_str(), 1);
     int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
