@@ -25,8 +25,9 @@ bool warned = false;
 // the log never runs it; spreadsheets skip leading blanks before a formula, so does the test.
 std::string CsvField(const std::string& field) {
     const size_t first = field.find_first_not_of(' ');
-    const bool formulaLike = first != std::string::npos &&
-                             std::string_view("=+-@\t\r").find(field[first]) != std::string_view::npos;
+    const bool formulaLike =
+        first != std::string::npos &&
+        std::string_view("=+-@\t\r").find(field[first]) != std::string_view::npos;
     const std::string text = formulaLike ? "'" + field : field;
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string out = "\"";

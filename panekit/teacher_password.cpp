@@ -18,8 +18,8 @@ std::string FileName(const char* program) {
 void Lock(TeacherLock lock, const char* program, const std::string& what, const char* why,
           TeacherKey& key) {
     key.lock = lock;
-    std::fprintf(stderr, "%s: %s %s; teacher mode is locked for this run\n", program,
-                 what.c_str(), why);
+    std::fprintf(stderr, "%s: %s %s; teacher mode is locked for this run\n", program, what.c_str(),
+                 why);
 }
 
 void Wipe(PString& text) {
@@ -51,7 +51,6 @@ void LoadTeacherPassword(const TeacherPasswordSetting& setting, TeacherKey& key)
         const dos::SettingFileState state = dos::ReadAdminSetting(path, line);
         if (state == dos::SettingFileState::kMissing) continue;
         key.fromFile = true;
-        key.filePath = PString(path.size() > 255 ? path.substr(0, 255) : path);
         if (state == dos::SettingFileState::kOthersMayChange)
             Lock(TeacherLock::kFileOthersMayChange, program, path,
                  "may be changed by others than root", key);

@@ -21,10 +21,10 @@ struct TeacherPasswordSetting {
 
 enum class TeacherLock : uint8_t {
     kOpen,
-    kVariableUnusable,   // the environment's password could never be typed into the field
+    kVariableUnusable, // the environment's password could never be typed into the field
     kFileOthersMayChange,
     kFileUnreadable,
-    kFileWithoutHash,    // no line crypt(3) can check a password against
+    kFileWithoutHash, // no line crypt(3) can check a password against
 };
 
 // Where the password of this run comes from, found once at start. The programs declare it as
@@ -34,7 +34,6 @@ struct TeacherKey {
     // The administrator's settings file holds the hash; then the environment is not read.
     bool fromFile = false;
     dos::PasswordHash fileHash;
-    PString filePath;
 };
 
 // The settings file (the first folder of SettingsFolders holding one), else the environment,

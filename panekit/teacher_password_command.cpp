@@ -53,8 +53,8 @@ int SetTeacherPasswordCommand(const TeacherPasswordSetting& setting) {
     PString typable = TypableFieldText(first.text, setting.field, problem);
     explicit_bzero(typable.chars, sizeof typable.chars);
     if (first.text.empty() || problem) {
-        std::fprintf(stderr, "%s: the password is not used (%s, at most %d characters)\n",
-                     program, problem ? problem : "it is empty", setting.field.maxLen);
+        std::fprintf(stderr, "%s: the password is not used (%s, at most %d characters)\n", program,
+                     problem ? problem : "it is empty", setting.field.maxLen);
         return kExitRefused;
     }
     dos::PasswordHash hash;

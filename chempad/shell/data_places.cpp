@@ -41,12 +41,11 @@ bool Exists(const PString& path) {
 
 bool Readable(const PString& path) {
     dos::TextFile file;
-    const bool readable = dos::OpenTextFile(std::string(path.View()).c_str(), file) ==
-                          dos::ReadFailure::kNone;
+    const bool readable =
+        dos::OpenTextFile(std::string(path.View()).c_str(), file) == dos::ReadFailure::kNone;
     dos::CloseTextFile(file);
     return readable;
 }
-
 
 } // namespace
 

@@ -64,8 +64,9 @@ PString ProblemOf(const PString& fileName, const PString& copy) {
         return UnreadableMessage(fileName, failure);
     PString line;
     IntText(line, file.faultLine);
-    const PString reason = failure == dos::ReadFailure::kBadUtf8 ? ": błędny bajt w tekście UTF-8."_mz
-                                                                : ": znak spoza kodu Mazovia."_mz;
+    const PString reason = failure == dos::ReadFailure::kBadUtf8
+                               ? ": błędny bajt w tekście UTF-8."_mz
+                               : ": znak spoza kodu Mazovia."_mz;
     return TwoLineMessage("Nie mogę odczytać pliku: "_mz + fileName, "Wiersz "_mz + line + reason);
 }
 

@@ -158,8 +158,7 @@ bool BeginWholeFile(const char* name, WholeFile& file) {
     return true;
 }
 
-bool BeginWholeTextFile(const char* name, TextEncoding encoding, LineEnd lineEnd,
-                        WholeFile& file) {
+bool BeginWholeTextFile(const char* name, TextEncoding encoding, LineEnd lineEnd, WholeFile& file) {
     if (!BeginWholeFile(name, file)) return false;
     file.encoding = encoding;
     file.lineEnd = lineEnd;

@@ -40,8 +40,7 @@ struct WholeFile {
 bool BeginWholeFile(const char* name, WholeFile& file);
 // The same for a text file in that encoding and with that line end; UTF-8 with its mark starts
 // with the mark.
-bool BeginWholeTextFile(const char* name, TextEncoding encoding, LineEnd lineEnd,
-                        WholeFile& file);
+bool BeginWholeTextFile(const char* name, TextEncoding encoding, LineEnd lineEnd, WholeFile& file);
 void WriteWholeBytes(std::string_view bytes, WholeFile& file);
 // A line of Mazovia text in the file's encoding, and the file's line end.
 void WriteWholeLine(std::string_view bytes, WholeFile& file);
