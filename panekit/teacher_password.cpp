@@ -1,6 +1,7 @@
 #include "panekit/teacher_password.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
