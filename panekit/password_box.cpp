@@ -11,20 +11,20 @@ namespace {
 constexpr int kWidth = 271;
 constexpr int kHeight = 104;
 constexpr int kMaxLen = 29;
-constexpr int kFieldColor = 15;
+constexpr bgi::Color kFieldColor = bgi::WHITE;
 
 } // namespace
 
 uint8_t AskPasswordBox(int x, int y, const PasswordBoxOptions& options,
                        const TeacherPasswordSetting& setting, const TeacherKey& key, Pane& pane) {
     PlacePane(x, y, kWidth, kHeight, options.frameColor, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
+    ConfineMouse(x, y, kWidth, kHeight);
     UnfoldPane(pane);
-    PaneTitle(8, 15, options.title, pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, options.title, pane);
     if (options.titleRule) DrawRule(x + 5, y + 25, 261, pane);
-    SetTextStyleColor(0, 0, 1, 0, pane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, pane);
     DrawText(x + 8, y + 33, options.prompt, pane);
-    DrawWell(x + 8, y + 43, 248, 20, 0, 0, 0, 0, kFieldColor, pane);
+    DrawWell(x + 8, y + 43, 248, 20, {.fillColor = kFieldColor}, pane);
     DrawRule(x + 7, y + 71, 256, pane);
 
     PString typed;
@@ -33,6 +33,6 @@ uint8_t AskPasswordBox(int x, int y, const PasswordBoxOptions& options,
                           pane);
     const uint8_t right = TeacherPasswordRight(typed, setting, key) ? 1 : 0;
     explicit_bzero(typed.chars, sizeof typed.chars);
-    if (options.eraseAfter) FillPane(0, pane);
+    if (options.eraseAfter) FillPane(bgi::BLACK, pane);
     return right;
 }

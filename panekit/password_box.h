@@ -16,7 +16,7 @@ struct PasswordFieldPlace {
 };
 
 struct PasswordBoxOptions {
-    int frameColor = 0;
+    bgi::Color frameColor = bgi::BLACK;
     PString title = "Hasło"_mz;
     PString prompt = "Podaj hasło:"_mz;
     // A rule under the title bar.

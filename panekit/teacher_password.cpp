@@ -102,5 +102,5 @@ void ShowTeacherLock(int x, int y, const TeacherKey& key, Pane& pane) {
     while (message.length < kBoxLineChars)
         message.Append(' ');
     message.Append(LockReason(key.lock));
-    ShowWarningBox(x, y, 0, -1, "Uwaga!"_mz, message, pane);
+    ShowWarningBox(x, y, bgi::BLACK, kLeaveDrawn, "Uwaga!"_mz, message, pane);
 }

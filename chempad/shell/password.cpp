@@ -18,9 +18,10 @@ const TeacherPasswordSetting kSetting = {
 
 // Text and field share the colour, so nothing typed shows (only the caret blinks).
 void ReadInvisibleField(PString& typed, const PasswordFieldPlace& place, Pane& pane) {
-    constexpr int kFieldColor = 15;
-    PolishInputLine(typed, place.x, place.y, place.okX, place.cancelX, place.buttonsY, place.maxLen,
-                    kFieldColor, kFieldColor, 0, PString(), pane);
+    constexpr bgi::Color kFieldColor = bgi::WHITE;
+    PolishInputLine(typed, place.x, place.y, place.okX, place.cancelX, place.buttonsY,
+                    {.maxLen = place.maxLen, .backColor = kFieldColor, .textColor = kFieldColor},
+                    pane);
 }
 
 } // namespace

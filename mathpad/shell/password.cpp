@@ -27,8 +27,8 @@ const TeacherPasswordSetting kSetting = {
 void ReadHiddenField(PString& typed, const PasswordFieldPlace& place, Pane&) {
     InputDialog(typed, place.x, place.y, place.okX, place.cancelX, place.buttonsY,
                 {.maxLen = place.maxLen,
-                 .backColor = 15,
-                 .textColor = 0,
+                 .backColor = bgi::WHITE,
+                 .textColor = bgi::BLACK,
                  .mode = kInputHidden,
                  .cancelCaption = "&Anuluj"_mz},
                 PasswordInput);
@@ -48,7 +48,7 @@ void ShowTeacherLockBox() {
 
 uint8_t AskTeacherPassword(int x, int y) {
     PasswordBoxOptions options;
-    options.frameColor = 4;
+    options.frameColor = bgi::RED;
     options.titleRule = true;
     options.okOffset = 61;
     options.eraseAfter = true;

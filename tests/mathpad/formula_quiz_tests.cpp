@@ -90,9 +90,9 @@ TEST(FormulaQuestions, NextQuestionIsEquallyLikelyAfterEveryFeedbackMessage) {
             while (m < messages && FeedbackMessage(right, static_cast<int>(m) + 1) != message)
                 ++m;
             ASSERT_LT(m, messages);
-            TypeText(11, 184, 15, message, pane);
+            TypeText(11, 184, bgi::WHITE, message, pane);
             dos::Delay(999);
-            TypeText(11, 184, 7, message, pane);
+            TypeText(11, 184, bgi::LIGHTGRAY, message, pane);
             ++seen[m][static_cast<size_t>(&PickFormulaQuestion() - FormulaQuestions)];
         }
         std::vector<double> rowSums(messages, 0), columnSums(kQuestions, 0);
