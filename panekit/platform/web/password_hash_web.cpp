@@ -33,28 +33,28 @@ bool Base64Field(std::string_view text) {
 
 } // namespace
 
+// The JavaScript below keeps its own layout: the formatter would rewrite it as C++.
+// clang-format off
 // 1 when deriving the key from the password with the hash's salt and rounds gives its key;
 // 0 when it does not, or when the page has no WebCrypto (a page not served over HTTPS).
 EM_ASYNC_JS(int, WebPasswordMatches, (const char* password, const char* hash), {
     try {
         const parts = UTF8ToString(hash).split("$");
         const iterations = parseInt(parts[2], 10);
-        const unb64 = function(s) {
-            return Uint8Array.from(
-                atob(s), function(c) { return c.charCodeAt(0); });
+        const unb64 = function (s) {
+            return Uint8Array.from(atob(s), function (c) { return c.charCodeAt(0); });
         };
         const salt = unb64(parts[3]);
         const want = unb64(parts[4]);
-        const key =
-            await crypto.subtle.importKey("raw", new TextEncoder().encode(UTF8ToString(password)),
-                                          "PBKDF2", false, ["deriveBits"]);
+        const key = await crypto.subtle.importKey(
+            "raw", new TextEncoder().encode(UTF8ToString(password)), "PBKDF2", false,
+            ["deriveBits"]);
         const bits = new Uint8Array(await crypto.subtle.deriveBits(
-            {name : "PBKDF2", hash : "SHA-256", salt : salt, iterations : iterations}, key,
+            {name: "PBKDF2", hash: "SHA-256", salt: salt, iterations: iterations}, key,
             want.length * 8));
         let differ = bits.length ^ want.length;
-        for (let i = 0; i < bits.length && i < want.length; ++i)
-            differ |= bits[i] ^ want[i];
-        return differ == = 0 ? 1 : 0;
+        for (let i = 0; i < bits.length && i < want.length; ++i) differ |= bits[i] ^ want[i];
+        return differ === 0 ? 1 : 0;
     } catch (e) {
         return 0;
     }
@@ -64,13 +64,13 @@ EM_ASYNC_JS(int, WebPasswordMatches, (const char* password, const char* hash), {
 EM_ASYNC_JS(int, WebHashPassword, (const char* password, int iterations, char* out, int capacity), {
     try {
         const salt = crypto.getRandomValues(new Uint8Array(16));
-        const key =
-            await crypto.subtle.importKey("raw", new TextEncoder().encode(UTF8ToString(password)),
-                                          "PBKDF2", false, ["deriveBits"]);
+        const key = await crypto.subtle.importKey(
+            "raw", new TextEncoder().encode(UTF8ToString(password)), "PBKDF2", false,
+            ["deriveBits"]);
         const bits = new Uint8Array(await crypto.subtle.deriveBits(
-            {name : "PBKDF2", hash : "SHA-256", salt : salt, iterations : iterations}, key, 256));
-        const b64 = function(bytes) {
-            return btoa(String.fromCharCode.apply(null, bytes)).replace(/= +$ /, "");
+            {name: "PBKDF2", hash: "SHA-256", salt: salt, iterations: iterations}, key, 256));
+        const b64 = function (bytes) {
+            return btoa(String.fromCharCode.apply(null, bytes)).replace(/=+$/, "");
         };
         const text = "$pbkdf2-sha256$" + iterations + "$" + b64(salt) + "$" + b64(bits);
         if (lengthBytesUTF8(text) + 1 > capacity) return 0;
@@ -80,6 +80,8 @@ EM_ASYNC_JS(int, WebHashPassword, (const char* password, int iterations, char* o
         return 0;
     }
 });
+
+// clang-format on
 
 bool HashPassword(std::string_view password, PasswordHash& out) {
     out = PasswordHash{};
