@@ -40,15 +40,20 @@ CASES = [
     # The page checks the password against the hash file beside it on the server (PBKDF2, made
     # by tools/web_teacher_password.py); the native run gets the same password from its setting.
     # Right, the formula test shows its hint; wrong, it does not.
+    # The page records results, so it asks for the pupil first (the native run too, below).
     ("mathpad-teacher-hash", "mathpad", "m3",
-     "key Ctrl+P\ntype %s\nkey Enter\nkey z\nkey t\nkey Enter\n" % "Kwadrat-4"),
+     "key Ctrl+P\ntype %s\nkey Enter\nkey z\nkey t\nkey Enter\ntype Jan\nkey Enter\n"
+     "key Enter\n" % "Kwadrat-4"),
     ("mathpad-teacher-wrong", "mathpad", "m4",
-     "key Ctrl+P\ntype Kwadrat-5\nkey Enter\nkey z\nkey t\nkey Enter\n"),
+     "key Ctrl+P\ntype Kwadrat-5\nkey Enter\nkey z\nkey t\nkey Enter\ntype Jan\nkey Enter\n"
+     "key Enter\n"),
 ]
 WEB_PASSWORD = "Kwadrat-4"
 # The native runs of those cases take the password from the environment.
-NATIVE_ENV = {"mathpad-teacher-hash": {"MATHPAD_TEACHER_PASSWORD": WEB_PASSWORD},
-              "mathpad-teacher-wrong": {"MATHPAD_TEACHER_PASSWORD": WEB_PASSWORD}}
+NATIVE_ENV = {"mathpad-teacher-hash": {"MATHPAD_TEACHER_PASSWORD": WEB_PASSWORD,
+                                       "TUTOR_RESULTS_FILE": "wyniki.csv"},
+              "mathpad-teacher-wrong": {"MATHPAD_TEACHER_PASSWORD": WEB_PASSWORD,
+                                        "TUTOR_RESULTS_FILE": "wyniki.csv"}}
 # The page hashes in real time, so the question drawn from the clock after it may differ from
 # the native run's: those cases compare only the "Pomoc: " that starts the hint line (x, y, w, h).
 REGIONS = {"mathpad-teacher-hash": (78, 67, 56, 8), "mathpad-teacher-wrong": (78, 67, 56, 8)}
