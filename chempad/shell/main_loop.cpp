@@ -3,13 +3,14 @@
 #include "chempad/elements/topic_window.h"
 #include "chempad/extras/bonds_browser.h"
 #include "chempad/extras/polish_date.h"
+#include "chempad/quizzes/quizzes_menu.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/extra_menu.h"
 #include "chempad/shell/help.h"
 #include "chempad/shell/shell_parts.h"
 #include "chempad/shell/texts.h"
-#include "chempad/quizzes/quizzes_menu.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/system.h"
 #include "panekit/screen.h"
@@ -157,16 +158,14 @@ const KeyRow* KeyRowOf(int key) {
 } // namespace
 
 void MainLoop() {
-    for (;;) {
-        ShowMouse();
-        uint8_t infoPresent = FileExists(kInfoFile);
-        while (!dos::KeyPressed()) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (HandleMouse()) ShowMouse();
-        }
+    ShowMouse();
+    uint8_t infoPresent = FileExists(kInfoFile);
+    const auto click = [] {
+        if (HandleMouse()) ShowMouse();
+        return LoopStep::kWaitOn;
+    };
+    const auto key = [&](int lastKey) {
         HideMouse();
-        const int lastKey = ReadKeyUpper();
-
         const KeyRow* row = KeyRowOf(lastKey);
         if (row && (!row->needsInfoFile || infoPresent)) {
             if (row->action) row->action();
@@ -175,5 +174,12 @@ void MainLoop() {
         }
         if (!infoPresent) MissingFileBox(143, 143, "Brakuje pliku: CH-INFO.PTC"_mz);
         if (lastKey == kKeyCtrlX || lastKey == kKeyCtrlQ) ShutdownScreen();
-    }
+        ShowMouse();
+        infoPresent = FileExists(kInfoFile);
+        return LoopStep::kWaitOn;
+    };
+    // chempad does not start without a mouse, so every pass polls it.
+    RunModalLoop({.order = LoopOrder::kKeyFirst}, NoIdleWork, click, key);
+    // No handler ends the wait: the program ends through the closing curtain alone.
+    ShutdownScreen();
 }
