@@ -225,11 +225,11 @@ def shipped_without_driver(web):
     return found
 
 
-def run_native(native, program, run_dir, script, shot, env):
+def run_native(native, program, run_dir, script, shot, env=None):
     binary = os.path.join(native, program)
     # The machine's own teacher password settings are never read.
     environment = dict(os.environ, PANEKIT_TUTORS_SETTINGS=os.path.join(run_dir, "settings"),
-                       **env)
+                       **(env or {}))
     result = subprocess.run([binary, "--headless", "--clock", CLOCK, "--script", script,
                              "--end-shot", shot], cwd=run_dir, stdout=subprocess.DEVNULL,
                             stderr=subprocess.PIPE, timeout=60, env=environment)
