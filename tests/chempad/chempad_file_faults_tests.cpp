@@ -127,8 +127,9 @@ TEST(ChempadFileFaults, StaleTemporaryFilesAreRemovedAtStart) {
     fs::last_write_time(dir / "notes.txt.a1B2c3", old);
     RunResult run = RunIn(dir, "key Space\n");
     ASSERT_EQ(run.exitCode, 3) << run.err;
-    EXPECT_EQ(NamesIn(dir), (std::vector<std::string>{"CH-INFO.PTC", "CH-TEST.PTC", "Ch-Menu.MEN.young1",
-                                                      "DATA", "notes.txt.a1B2c3"}));
+    EXPECT_EQ(NamesIn(dir),
+              (std::vector<std::string>{"CH-INFO.PTC", "CH-TEST.PTC", "Ch-Menu.MEN.young1", "DATA",
+                                        "notes.txt.a1B2c3"}));
 }
 
 struct UnreadableCase {

@@ -130,7 +130,7 @@ TEST_F(FileServicesTest, StaleTemporaryFilesOfOurOwnPatternAreRemoved) {
         {"CH-TEST.PTC.ab12CE", false, false}, // a write going on now
         {"CH-TEST.PTC.ab12C", true, false},   // five characters: not mkstemp's
         {"CH-TEST.PTC.ab-2CD", true, false},
-        {"OTHER.TXT.ab12CD", true, false},    // not a name of ours
+        {"OTHER.TXT.ab12CD", true, false}, // not a name of ours
         {"CH-TEST.PTC", true, false},
     };
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);

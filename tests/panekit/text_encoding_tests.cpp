@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <iconv.h>
 #include <iterator>
 #include <string>
-#include <iconv.h>
 #include <unistd.h>
 
 #include "panekit/platform/file_read.h"
@@ -80,8 +80,8 @@ TEST(TextEncoding, TheBytesTellTheEncodingAndWhatCannotBeRead) {
         {"UTF-8 cut off at the end", "żółw\nab\xC5", TextEncoding::kUtf8, kBad, 2},
         {"the mark before bytes that are not UTF-8", "\xEF\xBB\xBFS\xF3l\r\n",
          TextEncoding::kUtf8WithBom, kBad, 1},
-        {"bad bytes spelling no UTF-8 letter are a code page", "ab\x86 cd",
-         TextEncoding::kMazovia, kFine, 0},
+        {"bad bytes spelling no UTF-8 letter are a code page", "ab\x86 cd", TextEncoding::kMazovia,
+         kFine, 0},
         {"an overlong form", "a\xC0\xAF", TextEncoding::kWindows1250, kLacks, 1},
         {"a surrogate half", "\xED\xA0\x80", TextEncoding::kMazovia, kFine, 0},
         {"a line counted after a lone CR", "ok\rok\r\xF0\x9F\x98\x80", TextEncoding::kUtf8, kLacks,
@@ -112,7 +112,7 @@ TEST(TextEncoding, TheFirstLineEndIsTheFilesLineEnd) {
         LineEnd lineEnd;
     } cases[] = {
         {"a\r\nb\r\n", LineEnd::kCrLf}, {"a\nb\r\n", LineEnd::kLf}, {"a\rb\r\n", LineEnd::kCr},
-        {"a\r", LineEnd::kCr},          {"ab", LineEnd::kCrLf},      {"", LineEnd::kCrLf},
+        {"a\r", LineEnd::kCr},          {"ab", LineEnd::kCrLf},     {"", LineEnd::kCrLf},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dos::VerdictOfBytes(c.bytes).lineEnd, c.lineEnd) << c.bytes;
@@ -225,7 +225,9 @@ TEST_F(TextFileTest, OneFileReadsAlikeInEveryEncodingAndLineEnd) {
     };
     for (const auto& e : encodings)
         for (const char* end : {"\r\n", "\n", "\r"}) {
-            SCOPED_TRACE(std::string(e.what) + (end[1] ? " CR LF" : end[0] == '\n' ? " LF" : " CR"));
+            SCOPED_TRACE(std::string(e.what) + (end[1]           ? " CR LF"
+                                                : end[0] == '\n' ? " LF"
+                                                                 : " CR"));
             std::string bytes = e.start;
             for (const std::string& line : text)
                 bytes += e.encode(line) + end;
