@@ -63,7 +63,10 @@ int SetTeacherPasswordCommand(const TeacherPasswordSetting& setting) {
         return kExitRefused;
     }
     // Everyone may read it (the programs run as the pupils); only the administrator may change it.
-    if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
+    const bool made = ::mkdir(folder.c_str(), 0755) == 0;
+    // A new folder is readable by all whatever the administrator's umask.
+    if (made) ::chmod(folder.c_str(), 0755);
+    if (!made && errno != EEXIST) {
         std::fprintf(stderr, "%s: cannot make %s: %s\n", program, folder.c_str(),
                      std::strerror(errno));
         return kExitRefused;

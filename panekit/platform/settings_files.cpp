@@ -1,5 +1,6 @@
 #include "panekit/platform/settings_files.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include <sys/stat.h>
@@ -42,7 +43,11 @@ std::vector<std::string> SettingsFolders() {
 SettingFileState ReadAdminSetting(const std::string& path, std::string& line) {
     line.clear();
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) return SettingFileState::kMissing;
+    // Only a name that is not there is missing: a folder that may not be searched hides a file
+    // that may well be there, and must not let the program fall back to another password.
+    if (::lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? SettingFileState::kMissing
+                                                   : SettingFileState::kUnreadable;
     char bytes[kMostSettingBytes];
     long size = 0;
     if (ReadRegularFile(path.c_str(), bytes, sizeof bytes, size) != ReadFailure::kNone)

@@ -228,14 +228,22 @@ TEST(MathpadTeacherPassword, ABrokenSettingsFileLocksTeacherModeWithABox) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can make a file only root may change";
     const fs::path root = fs::temp_directory_path() /
                           ("mathpad-settings-" + std::to_string(getpid()));
+    // A well-formed yescrypt hash (of "Kwadrat-4").
+    const std::string kSomeHash =
+        "$y$j9T$iOwJMgBlFtKHdeMOe2DVJ1$DcObFblW1DfSwVwC4ydOONXz/uZt36jOil1UCBlDfb/\n";
     const struct {
         const char* what;
         std::string contents;
-        int mode;
+        int mode, folderMode;
         const char* reason;
     } cases[] = {
-        {"no hash", "pitagor\n", 0644, "W pliku hasła brak skrótu hasła."},
-        {"writable by all", "$y$j9T$abc$def\n", 0666, "Plik hasła może zmienić nie tylko admin."},
+        {"no hash", "pitagor\n", 0644, 0755, "W pliku hasła brak skrótu hasła."},
+        {"writable by all", "$y$j9T$abc$def\n", 0666, 0755,
+         "Plik hasła może zmienić nie tylko admin."},
+        // A pupil who may not search the folder cannot tell whether a file is there: that is
+        // no reason to take the shipped password.
+        {"a folder the pupil may not search", kSomeHash, 0644, 0700,
+         "Nie mogę odczytać pliku hasła."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,9 +252,14 @@ TEST(MathpadTeacherPassword, ABrokenSettingsFileLocksTeacherModeWithABox) {
         const fs::path file = root / "mathpad-teacher-password";
         std::ofstream(file, std::ios::binary) << c.contents;
         fs::permissions(file, static_cast<fs::perms>(c.mode));
-        RunResult run = RunMathpad("key Enter\nkey Ctrl+P\ntype pitagor\nkey Enter\n" +
-                                       kOpenFormulaTest,
-                                   {.settingsFolder = root.string()});
+        fs::permissions(root, static_cast<fs::perms>(c.folderMode));
+        RunRequest request;
+        request.program = MATHPAD_PATH;
+        request.script = "key Enter\nkey Ctrl+P\ntype pitagor\nkey Enter\n" + kOpenFormulaTest;
+        request.args = {"--clock", "2024-03-15 10:30:00.00", "--no-mouse"};
+        request.env = {{"PANEKIT_TUTORS_SETTINGS", root.string()}};
+        request.unprivileged = true;
+        RunResult run = RunProgram(request);
         ASSERT_EQ(run.exitCode, 3) << run.err;
         EXPECT_EQ(CountText("Tryb nauczyciela jest zablokowany.        ", run), 1);
         EXPECT_EQ(CountText(c.reason, run), 1);
