@@ -38,7 +38,7 @@ void StartMathpad() {
         std::exit(kBadTestNameExitCode);
     }
     SetProgramTexts(MathpadKitTexts());
-    ReportUnusablePasswordSetting();
+    FindTeacherPassword();
     TeacherMode = 0;
     StartGraphics(kGraphicsDriverDir, MainPane);
     ShowSplash();
@@ -46,6 +46,7 @@ void StartMathpad() {
     ClearScreen(MainPane);
     InitMouse();
     ClearScreen(MainPane);
+    ShowTeacherLockBox();
     CommandLoop();
 }
 
