@@ -1,9 +1,6 @@
-#include "chempad/elements/molar_mass_window.h"
-#include "chempad/elements/topic_file.h"
 #include "chempad/elements/topic_window.h"
 #include "chempad/extras/bonds_browser.h"
 #include "chempad/extras/chem_constants.h"
-#include "chempad/extras/polish_input.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/extra_menu.h"
 #include "chempad/shell/help.h"
@@ -61,20 +58,6 @@ void ShowChemAbout() {
 void ShowTemperature(int x, int y) {
     SetLockKeys(0, 0, 1, 0, MainPane);
     RunTemperatureDialog(x, y, 0, 7, "Temperatura"_mz, "&Anuluj"_mz, ChemTools);
-}
-
-void SearchTopics(const PString& title) {
-    PString text;
-    AskText(text, 0, 121, 126, 49, 0, -1, title, "Podaj tekst:"_mz, PString(), MainPane);
-    if (text.Empty()) return;
-    // A formula shows its molar mass unless a topic begins with the same text.
-    FormulaMass mass;
-    if (ReadFormula(text, mass) && !FindLine(kInfoFile, text, Book)) {
-        ShowMolarMass(kTopicX, kTopicY, text, mass, Book);
-        RestoreTable();
-    } else {
-        OpenTopic(kTopicQuick, text);
-    }
 }
 
 void MainMenu(int x, int y) {
