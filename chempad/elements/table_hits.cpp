@@ -7,9 +7,6 @@
 
 namespace {
 
-// The mouse position is the cursor image's corner; its fingertip is this far to the right.
-constexpr int kFingertipDx = 4;
-
 // Inclusive ranges of the mouse position.
 struct HitBox {
     int left, top, right, bottom;
@@ -96,10 +93,28 @@ uint8_t InCloseBox(int x, int y) {
     return Holds(0, 0, 33, 20, x, y) ? 1 : 0;
 }
 
-void TableHitTest() {
-    if (MouseButtons != 1) return;
+void ListTablePlaces(TablePlace* out) {
+    int count = 0;
+    for (int n = 1; n <= kElementCount; ++n) {
+        const Element& element = ElementByNumber(n);
+        const int cellX = 30 + 33 * (element.column - 1), cellY = CellY(element.row);
+        out[count++] = {cellX - kFingertipDx, cellY, cellX + 33 - kFingertipDx, cellY + 45};
+    }
+    for (const HitBox& box : kPeriodBoxes)
+        out[count++] = {box.left, box.top, box.right, box.bottom};
+    for (const HitBox& box : kGroupBoxes)
+        out[count++] = {box.left, box.top, box.right, box.bottom};
+    for (const LegendRow& row : kLegendRows)
+        out[count++] = {kLegendLeft, row.top, kLegendRight, row.bottom};
+}
+
+void OpenTargetsAt(int x, int y) {
     TableTarget targets[kMaxTableTargets];
-    const int count = TableTargetsAt(MouseX, MouseY, targets, kMaxTableTargets);
+    const int count = TableTargetsAt(x, y, targets, kMaxTableTargets);
     for (int i = 0; i < count; ++i)
         OpenTopic(targets[i].mode, *targets[i].key);
+}
+
+void TableHitTest() {
+    if (MouseButtons == 1) OpenTargetsAt(MouseX, MouseY);
 }
