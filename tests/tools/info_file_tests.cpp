@@ -111,7 +111,8 @@ class InfoFileTest : public ::testing::Test {
 };
 
 TEST_F(InfoFileTest, ShippedFilePassesTheCheck) {
-    ToolRun run = RunTool(std::string("--check '") + INFO_FILE + "'" + AllKeyOptions());
+    ToolRun run = RunTool(std::string("--check '") + INFO_FILE + "'" + AllKeyOptions() +
+                          " --elements '" + ELEMENT_NAMES_FILE + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output, "");
 }
@@ -308,6 +309,41 @@ TEST_F(InfoSourceTest, MissingKeysFailUnlessAllowed) {
     EXPECT_EQ(lenient.exitCode, 0) << lenient.output;
     EXPECT_NE(lenient.output.find("warning: 1 keys have no topic"), std::string::npos);
     EXPECT_TRUE(fs::exists(Out()));
+}
+
+// The search opens an element by its symbol (with its case) and by its Latin name; an alias that
+// the search finds first would take them, and one that differs from a key of another topic only
+// in the case of a Polish letter would open one topic for both.
+TEST_F(InfoSourceTest, AliasesThatHideAnElementOrAnotherKeyFail) {
+    const std::string names = Write("names.txt", "symbol\tCo\tKobalt\n"
+                                                 "symbol\tC\tWęgiel\n"
+                                                 "latin\tCobaltum\tKobalt\n");
+    const std::string keys = Write("keys.txt", "Kobalt\nWęgiel\nŻelazo\n");
+    const struct {
+        const char* text;
+        const char* says; // empty: the build passes
+    } rows[] = {
+        {"= Kobalt | cobaltum\n metal\n= Węgiel\n C\n= Żelazo\n Fe\n", ""},
+        {"= Kobalt\n metal\n= Węgiel | co\n C\n= Żelazo\n Fe\n",
+         "key 'co' hides the symbol 'Co' of 'Kobalt'"},
+        {"= Kobalt\n metal\n= Węgiel | c\n C\n= Żelazo\n Fe\n",
+         "key 'c' hides the symbol 'C' of 'Węgiel'"},
+        {"= Kobalt\n metal\n= Węgiel | cobaltum\n C\n= Żelazo\n Fe\n",
+         "key 'cobaltum' hides the Latin name of 'Kobalt'"},
+        {"= Kobalt\n metal\n= Węgiel | żelazo\n C\n= Żelazo\n Fe\n",
+         "alias 'żelazo' of topic 'Węgiel' takes the key 'Żelazo'"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        ToolRun run = RunTool("--out '" + Out() + "' --keys " + keys + " --elements " + names +
+                              " " + Write("a.txt", row.text));
+        if (row.says[0] == '\0') {
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+        } else {
+            EXPECT_EQ(run.exitCode, 1) << run.output;
+            EXPECT_NE(run.output.find(row.says), std::string::npos) << run.output;
+        }
+    }
 }
 
 TEST_F(InfoSourceTest, MalformedSourceLinesAreRefused) {
