@@ -177,11 +177,12 @@ TEST_F(InfoFileTest, EveryBreakageFailsNamingKeyAndLine) {
          "'Neon'", "54 characters wide"},
         {"missing *END between topics",
          [](std::vector<std::string>& lines, const InfoFileTest& test) {
+             // The topic before "Bor" in key order loses its end mark.
              std::size_t next = test.HeadingOf("Bor");
              lines.erase(lines.begin() + next - 1);
              return next - 1;
          },
-         "'Bizmut'", "line 'Bor' does not start with a space"},
+         "'bloki energetyczne'", "line 'Bor' does not start with a space"},
         {"missing *END at the end",
          [](std::vector<std::string>& lines, const InfoFileTest&) {
              lines.pop_back();
