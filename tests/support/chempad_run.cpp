@@ -1,6 +1,7 @@
 #include "tests/support/chempad_run.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -23,12 +24,16 @@ std::string OwnTestFile() {
 
 fs::path ScratchDir() {
     static int counter = 0;
-    fs::path dir = fs::temp_directory_path() / ("chempad-scenario-" + std::to_string(getpid()) +
-                                                "-" + std::to_string(++counter));
+    // Kept runs drop the process id from the name, so traces that show a path compare equal.
+    const bool keep = std::getenv("PANEKIT_KEEP_RUNS") != nullptr;
+    const std::string owner = keep ? "kept" : std::to_string(getpid());
+    fs::path dir = fs::temp_directory_path() /
+                   ("chempad-scenario-" + owner + "-" + std::to_string(++counter));
     fs::create_directories(dir);
     static struct Cleanup {
         std::vector<fs::path> dirs;
         ~Cleanup() {
+            if (std::getenv("PANEKIT_KEEP_RUNS")) return;
             std::error_code ignored;
             for (const fs::path& d : dirs)
                 fs::remove_all(d, ignored);

@@ -36,7 +36,17 @@ void RemoveRunDirs() {
 
 std::string MakeRunDir() {
     std::string pattern = (fs::temp_directory_path() / "panekit-run-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return "";
+    // Kept runs are numbered in the order they start, so two builds' runs of the same test
+    // binary can be compared folder by folder (given the same TMPDIR).
+    static int keptRuns = 0;
+    if (std::getenv("PANEKIT_KEEP_RUNS")) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%05d", ++keptRuns);
+        pattern = (fs::temp_directory_path() / ("panekit-run-" + std::string(number))).string();
+        if (mkdir(pattern.c_str(), 0700) != 0) return "";
+    } else if (!mkdtemp(pattern.data())) {
+        return "";
+    }
     if (runDirs.empty()) {
         runDirsOwner = getpid();
         std::atexit(RemoveRunDirs);
