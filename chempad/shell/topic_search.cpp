@@ -46,7 +46,7 @@ int FindKey(const SearchIndex& index, const PString& key) {
 
 // The first key that passes the test, the program's own keys before the aliases.
 template <typename Test> int FirstKey(const SearchIndex& index, Test test) {
-    for (uint8_t own : {1, 0})
+    for (int own : {1, 0})
         for (int i = 0; i < index.count; ++i)
             if (index.programKey[i] == own && test(index.keys[i].key)) return i;
     return -1;
