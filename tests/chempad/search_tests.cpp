@@ -12,6 +12,7 @@
 #include "chempad/elements/table_cursor.h"
 #include "chempad/elements/table_hits.h"
 #include "chempad/elements/table_screen.h"
+#include "chempad/extras/polish_input.h"
 #include "chempad/shell/search_text.h"
 #include "chempad/shell/topic_search.h"
 #include "panekit/keys.h"
@@ -140,6 +141,29 @@ TEST_F(SearchRankTest, EachRankAnswersInItsTurn) {
             ASSERT_GE(answer.key, 0);
             EXPECT_EQ(index_->keys[answer.key].key, Mz(row.key));
         }
+    }
+}
+
+// Every key and alias of the file, typed as it stands or in capitals, opens its own topic, and
+// every symbol its element: no key hides another or a symbol.
+TEST_F(SearchRankTest, EveryKeyOpensItsOwnTopicAndEverySymbolItsElement) {
+    FormulaMass mass;
+    ASSERT_GT(index_->count, 900);
+    for (int i = 0; i < index_->count; ++i) {
+        const TopicHeading& key = index_->keys[i];
+        PString capitals = key.key;
+        PolishUpperText(capitals, key.key);
+        for (const PString& typed : {key.key, capitals}) {
+            const SearchAnswer answer = AnswerSearch(typed, *index_, mass);
+            ASSERT_EQ(static_cast<int>(answer.rank), static_cast<int>(SearchRank::kExactKey))
+                << typed.View();
+            EXPECT_EQ(index_->keys[answer.key].topic, key.topic) << typed.View();
+        }
+    }
+    for (int n = 1; n <= kElementCount; ++n) {
+        const SearchAnswer answer = AnswerSearch(ElementByNumber(n).symbol, *index_, mass);
+        EXPECT_EQ(static_cast<int>(answer.rank), static_cast<int>(SearchRank::kElement)) << n;
+        EXPECT_EQ(answer.elementName, ElementByNumber(n).name) << n;
     }
 }
 
