@@ -32,7 +32,12 @@ const char kUsage[] =
     "                             milliseconds of virtual time (exit code 4)\n"
     "  --scale N                  window only: integer scale\n"
     "  --fullscreen               window only: fullscreen (Alt+Enter toggles it)\n"
-    "  --help, --version          this text, or the version\n";
+    "  --help, --version          this text, or the version\n"
+    "Settings (environment variables and files):\n"
+    "  TUTOR_RESULTS_FILE=FILE    every graded test adds a line to this CSV file\n"
+    "  TUTOR_PUPIL=\"NAME;CLASS\"   the pupil's name and class for the results log\n"
+    "  PANEKIT_PRESENT=renderer   window: draw through SDL's renderer instead of the surface\n"
+    "  PANEKIT_PRESENT_LOG=FILE   window: log every present and key (for benchmarks)\n";
 
 [[noreturn]] void RefuseUsage(const char* program, const std::string& why) {
     std::fprintf(stderr, "%s: %s (see --help)\n", program, why.c_str());
@@ -84,7 +89,8 @@ const char* OptionValue(const char* program, const char* name, const char* inlin
     return argv[++i];
 }
 
-void ParseOptions(int argc, char** argv, const char* program, const char* version) {
+void ParseOptions(int argc, char** argv, const char* program, const char* version,
+                  const char* own_settings) {
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];
         const char* value = nullptr;
@@ -100,6 +106,7 @@ void ParseOptions(int argc, char** argv, const char* program, const char* versio
 
         if (name == "--help") {
             std::printf(kUsage, program);
+            std::fputs(own_settings, stdout);
             std::exit(0);
         } else if (name == "--version") {
             std::printf("%s %s\n", program, version);
@@ -149,9 +156,10 @@ const HarnessOptions& Options() {
     return options;
 }
 
-void StartPlatform(int argc, char** argv, const char* program_name, const char* version) {
+void StartPlatform(int argc, char** argv, const char* program_name, const char* version,
+                   const char* own_settings) {
     options = HarnessOptions{};
-    ParseOptions(argc, argv, program_name, version);
+    ParseOptions(argc, argv, program_name, version, own_settings);
 
 #if defined(__EMSCRIPTEN__)
     // In a browser the screen is the page's canvas.

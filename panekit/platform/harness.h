@@ -25,6 +25,8 @@ const HarnessOptions& Options();
 
 // Reads the options, opens trace and script, picks the backend. Ends the process for --help,
 // --version (exit 0) and for bad options or an unreadable script (exit 2, with a message).
-void StartPlatform(int argc, char** argv, const char* program_name, const char* version);
+// own_settings: the program's own lines for --help, after the settings every program reads.
+void StartPlatform(int argc, char** argv, const char* program_name, const char* version,
+                   const char* own_settings = "");
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/support/run_program.h"
 #include "tests/support/test_folder.h"
@@ -63,8 +64,11 @@ TEST_F(Installed, EverythingLandsInTheUsualLayout) {
          {"bin/mathpad", "bin/chempad", "share/panekit-tutors/CH-INFO.PTC",
           "share/panekit-tutors/DATA/TRIP.CHR", "share/panekit-tutors/DATA/BOLD.CHR",
           "share/applications/mathpad.desktop", "share/applications/chempad.desktop",
-          "share/man/man1/mathpad.1", "share/man/man1/chempad.1",
-          "share/doc/panekit-tutors/poradnik-nauczyciela.md", "share/doc/panekit-tutors/copyright"})
+          "share/panekit-tutors/Ch-Menu.MEN", "share/man/man1/mathpad.1.gz",
+          "share/man/man1/chempad.1.gz", "share/doc/panekit-tutors/poradnik-nauczyciela.md",
+          "share/doc/panekit-tutors/copyright", "share/doc/panekit-tutors/changelog.gz",
+          "share/metainfo/" APPSTREAM_PREFIX ".mathpad.metainfo.xml",
+          "share/metainfo/" APPSTREAM_PREFIX ".chempad.metainfo.xml"})
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     EXPECT_EQ(fs::status(prefix / "bin/chempad").permissions() & fs::perms::others_exec,
               fs::perms::others_exec);
@@ -92,8 +96,8 @@ TEST_F(Installed, ChempadStartsInAnEmptyReadOnlyFolderAndWritesItsSamplesForTheU
     request.unprivileged = true;
     request.env = {{"XDG_DATA_HOME", userData.string()}};
     request.args = {"--clock", "2024-03-13 10:30:00.00"};
-    // Any key, the missing compounds test; oxygen's cell; the extra menu, whose file is
-    // missing too; the end.
+    // Any key, the missing compounds test; oxygen's cell; the extra menu, the installed one;
+    // the end.
     request.script = "key Space\nkey Enter\n"
                      "click 553 110\nwait 50\nkey Esc\n"
                      "key F8\nwait 50\nkey Enter\n"
@@ -108,10 +112,15 @@ TEST_F(Installed, ChempadStartsInAnEmptyReadOnlyFolderAndWritesItsSamplesForTheU
     for (const TraceRecord& r : run.trace)
         EXPECT_EQ(r.text.find("CH-INFO.PTC"), std::string::npos) << r.text;
 
+    // The installed extra menu: the twelve items the run folder has, not the sample's eight.
+    EXPECT_NE(FindText("Menu dodatkowe   000 z 11", run), nullptr);
+
     EXPECT_TRUE(fs::is_empty(folder));
     const fs::path samples = userData / "panekit-tutors";
     EXPECT_EQ(ReadBytes(samples / "CH-TEST.PTC").substr(0, 7), "Zwi\x86zki");
-    EXPECT_EQ(ReadBytes(samples / "Ch-Menu.MEN").substr(0, 7), "Amper\r\n");
+    EXPECT_FALSE(fs::exists(samples / "Ch-Menu.MEN"));
+    EXPECT_EQ(ReadBytes(prefix / "share/panekit-tutors/Ch-Menu.MEN"),
+              ReadBytes(fs::path(BUILD_DIR) / "chempad-run/Ch-Menu.MEN"));
 }
 
 TEST_F(Installed, MathpadStartsFromThePrefix) {
@@ -143,15 +152,127 @@ TEST_F(Installed, DesktopEntriesValidateAndManualPagesRead) {
     for (const char* page : {"mathpad", "chempad"}) {
         RunRequest man;
         man.program = MAN_PROGRAM;
-        man.args = {"--warnings", "-l", (prefix / "share/man/man1" / page).string() + ".1"};
+        man.args = {"--warnings", "-l", (prefix / "share/man/man1" / page).string() + ".1.gz"};
         man.env = {{"MANPAGER", "cat"}, {"MANWIDTH", "80"}};
         man.harnessOptions = false;
         const RunResult run = RunProgram(man);
         EXPECT_EQ(run.exitCode, 0) << page << ": " << run.err;
         EXPECT_EQ(run.err, "") << page;
-        for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "FILES"})
+        for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "FILES", "ENVIRONMENT",
+                                    "COPYRIGHT"})
             EXPECT_NE(run.out.find(heading), std::string::npos) << page << ": " << heading;
         EXPECT_NE(run.out.find("secondary-school pupils"), std::string::npos) << run.out;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The software-centre entries as a software centre's own checker reads them, each naming
+// screenshots the build drew.
+TEST_F(Installed, SoftwareCentreEntriesValidate) {
+    for (const char* program : {"mathpad", "chempad"}) {
+        const fs::path entry = prefix / "share/metainfo" /
+                               (std::string(APPSTREAM_PREFIX ".") + program + ".metainfo.xml");
+        RunRequest validate;
+        validate.program = APPSTREAMCLI;
+        validate.args = {"validate", "--no-net", "--pedantic", entry.string()};
+        validate.harnessOptions = false;
+        const RunResult run = RunProgram(validate);
+        EXPECT_EQ(run.exitCode, 0) << program << ": " << run.out << run.err;
+        EXPECT_NE(run.out.find("Validation was successful."), std::string::npos) << run.out;
+        // Every screenshot the entry names is one the build drew, at the screen's size.
+        const std::string text = ReadBytes(entry);
+        const std::string url = std::string(SCREENSHOT_URL) + "/";
+        int named = 0;
+        for (size_t at = text.find(url); at != std::string::npos; at = text.find(url, at + 1)) {
+            const size_t end = text.find('<', at);
+            const std::string name = text.substr(at + url.size(), end - at - url.size());
+            const std::string bytes = ReadBytes(fs::path(SCREENSHOT_DIR) / name);
+            const std::string size640x480("\0\0\2\x80\0\0\1\xe0", 8);
+            EXPECT_TRUE(bytes.size() >= 24 && bytes.compare(16, 8, size640x480) == 0) << name;
+            ++named;
+        }
+        EXPECT_GT(named, 0) << program;
+        EXPECT_NE(text.find("<launchable type=\"desktop-id\">" + std::string(program) +
+                            ".desktop</launchable>"),
+                  std::string::npos);
+    }
+}
+
+// The Debian package as Debian's checker sees it: no error and no warning. The tags of the
+// information level it still gives are the ones the note of the package lists.
+TEST(DebianPackage, LintianFindsNoErrorOrWarning) {
+    const fs::path folder = OwnTestFolder("debian-package");
+    RunRequest pack;
+    pack.program = CPACK_COMMAND;
+    pack.args = {"--config", std::string(BUILD_DIR) + "/CPackConfig.cmake", "-B",
+                 folder.string()};
+    pack.harnessOptions = false;
+    pack.timeoutSeconds = 120;
+    const RunResult packed = RunProgram(pack);
+    ASSERT_EQ(packed.exitCode, 0) << packed.out << packed.err;
+    fs::path deb;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".deb") deb = entry.path();
+    ASSERT_FALSE(deb.empty()) << packed.out;
+
+    RunRequest lint;
+    lint.program = LINTIAN;
+    lint.args = {"--no-cfg", "--fail-on", "error,warning", deb.string()};
+    lint.harnessOptions = false;
+    lint.timeoutSeconds = 120;
+    const RunResult run = RunProgram(lint);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("E: "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("W: "), std::string::npos) << run.out;
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+} // namespace
+
+namespace {
+
+// Every setting a program reads, by the names the teachers' guide and the README use: both
+// --help and the manual page name each one.
+struct SettingsRow {
+    const char* program;
+    std::vector<const char*> settings;
+};
+
+TEST_F(Installed, HelpAndManualPageNameEverySetting) {
+    const std::vector<const char*> common = {"TUTOR_RESULTS_FILE", "TUTOR_PUPIL",
+                                             "PANEKIT_PRESENT", "PANEKIT_PRESENT_LOG",
+                                             "/etc/panekit-tutors/"};
+    const SettingsRow rows[] = {
+        {"mathpad", {"MATHPAD_TEACHER_PASSWORD"}},
+        {"chempad", {"CHEMPAD_TEACHER_PASSWORD", "XDG_DATA_HOME"}},
+    };
+    for (const SettingsRow& row : rows) {
+        RunRequest help;
+        help.program = (prefix / "bin" / row.program).string();
+        help.args = {"--help"};
+        help.harnessOptions = false;
+        const RunResult usage = RunProgram(help);
+        EXPECT_EQ(usage.exitCode, 0) << row.program;
+
+        RunRequest man;
+        man.program = MAN_PROGRAM;
+        man.args = {"-l", (prefix / "share/man/man1" / row.program).string() + ".1.gz"};
+        man.env = {{"MANPAGER", "cat"}, {"MANWIDTH", "200"}};
+        man.harnessOptions = false;
+        const RunResult page = RunProgram(man);
+
+        std::vector<const char*> all = common;
+        all.insert(all.end(), row.settings.begin(), row.settings.end());
+        for (const char* setting : all) {
+            EXPECT_NE(usage.out.find(setting), std::string::npos) << row.program << " --help: "
+                                                                   << setting;
+            EXPECT_NE(page.out.find(setting), std::string::npos) << row.program << "(1): "
+                                                                  << setting;
+        }
     }
 }
 

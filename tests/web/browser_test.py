@@ -2,15 +2,18 @@
 """The web pages in headless Chromium against the headless backend, pixel for pixel.
 
 Each case plays one script of the harness twice: natively (--headless --script, --end-shot)
-and on the built page, where test_driver.js turns it into DOM events and sends the canvas
+and on the built page, where test_driver.js (beside this script; the server adds it to the page
+it serves, the shipped page never loads it) turns it into DOM events and sends the canvas
 back to this script's own server on 127.0.0.1. A case passes when the canvas equals the end
 shot; a caret that blinks in real time is allowed one blink to reach the shot's phase.
 
   browser_test.py BUILD_WEB NATIVE_BUILD             the test
   browser_test.py --measure BUILD_WEB NATIVE_BUILD   page sizes, start times, idle CPU
 """
+import html
 import http.server
 import os
+import re
 import shutil
 import signal
 import struct
@@ -35,6 +38,8 @@ CASES = [
     ("chempad-polish-search", "chempad", "c1", "key Space\nkey Ctrl+F\ntype Łódź ąę\n"),
 ]
 PAGE_TIMEOUT_S = 90
+DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "test_driver.js")
+PAGES = ("mathpad.html", "chempad.html")
 IDLE_PROBE_S = 5
 
 
@@ -68,7 +73,26 @@ def make_server(web_dir, script_dir, results):
             if path.startswith("/scripts/"):
                 name = os.path.basename(path.split("?")[0])
                 return os.path.join(script_dir, name)
+            if path.split("?")[0] == "/test-driver.js":
+                return DRIVER
             return super().translate_path(path)
+
+        def do_GET(self):
+            # A page asked for with ?script=NAME gets the driver that plays that script.
+            page, _, query = self.path.partition("?")
+            script = re.search(r"(?:^|&)script=([A-Za-z0-9_-]+)(?:&|$)", query)
+            if page.lstrip("/") not in PAGES or not script:
+                return super().do_GET()
+            with open(os.path.join(web_dir, page.lstrip("/")), encoding="utf-8") as f:
+                text = f.read()
+            tag = '<script src="/test-driver.js" data-script="%s"></script>\n' % html.escape(
+                script.group(1))
+            body = text.replace("</body>", tag + "</body>", 1).encode("utf-8")
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html; charset=utf-8")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
 
         def do_POST(self):
             parts = self.path.split("/")
@@ -159,6 +183,16 @@ def differing_pixels(rgb, rgba):
         return len(rgb) // 3
     return sum(1 for i in range(len(rgb) // 3)
                if rgb[3 * i:3 * i + 3] != rgba[4 * i:4 * i + 3])
+
+
+def shipped_without_driver(web):
+    """The pages as built load no test driver, and the folder holds none."""
+    found = [name for name in os.listdir(web) if "driver" in name]
+    for name in PAGES + ("page.js",):
+        with open(os.path.join(web, name), encoding="utf-8") as f:
+            if "driver" in f.read():
+                found.append(name)
+    return found
 
 
 def run_native(native, program, run_dir, script, shot):
@@ -302,6 +336,12 @@ def main():
             measure(chromium, port, results, web, work)
             return 0
         passed = failed = 0
+        leaks = shipped_without_driver(web)
+        print("%s shipped-pages: %s" % ("FAIL" if leaks else "PASS",
+                                        "the test driver in " + ", ".join(leaks) if leaks
+                                        else "no test driver in the built pages"), flush=True)
+        passed += not leaks
+        failed += bool(leaks)
         for case in CASES:
             try:
                 ok, detail = run_case(case, chromium, port, results, native, work, out_dir)

@@ -1,5 +1,5 @@
 // The page around a program: the canvas and its scaling, the DOM events the browser backend
-// reads, the closing note, a teacher's file from disk, and the test driver when a URL asks.
+// reads, the closing note and a teacher's file from disk.
 (function () {
   "use strict";
   const P = window.Panekit;
@@ -152,14 +152,5 @@
         canvas.focus();
       });
     });
-  }
-
-  // Only a plain name of a script beside the page, never a path or another site's address.
-  const script = params.get("script");
-  if (script && /^[A-Za-z0-9_-]+$/.test(script)) {
-    const driver = document.createElement("script");
-    driver.src = "test_driver.js";
-    driver.dataset.script = script;
-    document.body.appendChild(driver);
   }
 })();

@@ -4,7 +4,6 @@ set(PANEKIT_WEB_SOURCES ${CMAKE_CURRENT_LIST_DIR})
 set(PANEKIT_NODE_PATH /usr/share/nodejs CACHE PATH "Where Node finds emscripten's acorn module")
 
 configure_file(${PANEKIT_WEB_SOURCES}/page.js ${PROJECT_BINARY_DIR}/page.js COPYONLY)
-configure_file(${PANEKIT_WEB_SOURCES}/test_driver.js ${PROJECT_BINARY_DIR}/test_driver.js COPYONLY)
 
 # STORAGE: the name of the browser storage that keeps the files the program writes (none: the
 # program writes none); FIXED: files of the run folder that the page ships and never keeps;
