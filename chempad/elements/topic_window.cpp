@@ -145,8 +145,8 @@ uint8_t ShowTopicFrom(int x, int y, TopicMode mode, const PString& file, const T
         }
         HideMouse();
         ChemWaitBox(x + 55, y + 55, book);
-        const PString found = place.line < 0 ? ReadTopic(file, place.key, book)
-                                             : ReadTopicAt(file, place.line, book);
+        const PString found =
+            place.line < 0 ? ReadTopic(file, place.key, book) : ReadTopicAt(file, place.line, book);
         if (!found.Empty()) {
             DrawTopicWindow(x, y, title, heading, book);
             RunTopicViewer(mode == kTopicElement || mode == kTopicIndex ? 1 : 0, x, y, title,
@@ -158,8 +158,7 @@ uint8_t ShowTopicFrom(int x, int y, TopicMode mode, const PString& file, const T
     }
     if (!shown) {
         HideMouse();
-        ShowWarningBox(x, y + 44, 0, -1, "Uwaga!"_mz, "Nie mogę znaleźć: "_mz + heading,
-                       book.pane);
+        ShowWarningBox(x, y + 44, 0, -1, "Uwaga!"_mz, "Nie mogę znaleźć: "_mz + heading, book.pane);
     }
     return present;
 }
@@ -171,8 +170,7 @@ uint8_t ShowTopic(int x, int y, TopicMode mode, const PString& file, const PStri
     return ShowTopicFrom(x, y, mode, file, {key, -1}, key, book);
 }
 
-uint8_t ShowFoundTopic(int x, int y, const PString& file, const FoundTopic& topic,
-                       LineBook& book) {
+uint8_t ShowFoundTopic(int x, int y, const PString& file, const FoundTopic& topic, LineBook& book) {
     return ShowTopicFrom(x, y, topic.mode, file, {topic.key, topic.line}, topic.heading, book);
 }
 

@@ -39,8 +39,7 @@ struct FoundTopic {
     PString heading;
 };
 // As ShowTopic, for a topic the search found.
-uint8_t ShowFoundTopic(int x, int y, const PString& file, const FoundTopic& topic,
-                       LineBook& book);
+uint8_t ShowFoundTopic(int x, int y, const PString& file, const FoundTopic& topic, LineBook& book);
 // The title of a topic mode; a value outside the modes gives kTopicGeneral's.
 PString TopicTitle(TopicMode mode);
 // The please-wait box shown while the file is searched; it stays on screen.

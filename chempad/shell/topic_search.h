@@ -26,13 +26,13 @@ bool LoadSearchIndex(const PString& fileName, SearchIndex& index, LineBook& book
 
 // In the order they are tried.
 enum class SearchRank : uint8_t {
-    kExactKey,  // a key or alias, every letter case-folded
-    kElement,   // an element symbol with its case, or an element's Latin name
-    kFormula,   // a formula of more than one atom, or with a count or a bracket
-    kPrefix,    // a key that begins with the text (a-z case-folded), the program's keys first
-    kPlain,     // the same with Polish letters folded, then with word endings forgiven
-    kNear,      // none of those: the nearest keys by edit distance
-    kNothing,   // nothing near either
+    kExactKey, // a key or alias, every letter case-folded
+    kElement,  // an element symbol with its case, or an element's Latin name
+    kFormula,  // a formula of more than one atom, or with a count or a bracket
+    kPrefix,   // a key that begins with the text (a-z case-folded), the program's keys first
+    kPlain,    // the same with Polish letters folded, then with word endings forgiven
+    kNear,     // none of those: the nearest keys by edit distance
+    kNothing,  // nothing near either
 };
 
 struct SearchAnswer {

@@ -216,8 +216,7 @@ std::string CaseName(const ::testing::TestParamInfo<SearchCase>& info) {
     return "row" + std::to_string(info.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedTexts, SearchCaseTest, ::testing::ValuesIn(kSearchCases),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(ShippedTexts, SearchCaseTest, ::testing::ValuesIn(kSearchCases), CaseName);
 
 TEST(ChempadSearchList, ListsTheNearestKeysAndEscLeavesTheTableWhole) {
     RunSetup setup;
@@ -261,7 +260,8 @@ std::vector<std::pair<std::string, std::string>> OpenedTopics(const RunResult& r
                          [&](const char* t) { return r.text == t; }) == std::end(titles))
             continue;
         for (size_t j = i + 1; j < run.trace.size(); ++j)
-            if (run.trace[j].kind == "text" && run.trace[j].color == 1 && run.trace[j].x == 99 + 22) {
+            if (run.trace[j].kind == "text" && run.trace[j].color == 1 &&
+                run.trace[j].x == 99 + 22) {
                 opened.push_back({r.text, run.trace[j].text});
                 break;
             }
@@ -278,9 +278,9 @@ TEST(ChempadTableFrame, EveryPlaceOpensByEnterWhatAClickThereOpens) {
         int firstColumn, lastColumn;
         int secondFirst, secondLast; // 0: none
     } rows[] = {
-        {50, 1, 1, 18, 18},  {95, 1, 2, 13, 18},  {140, 1, 2, 13, 18}, {185, 1, 18, 0, 0},
-        {230, 1, 18, 0, 0},  {275, 1, 18, 0, 0},  {320, 1, 10, 0, 0},  {380, 5, 18, 0, 0},
-        {425, 5, 18, 0, 0},
+        {50, 1, 1, 18, 18}, {95, 1, 2, 13, 18}, {140, 1, 2, 13, 18},
+        {185, 1, 18, 0, 0}, {230, 1, 18, 0, 0}, {275, 1, 18, 0, 0},
+        {320, 1, 10, 0, 0}, {380, 5, 18, 0, 0}, {425, 5, 18, 0, 0},
     };
     std::string clicks;
     int places = 0;
@@ -297,9 +297,9 @@ TEST(ChempadTableFrame, EveryPlaceOpensByEnterWhatAClickThereOpens) {
     }
     for (int p = 1; p <= 7; ++p)
         clickAt(22, 50 + 45 * (p - 1) + 22);
-    const int labels[][2] = {{30, 28},  {63, 73},  {96, 163},  {129, 163}, {162, 163}, {195, 163},
-                             {228, 163}, {310, 170}, {360, 163}, {393, 163}, {426, 73}, {459, 73},
-                             {492, 73},  {525, 73}, {558, 73},  {591, 28}};
+    const int labels[][2] = {{30, 28},   {63, 73},   {96, 163},  {129, 163}, {162, 163}, {195, 163},
+                             {228, 163}, {310, 170}, {360, 163}, {393, 163}, {426, 73},  {459, 73},
+                             {492, 73},  {525, 73},  {558, 73},  {591, 28}};
     for (const auto& l : labels)
         clickAt(l[0] + 16, l[1] + 11);
     for (int top : {54, 73, 92, 111})

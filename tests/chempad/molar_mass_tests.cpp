@@ -190,12 +190,14 @@ TEST(MolarMassWindow, MassNumbersStandInBracketsAndDifferencesFromTheCellAreExpl
           "Po          1           (209)              (209)",
           "W nawiasie: liczba masowa najtrwalszego izotopu.",
           "Po: w tabeli 210,0 według dawniejszych danych"}},
-        {"Unh", {"Unh         1           (271)              (271)",
-                 "W nawiasie: liczba masowa najtrwalszego izotopu.",
-                 "Unh: tabela nie podaje masy tego pierwiastka"}},
+        {"Unh",
+         {"Unh         1           (271)              (271)",
+          "W nawiasie: liczba masowa najtrwalszego izotopu.",
+          "Unh: tabela nie podaje masy tego pierwiastka"}},
         // Measured weights only: no line about mass numbers.
-        {"UO2", {"U           1       238,02891          238,02891",
-                 "O           2         15,9994            31,9988"}},
+        {"UO2",
+         {"U           1       238,02891          238,02891",
+          "O           2         15,9994            31,9988"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formula);

@@ -75,8 +75,12 @@ TEST(SearchTextTest, EditDistanceCountsInsertionsDeletionsAndChanges) {
         const char* b;
         int distance;
     } rows[] = {
-        {"destylcja", "destylacja", 1}, {"wodur", "wodor", 1}, {"", "tlen", 4},
-        {"tlen", "", 4},                {"kot", "kot", 0},     {"abc", "cab", 2},
+        {"destylcja", "destylacja", 1},
+        {"wodur", "wodor", 1},
+        {"", "tlen", 4},
+        {"tlen", "", 4},
+        {"kot", "kot", 0},
+        {"abc", "cab", 2},
         {"metal", "metale", 1},
     };
     for (const auto& row : rows) {
@@ -204,31 +208,39 @@ std::vector<DrawnBox> DrawnBoxes() {
     for (int n = 1; n <= kElementCount; ++n) {
         const Element& e = ElementByNumber(n);
         const int x = 30 + 33 * (e.column - 1);
-        const int y = e.row == kRowLanthanides ? 380 : e.row == kRowActinides ? 425 : 50 + 45 * (e.row - 1);
+        const int y = e.row == kRowLanthanides ? 380
+                      : e.row == kRowActinides ? 425
+                                               : 50 + 45 * (e.row - 1);
         boxes.push_back({x, y, x + 33, y + 45, {4, std::string(e.name.View())}});
     }
     for (int p = 1; p <= 7; ++p)
-        boxes.push_back({15, 50 + 45 * (p - 1), 30, 95 + 45 * (p - 1),
-                         {3, "Okres " + std::to_string(p)}});
+        boxes.push_back(
+            {15, 50 + 45 * (p - 1), 30, 95 + 45 * (p - 1), {3, "Okres " + std::to_string(p)}});
     const std::string transition(Mz("Przejściowe").View());
     const struct {
         int x, y, w, h;
         const char* key;
     } labels[] = {
-        {30, 28, 33, 22, "Litowce"},    {63, 73, 33, 22, "Berylowce"},  {96, 163, 33, 22, ""},
-        {129, 163, 33, 22, ""},         {162, 163, 33, 22, ""},         {195, 163, 33, 22, ""},
-        {228, 163, 33, 22, ""},         {261, 158, 99, 27, ""},         {360, 163, 33, 22, ""},
-        {393, 163, 33, 22, ""},         {426, 73, 33, 22, "Borowce"},   {459, 73, 33, 22, "Węglowce"},
-        {492, 73, 33, 22, "Azotowce"},  {525, 73, 33, 22, "Tlenowce"},  {558, 73, 33, 22, "Fluorowce"},
-        {591, 28, 33, 22, "Gazy szlachetne"},
+        {30, 28, 33, 22, "Litowce"},    {63, 73, 33, 22, "Berylowce"},
+        {96, 163, 33, 22, ""},          {129, 163, 33, 22, ""},
+        {162, 163, 33, 22, ""},         {195, 163, 33, 22, ""},
+        {228, 163, 33, 22, ""},         {261, 158, 99, 27, ""},
+        {360, 163, 33, 22, ""},         {393, 163, 33, 22, ""},
+        {426, 73, 33, 22, "Borowce"},   {459, 73, 33, 22, "Węglowce"},
+        {492, 73, 33, 22, "Azotowce"},  {525, 73, 33, 22, "Tlenowce"},
+        {558, 73, 33, 22, "Fluorowce"}, {591, 28, 33, 22, "Gazy szlachetne"},
     };
     for (const auto& l : labels)
-        boxes.push_back({l.x, l.y, l.x + l.w, l.y + l.h,
+        boxes.push_back({l.x,
+                         l.y,
+                         l.x + l.w,
+                         l.y + l.h,
                          {2, l.key[0] ? std::string(Mz(l.key).View()) : transition}});
     const struct {
         int top, bottom;
         const char* key;
-    } legend[] = {{54, 69, "Metale"}, {73, 88, "Niemetale"}, {91, 107, "Metaloidy"}, {110, 124, "Gazy"}};
+    } legend[] = {
+        {54, 69, "Metale"}, {73, 88, "Niemetale"}, {91, 107, "Metaloidy"}, {110, 124, "Gazy"}};
     for (const auto& l : legend)
         boxes.push_back({163, l.top, 361, l.bottom, {1, l.key}});
     return boxes;
@@ -241,7 +253,8 @@ std::vector<Target> OpenedAt(int x, int y) {
     const int count = TableTargetsAt(x, y, targets, kMaxTableTargets);
     for (int i = 0; i < count; ++i)
         opened.push_back({targets[i].mode, std::string(targets[i].key->View())});
-    if (const PString* legend = LegendKeyAt(x, y)) opened.push_back({1, std::string(legend->View())});
+    if (const PString* legend = LegendKeyAt(x, y))
+        opened.push_back({1, std::string(legend->View())});
     return opened;
 }
 
@@ -286,8 +299,8 @@ TEST(TableCursorTest, UpAndDownMoveToTheNeighbourAboveAndBelow) {
         const char* moves; // U and D
         const char* lands;
     } rows[] = {
-        {"D", "Lit"},       {"DD", "Sód"},      {"DDD", "Potas"},  {"DDU", "Lit"},
-        {"U", "Litowce"},   {"UU", "Litowce"},  {"DDDDDD", "Frans"},
+        {"D", "Lit"},     {"DD", "Sód"},     {"DDD", "Potas"},    {"DDU", "Lit"},
+        {"U", "Litowce"}, {"UU", "Litowce"}, {"DDDDDD", "Frans"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.moves);
