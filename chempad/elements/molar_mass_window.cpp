@@ -56,6 +56,10 @@ PString CellDifference(const FormulaElement& element) {
         return PString();
     PString line = element.symbol;
     if (cell.View() == "-") return line + ": tabela nie podaje masy tego pierwiastka"_mz;
+    // "226,0" is the same mass number, written without brackets as if it were measured.
+    const std::string number(WeightText(weight.scaled, 0).View());
+    if (cell.View() == number + ",0")
+        return line + ": w tabeli "_mz + cell + ", ta sama liczba bez nawiasu"_mz;
     return line + ": w tabeli "_mz + cell + " według dawniejszych danych"_mz;
 }
 
