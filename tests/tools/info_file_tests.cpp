@@ -123,7 +123,7 @@ TEST_F(InfoFileTest, ShippedFileHasCrLfLinesAndEndMarks) {
     EXPECT_EQ(bytes.substr(bytes.size() - 6), "*END\r\n");
     EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
     // Headings stand in key order, in Mazovia bytes (ó is 0xA2).
-    EXPECT_EQ(shipped_.front(), "acetylen"); // an alias of "Węglowodory"
+    EXPECT_EQ(shipped_.front(), "absorpcja"); // an alias of "Sorpcja"
     EXPECT_NE(std::find(shipped_.begin(), shipped_.end(), "Wod\xA2r"), shipped_.end());
 }
 
