@@ -16,7 +16,8 @@ const WordProblem WordProblems[kWordProblemCount] = {
     {{"W trapezie równoramiennym wysokość dzieli dłuższą"_mz,
       "podstawę na odcinki 3 cm i 14 cm. Obwód trapezu wynosi"_mz,
       "38 cm. Oblicz wysokość trapezu."_mz},
-     {P("5")}},
+     // Bases 17 and 11 make the legs 5 and the height sqrt(5^2 - 3^2) = 4; 5 is the leg.
+     {P("4")}},
     {{"W trapezie równoramiennym ABCD przekątne AC i BD"_mz,
       "przecinają się pod kątem prostym; AB=20 cm, DC = 12 cm."_mz, "Oblicz pole trapezu."_mz},
      {P("256")}},

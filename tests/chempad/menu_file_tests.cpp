@@ -116,6 +116,19 @@ TEST_F(MenuFileTest, BackupsTakeTheFirstFreeNameAndNeverReplaceOne) {
               (std::vector<std::string>{"Ch-Menu.B01", "Ch-Menu.BAK", "Ch-Menu.MEN"}));
 }
 
+TEST_F(MenuFileTest, TheLastFreeBackupNameIsTaken) {
+    WriteBytes(menu, "last\r\n");
+    WriteBytes(dir / "Ch-Menu.BAK", "kept");
+    for (int n = 1; n <= 98; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Ch-Menu.B%02d", n);
+        WriteBytes(dir / name, "kept");
+    }
+    EXPECT_EQ(std::string(BackUpMenuFile(MenuName()).View()), (dir / "Ch-Menu.B99").string());
+    EXPECT_EQ(ReadBytes(dir / "Ch-Menu.B99"), "last\r\n");
+    EXPECT_EQ(ReadBytes(dir / "Ch-Menu.B98"), "kept");
+}
+
 TEST_F(MenuFileTest, BackupOfALargeFileWithoutLineEndsIsExact) {
     std::string bytes;
     for (int i = 0; i < 300000; ++i)

@@ -37,7 +37,7 @@ constexpr const char* kWrong = "Niedostateczny (2)!!";
 TEST_F(ProblemTestTest, EveryListedAnswerIsRight) {
     const std::vector<std::vector<const char*>> answers = {
         {"56"},
-        {"5"},
+        {"4"},
         {"256"},
         {"301.59", "96*PI", "96PI", "301.5"},
         {"8*PI", "25.13", "8PI", "25.1"},
@@ -66,6 +66,8 @@ TEST_F(ProblemTestTest, LettersAreUpperCasedButNearMissesAreWrong) {
         {4, "96 PI", kWrong},  {4, "301,59", kWrong}, {12, "4.24", kWrong},
         {12, "3p(2)", kRight}, {1, "56.0", kWrong},   {0, "56", kRight},
         {16, "56", kRight},    {5, "8 *PI", kWrong},  {15, "6", kRight},
+        // The trapezoid's leg is no answer for its height.
+        {2, "5", kWrong},
     };
     for (const auto& c : cases) EXPECT_EQ(GradeOf(c.problem, c.typed), c.grade) << c.typed;
 }
