@@ -167,6 +167,7 @@ RunResult SearchFor(const std::string& typed, const std::string& after) {
 
 TEST_P(SearchCaseTest, OpensWhatThePupilMeant) {
     const SearchCase& c = GetParam();
+    SCOPED_TRACE(std::string("typed: ") + c.typed);
     const RunResult run = SearchFor(c.typed, "key Enter\n");
     ASSERT_EQ(run.exitCode, 3) << run.err;
     const int quick = IndexOfText(run, "Szybka informacja");
