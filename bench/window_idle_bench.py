@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
-"""Both programs in real windows on a private Xvfb: per waiting screen, the CPU share while
-it waits, presents per second, peak resident memory, start to first frame, and key-to-present
-latency. The programs log their presents and keys when PANEKIT_PRESENT_LOG names a file.
+"""Both programs in real windows on a private Xvfb: per waiting screen and window scale, the
+CPU share while it waits (from the kernel's per-thread run time, in microseconds), wakeups a
+second (context switches of all its threads), presents per second, peak resident memory, start
+to the first frame with content, and key-to-present latency. The programs log their presents
+and keys when PANEKIT_PRESENT_LOG names a file.
 
-    bench/window_idle_bench.py [--build build] [--seconds 5]
+    bench/window_idle_bench.py [--build build] [--seconds 5] [--scales 1,2]
+
+--build may also name a folder holding only the two programs and chempad-run/ (an older build
+to compare with). Its present log may not say which frames were blank: the first frame with
+content is then taken to be the second present (the first is the black window), marked "*".
 
 Goals: CPU at most 0.5 % of a core on static screens and 1 % at an input line or the topic
-window; 0 presents a second at rest (2-3 with a blinking caret); peak memory at most 40 MB;
-first frame within 100 ms; key to present within one frame (16.7 ms) beyond the screen's own
-waits, 95th percentile included.
+window; no wakeups and 0 presents a second at rest (2 of each with a blinking caret); peak
+memory at most 40 MB; first content within 100 ms; key to present within one frame (16.7 ms)
+beyond the screen's own waits, 95th percentile included.
 """
 
 import argparse
@@ -54,10 +60,42 @@ def start_xvfb(workdir):
     return server, ":" + number.decode().strip()
 
 
-def cpu_ticks(pid):
+def tasks(pid):
+    try:
+        return os.listdir(f"/proc/{pid}/task")
+    except FileNotFoundError:
+        return []
+
+
+def cpu_us(pid):
+    """Run time of all the process's threads so far, in microseconds."""
+    total_ns = 0
+    for tid in tasks(pid):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                total_ns += int(f.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            continue
+    if total_ns:
+        return total_ns / 1000.0
+    # Without schedstat: the clock ticks of /proc/PID/stat, far coarser.
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])
+    return (int(fields[11]) + int(fields[12])) * 1e6 / CLK_TCK
+
+
+def wakeups(pid):
+    """Context switches of all the process's threads so far: each sleep that ended is one."""
+    total = 0
+    for tid in tasks(pid):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/status") as f:
+                for line in f:
+                    if line.startswith(("voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:")):
+                        total += int(line.split()[1])
+        except (FileNotFoundError, ProcessLookupError):
+            continue
+    return total
 
 
 def peak_rss_mb(pid):
@@ -69,13 +107,27 @@ def peak_rss_mb(pid):
 
 
 def read_log(path):
+    """(kind, microseconds, detail) per line; detail is "content", "blank" or None."""
     events = []
-    with open(path) as f:
-        for line in f:
-            parts = line.split()
-            if len(parts) == 2:
-                events.append((parts[0], int(parts[1])))
+    try:
+        with open(path) as f:
+            for line in f:
+                parts = line.split()
+                if len(parts) in (2, 3):
+                    events.append((parts[0], int(parts[1]), parts[2] if len(parts) == 3 else None))
+    except FileNotFoundError:
+        pass
     return events
+
+
+def first_content_us(events):
+    """Time of the first present with content, and whether the log said so or it was guessed."""
+    presents = [(t, detail) for kind, t, detail in events if kind == "present"]
+    if not presents:
+        return None, False
+    if any(detail is not None for _, detail in presents):
+        return next((t for t, detail in presents if detail == "content"), None), False
+    return (presents[1][0] if len(presents) > 1 else None), True
 
 
 def find_window(env, pid):
@@ -90,10 +142,10 @@ def find_window(env, pid):
 
 def key_latencies_ms(events, since_us):
     latencies = []
-    for i, (kind, t) in enumerate(events):
+    for i, (kind, t, _) in enumerate(events):
         if kind != "key" or t < since_us:
             continue
-        for kind2, t2 in events[i + 1:]:
+        for kind2, t2, _ in events[i + 1:]:
             if kind2 == "present":
                 latencies.append((t2 - t) / 1000.0)
                 break
@@ -107,11 +159,11 @@ def percentile(values, p):
     return ordered[min(len(ordered) - 1, int(round(p / 100.0 * (len(ordered) - 1))))]
 
 
-def run_screen(screen, build, display, seconds, workdir):
+def run_screen(screen, build, display, seconds, scale, workdir):
     name, program, script, keys, cpu_goal = screen
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11")
     env.pop("WAYLAND_DISPLAY", None)
-    run_dir = os.path.join(workdir, name.replace(" ", "-"))
+    run_dir = os.path.join(workdir, f"{name.replace(' ', '-')}-x{scale}")
     os.makedirs(run_dir)
     if program == "chempad":
         shutil.copytree(os.path.join(build, "chempad-run"), run_dir, dirs_exist_ok=True)
@@ -125,42 +177,44 @@ def run_screen(screen, build, display, seconds, workdir):
     log_path = os.path.join(run_dir, "present.log")
     env["PANEKIT_PRESENT_LOG"] = log_path
     started_us = time.monotonic_ns() // 1000
-    proc = subprocess.Popen([os.path.join(build, program), "--scale", "2", "--script", script_path],
+    proc = subprocess.Popen([os.path.join(build, program), "--scale", str(scale), "--script", script_path],
                             cwd=run_dir, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(4.0)
         window = find_window(env, proc.pid)
-        before_presents = sum(1 for kind, _ in read_log(log_path) if kind == "present")
-        ticks = cpu_ticks(proc.pid)
+        before_presents = sum(1 for kind, _, _ in read_log(log_path) if kind == "present")
+        cpu0, wake0 = cpu_us(proc.pid), wakeups(proc.pid)
         t0 = time.monotonic()
         time.sleep(seconds)
-        used = (cpu_ticks(proc.pid) - ticks) / CLK_TCK
+        used_us = cpu_us(proc.pid) - cpu0
+        woke = wakeups(proc.pid) - wake0
         elapsed = time.monotonic() - t0
-        presents = sum(1 for kind, _ in read_log(log_path) if kind == "present") - before_presents
+        presents = sum(1 for kind, _, _ in read_log(log_path) if kind == "present") - before_presents
         probe_from_us = time.monotonic_ns() // 1000
         if keys and window:
             subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env)
             for _ in range(15):
                 for key in keys:
                     subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=env)
-                    time.sleep(0.15)
+                    time.sleep(0.25)
             time.sleep(0.3)
         rss = peak_rss_mb(proc.pid)
     finally:
         proc.kill()
         proc.wait()
     events = read_log(log_path)
-    presents_at = [t for kind, t in events if kind == "present"]
-    first_frame_ms = (presents_at[0] - started_us) / 1000.0 if presents_at else float("nan")
-    latencies = key_latencies_ms(events, probe_from_us)
+    content_us, guessed = first_content_us(events)
     return {
         "name": name,
-        "cpu": 100.0 * used / elapsed,
+        "scale": scale,
+        "cpu": 100.0 * used_us / 1e6 / elapsed,
         "cpu_goal": cpu_goal,
+        "wakeups": woke / elapsed,
         "presents": presents / elapsed,
         "rss": rss,
-        "first_frame": first_frame_ms,
-        "latency": latencies,
+        "first_content": (content_us - started_us) / 1000.0 if content_us else float("nan"),
+        "guessed": guessed,
+        "latency": key_latencies_ms(events, probe_from_us),
     }
 
 
@@ -168,27 +222,31 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", default="build")
     parser.add_argument("--seconds", type=float, default=5.0)
+    parser.add_argument("--scales", default="1,2", help="window scales to run each screen at")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
             sys.exit(f"{tool} is missing (Debian packages xvfb and xdotool)")
     build = os.path.abspath(args.build)
+    scales = [int(s) for s in args.scales.split(",")]
     workdir = tempfile.mkdtemp(prefix="window_idle_bench.")
     server, display = start_xvfb(workdir)
     try:
-        rows = [run_screen(s, build, display, args.seconds, workdir) for s in SCREENS]
+        rows = [run_screen(s, build, display, args.seconds, scale, workdir)
+                for scale in scales for s in SCREENS]
     finally:
         server.terminate()
         server.wait()
         shutil.rmtree(workdir, ignore_errors=True)
-    print(f"{'screen':24} {'cpu %':>7} {'goal':>5} {'present/s':>9} {'peak MB':>8} "
-          f"{'1st frame ms':>12} {'key->present ms (median/p95/max, n)':>36}")
+    print(f"{'screen':24} {'scale':>5} {'cpu %':>7} {'goal':>5} {'wakeups/s':>9} {'present/s':>9} "
+          f"{'peak MB':>8} {'1st content ms':>14} {'key->present ms (median/p95/max, n)':>36}")
     for r in rows:
         lat = r["latency"]
         lat_text = (f"{statistics.median(lat):.1f}/{percentile(lat, 95):.1f}/{max(lat):.1f}, {len(lat)}"
                     if lat else "-")
-        print(f"{r['name']:24} {r['cpu']:7.2f} {r['cpu_goal']:5.1f} {r['presents']:9.2f} "
-              f"{r['rss']:8.1f} {r['first_frame']:12.1f} {lat_text:>36}")
+        first = f"{r['first_content']:.1f}{'*' if r['guessed'] else ''}"
+        print(f"{r['name']:24} {r['scale']:5d} {r['cpu']:7.3f} {r['cpu_goal']:5.1f} {r['wakeups']:9.1f} "
+              f"{r['presents']:9.2f} {r['rss']:8.1f} {first:>14} {lat_text:>36}")
 
 
 if __name__ == "__main__":

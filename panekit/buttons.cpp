@@ -16,6 +16,9 @@ using paint::Slice;
 constexpr int kButtonHeight = 24;
 constexpr int kFlashMs = 44;
 constexpr int kCaretHeight = 11;
+// The caret goes off 400 ms into each second and comes on 500 ms later.
+constexpr int kCaretBlinkMs = 500;
+constexpr int kCaretOffMs = 400;
 
 // Icon buttons are as wide as the caption plus room for the icon and the edges.
 int IconButtonWidth(int caption_length) {
@@ -267,6 +270,7 @@ void DrawCaret(int color, int x, int y, int h, int dx, Pane&) {
 void BlinkCaret(int x, int y, int offColor, int onColor, int dx, Pane& pane) {
     PString time;
     TimeText(time, pane);
+    dos::WakeWhenClockReaches(kCaretBlinkMs, kCaretOffMs);
     if (time.length < 10) return;
     if (time.At(10) == '9')
         DrawCaret(onColor, x, y, kCaretHeight, dx, pane);

@@ -48,6 +48,7 @@ constexpr int kSecondNumberDx = 122;
 constexpr int kWidth = 504, kHeight = 211;
 constexpr int kButtonDx = 211, kButtonDy = 179, kButtonW = 66;
 constexpr int kTimeDx = 276, kPairDy = 51;
+constexpr int kMsPerMinute = 60000;
 
 void DrawSegments(int x, int y, uint8_t segments, int color) {
     if (segments & kSegA) DrawSegmentH(x, y, color);
@@ -181,6 +182,7 @@ void RunDateTimeDialog(const PString& title, const PString& dateLabel, const PSt
     for (;;) {
         // Only a new minute is drawn, so a waiting dialog sends no frames.
         PString now = CurrentHourMinute(pane);
+        dos::WakeWhenClockReaches(kMsPerMinute, 0);
         if (!(now == shownTime)) {
             HideMouse();
             DrawClockPair(x + kTimeDx, y + kPairDy, now, record);

@@ -18,6 +18,8 @@ using paint::Line;
 constexpr int kRowPitch = 16;
 constexpr int kChosenWaitMs = 77;
 constexpr int kClockWipeWaitMs = 99;
+constexpr int kMsPerSecond = 1000;
+constexpr int kMsPerMinute = 60000;
 
 // The click windows of the rows as offsets from itemY, both ends included; they are not evenly
 // spaced, and the gaps between them pick nothing.
@@ -66,6 +68,10 @@ void DrawMenuClock(MenuBox& menu) {
     if (SubPString(time, 7, 2) == PString("00")) {
         dos::Delay(kClockWipeWaitMs);
         FillBox(menu.clockX, menu.clockY, 42, 10, menu.clockBack, menu.pane);
+        // Wiped, it is drawn again in the next second.
+        dos::WakeWhenClockReaches(kMsPerSecond, 0);
+    } else {
+        dos::WakeWhenClockReaches(kMsPerMinute, 0);
     }
 }
 

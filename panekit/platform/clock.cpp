@@ -13,7 +13,7 @@ constexpr int64_t kMsPerDay = 86400000;
 
 // Offset of ClockNowMs from the backend's elapsed time.
 int64_t startMs = 0;
-int64_t lastReadMs = -kMsPerDay;
+int64_t wakeMs = -1;
 
 bool IsLeapYear(int y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -83,17 +83,24 @@ void StartClockNow() {
 }
 
 int64_t ClockNowMs() {
-    lastReadMs = ActiveBackend().elapsedMs();
-    return startMs + lastReadMs;
+    return startMs + ActiveBackend().elapsedMs();
 }
 
-int64_t MsSinceClockRead() {
-    return ActiveBackend().elapsedMs() - lastReadMs;
+void WakeAtClockStep(int every_ms, int at_ms) {
+    if (every_ms <= 0) return;
+    const int64_t elapsed = ActiveBackend().elapsedMs();
+    const int64_t now = startMs + elapsed;
+    const int64_t past = (now - at_ms) % every_ms;
+    const int64_t next = now + every_ms - (past < 0 ? past + every_ms : past) - startMs;
+    if (wakeMs <= elapsed || next < wakeMs) wakeMs = next;
 }
 
-int MsUntilNextTenth() {
-    int64_t ms = startMs + ActiveBackend().elapsedMs();
-    return static_cast<int>(100 - (ms % 100 + 100) % 100);
+int64_t ClockWakeMs() {
+    return wakeMs;
+}
+
+void ClearClockWake() {
+    wakeMs = -1;
 }
 
 CivilTime CivilTimeAt(int64_t ms, int& day_of_week) {

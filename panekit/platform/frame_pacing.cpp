@@ -6,14 +6,6 @@
 
 namespace platform {
 
-namespace {
-
-// A loop that read the clock this recently follows it: a pass may poll more than once (mouse,
-// then keys) between two readings a tenth of a second apart.
-constexpr int64_t kClockWatchMs = 100 + kFrameMs;
-
-} // namespace
-
 bool FrameDue(int64_t now_ms, FramePacing& pacing) {
     if (TakeVisibleChanged()) pacing.framePending = true;
     return pacing.framePending && now_ms - pacing.lastPresentMs >= kFrameMs;
@@ -32,26 +24,22 @@ int MsUntilFrameDue(int longest_ms, int64_t now_ms, const FramePacing& pacing) {
     if (!pacing.framePending) return longest_ms;
     int64_t since = now_ms - pacing.lastPresentMs;
     int due = since >= kFrameMs ? 0 : static_cast<int>(kFrameMs - since);
-    return due < longest_ms ? due : longest_ms;
+    return longest_ms == kUntilEvent || due < longest_ms ? due : longest_ms;
 }
 
-// Drawing that follows the clock is looked at every tenth of a second: the caret and the clocks
-// change on tenths and seconds, and a real screen has no virtual clock whose every millisecond
-// a test could see.
-int IdleWaitMs(bool button_held, int64_t now_ms, FramePacing& pacing) {
+int IdleWaitMs(bool button_held, int64_t now_ms) {
     if (!ScriptUsedUp()) return kScriptPollMs;
     if (button_held) return static_cast<int>(kFrameMs);
-    if (MsSinceClockRead() > kClockWatchMs) return kRestingWaitMs;
-    int wait = MsUntilNextTenth();
-    pacing.clockWakeMs = now_ms + wait;
-    return wait;
+    const int64_t wake = ClockWakeMs();
+    if (wake < 0) return kUntilEvent;
+    return wake > now_ms ? static_cast<int>(wake - now_ms) : 0;
 }
 
-bool PassStillToReadClock(int64_t now_ms, FramePacing& pacing) {
-    if (pacing.clockWakeMs < 0) return false;
-    int64_t sinceWake = now_ms - pacing.clockWakeMs;
-    pacing.clockWakeMs = -1;
-    return sinceWake >= 0 && MsSinceClockRead() > sinceWake;
+bool PassStillToReadClock(int64_t now_ms) {
+    const int64_t wake = ClockWakeMs();
+    if (wake < 0 || wake > now_ms) return false;
+    ClearClockWake();
+    return true;
 }
 
 } // namespace platform

@@ -26,7 +26,8 @@ uint8_t TakeNativeByte() {
 bool KeyPressed() {
     if (nativeBytesLeft > 0 || platform::ScriptKeyWaiting() || PollNative()) return true;
     platform::ActiveBackend().idle();
-    return false;
+    // A key that ended the idle wait is waiting now, not on the loop's next pass.
+    return PollNative();
 }
 
 uint8_t ReadKey() {

@@ -23,6 +23,10 @@ struct Time {
 };
 Date GetDate();
 Time GetTime();
+// A waiting loop that draws from the clock says when that drawing next changes: when the time
+// of day next reaches a multiple of every_ms plus at_ms (a minute display: 60000, 0). A window
+// at rest sleeps until then or the next event; nothing else wakes it.
+void WakeWhenClockReaches(int every_ms, int at_ms);
 
 // Random numbers, seeded from the clock by Randomize.
 void Randomize();

@@ -60,6 +60,10 @@ Time GetTime() {
     return {t.hour, t.minute, t.second, t.hundredths};
 }
 
+void WakeWhenClockReaches(int every_ms, int at_ms) {
+    platform::WakeAtClockStep(every_ms, at_ms);
+}
+
 void Randomize() {
     // Hundredths of a second: two seeds within the same hundredth are equal.
     randomState = static_cast<uint32_t>(platform::ClockNowMs() / 10);

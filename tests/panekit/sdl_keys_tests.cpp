@@ -35,7 +35,7 @@ std::vector<KeyStroke> TakeAll(KeyQueue& queue) {
 }
 
 void Press(const KeyPress& press, KeyQueue& queue) {
-    platform::sdl::QueueKeyDown(press.keycode, press.scancode, press.mod, queue);
+    platform::sdl::QueueKeyDown(press.keycode, press.scancode, press.mod, false, queue);
     if (press.text) platform::sdl::QueueText(press.text, queue);
 }
 
@@ -211,15 +211,16 @@ TEST(SdlKeys, TheQueueWrapsAroundAndDropsTheNewestWhenFull) {
     KeyQueue queue;
     std::vector<KeyStroke> taken;
     // Rounds of typing and reading move the ring's start past its end several times.
-    for (int round = 0; round < 5; ++round) {
-        for (int i = 0; i < 40; ++i)
+    constexpr int kPerRound = platform::sdl::kKeyQueueLength - 2;
+    for (int round = 0; round < 12; ++round) {
+        for (int i = 0; i < kPerRound; ++i)
             platform::sdl::QueueText(std::string(1, 'a' + (i % 26)).c_str(), queue);
         for (KeyStroke s : TakeAll(queue))
             taken.push_back(s);
     }
-    ASSERT_EQ(taken.size(), 200u);
+    ASSERT_EQ(taken.size(), 12u * kPerRound);
     for (size_t i = 0; i < taken.size(); ++i)
-        ASSERT_EQ(taken[i].ch, 'a' + (i % 40) % 26) << i;
+        ASSERT_EQ(taken[i].ch, 'a' + (i % kPerRound) % 26) << i;
 
     for (int i = 0; i < platform::sdl::kKeyQueueLength + 10; ++i)
         platform::sdl::QueueText(i < platform::sdl::kKeyQueueLength ? "x" : "y", queue);
@@ -227,6 +228,90 @@ TEST(SdlKeys, TheQueueWrapsAroundAndDropsTheNewestWhenFull) {
     ASSERT_EQ(full.size(), static_cast<size_t>(platform::sdl::kKeyQueueLength));
     for (const KeyStroke& s : full)
         EXPECT_EQ(s.ch, 'x');
+}
+
+TEST(SdlKeys, TheQueueHoldsAsManyKeysAsAPcKeyboardBufferAndStillTakesEsc) {
+    KeyQueue queue;
+    for (int i = 0; i < 20; ++i)
+        platform::sdl::QueueText("x", queue);
+    platform::sdl::QueueKeyDown(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, kNone, false, queue);
+    std::vector<KeyStroke> strokes = TakeAll(queue);
+    ASSERT_EQ(strokes.size(), 16u) << "15 keys, and Esc";
+    EXPECT_EQ(strokes.back().ch, 27);
+}
+
+// One event of a key held down: its first press, the system's repeats, and its release.
+struct HeldEvent {
+    enum Kind { kDown, kRepeat, kUp, kRead } kind;
+    int32_t keycode;
+    SDL_Scancode scancode;
+    uint16_t mod;
+    const char* text;
+};
+
+TEST(SdlKeys, RepeatsOfAHeldKeyNeverPileUpAndStopWhenItIsReleased) {
+    using E = HeldEvent;
+    const E downDown = {E::kDown, SDLK_DOWN, SDL_SCANCODE_DOWN, kNone, nullptr};
+    const E downRepeat = {E::kRepeat, SDLK_DOWN, SDL_SCANCODE_DOWN, kNone, nullptr};
+    const E downUp = {E::kUp, SDLK_DOWN, SDL_SCANCODE_DOWN, kNone, nullptr};
+    const E read = {E::kRead, 0, SDL_SCANCODE_UNKNOWN, kNone, nullptr};
+    const E escDown = {E::kDown, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, kNone, nullptr};
+    const E xDown = {E::kDown, SDLK_x, SDL_SCANCODE_X, kNone, "x"};
+    const E xRepeat = {E::kRepeat, SDLK_x, SDL_SCANCODE_X, kNone, "x"};
+    const E xUp = {E::kUp, SDLK_x, SDL_SCANCODE_X, kNone, nullptr};
+    const E ctrlQRepeat = {E::kRepeat, SDLK_q, SDL_SCANCODE_Q, kCtrl, nullptr};
+    const KeyStroke down = {0, 80}, x = {'x', 0};
+    struct Case {
+        const char* what;
+        std::vector<HeldEvent> events;
+        std::vector<KeyStroke> read; // what the reads and the queue's rest give, in order
+    } cases[] = {
+        {"repeats while the screen is busy leave one step",
+         {downDown, downRepeat, downRepeat, downRepeat},
+         {down}},
+        {"a repeat into an empty queue is taken",
+         {downDown, read, downRepeat, downRepeat, read, downRepeat},
+         {down, down, down}},
+        {"released: the repeat not yet read is dropped",
+         {downDown, read, downRepeat, downUp},
+         {down}},
+        {"released: its first press stays", {downDown, downUp}, {down}},
+        {"Esc after the release is the next key",
+         {downDown, read, downRepeat, downUp, escDown},
+         {down, {27, 0}}},
+        {"Esc while held waits behind one step only",
+         {downDown, read, downRepeat, escDown, downRepeat, downRepeat},
+         {down, down, {27, 0}}},
+        {"keys pressed once are all kept",
+         {xDown, downDown, xDown, escDown},
+         {x, down, x, {27, 0}}},
+        {"a held letter's repeated text does not pile up",
+         {xDown, xRepeat, xRepeat, read, xRepeat, xUp},
+         {x}},
+        {"a held Ctrl+Q repeats no more than one waiting", {downDown, ctrlQRepeat}, {down}},
+        {"another key's release keeps the repeat", {downDown, read, downRepeat, xUp}, {down, down}},
+    };
+    for (const Case& c : cases) {
+        KeyQueue queue;
+        std::vector<KeyStroke> got;
+        for (const HeldEvent& e : c.events) {
+            if (e.kind == E::kRead) {
+                platform::sdl::EndKeyPump(queue);
+                KeyStroke s;
+                if (platform::sdl::TakeKeyStroke(s, queue)) got.push_back(s);
+            } else if (e.kind == E::kUp) {
+                platform::sdl::QueueKeyUp(e.keycode, queue);
+            } else {
+                platform::sdl::QueueKeyDown(e.keycode, e.scancode, e.mod, e.kind == E::kRepeat,
+                                            queue);
+                if (e.text) platform::sdl::QueueText(e.text, queue);
+            }
+        }
+        platform::sdl::EndKeyPump(queue);
+        for (KeyStroke s : TakeAll(queue))
+            got.push_back(s);
+        EXPECT_EQ(Show(got), Show(c.read)) << c.what;
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The real SDL window of mathpad on a private X server, driven with real X input.
+// The real SDL windows of mathpad and chempad on a private X server, driven with real X input.
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
@@ -46,9 +46,10 @@ void SleepMs(int ms) {
 
 // Starts a process with the private display; its output goes to log (or nowhere).
 pid_t Spawn(const std::vector<std::string>& args, const std::string& display,
-            const std::string& log = "/dev/null", int keep_fd = -1) {
+            const std::string& log = "/dev/null", int keep_fd = -1, const std::string& cwd = "") {
     pid_t pid = fork();
     if (pid != 0) return pid;
+    if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11", 1);
@@ -96,18 +97,17 @@ int IgnoreXErrors(Display*, XErrorEvent*) {
     return 0;
 }
 
-class MathpadWindow : public testing::Test {
+// A private X server, a program's window on it, and ways to look at and drive the window.
+class ProgramWindow : public testing::Test {
   protected:
-    void SetUp() override {
-        if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing";
+    // Starts the server (with extra arguments) in a fresh folder of the test's own.
+    void StartServerIn(const std::vector<std::string>& extra_args = {},
+                       const std::string& screen = "1280x1024x24") {
         char dir_template[] = "/tmp/window_tests.XXXXXX";
         ASSERT_NE(mkdtemp(dir_template), nullptr);
         dir_ = dir_template;
-        StartServer();
+        StartServer(extra_args, screen);
         ASSERT_NE(display_, nullptr) << "Xvfb did not start; see " << dir_ << "/xvfb.log";
-        program_ = Spawn({MATHPAD_PATH, "--scale", "1", "--trace", dir_ + "/trace.txt"},
-                         displayName_, dir_ + "/mathpad.log");
-        ASSERT_TRUE(WaitForSidebar(15000)) << "no window of mathpad showed its sidebar";
     }
 
     void TearDown() override {
@@ -127,12 +127,14 @@ class MathpadWindow : public testing::Test {
     }
 
     // Xvfb picks a free display itself and writes its number to the pipe.
-    void StartServer() {
+    void StartServer(const std::vector<std::string>& extra_args, const std::string& screen) {
         int fds[2];
         ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
-        server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                         "1280x1024x24", "-nolisten", "tcp"},
-                        "", dir_ + "/xvfb.log", fds[1]);
+        std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
+                                         "-screen",   "0",          screen,
+                                         "-nolisten", "tcp"};
+        args.insert(args.end(), extra_args.begin(), extra_args.end());
+        server_ = Spawn(args, "", dir_ + "/xvfb.log", fds[1]);
         close(fds[1]);
         std::string number;
         char c;
@@ -227,12 +229,139 @@ class MathpadWindow : public testing::Test {
         return lines;
     }
 
+    // xdotool's size of the window, and a little time for the program to take it in.
+    void ResizeTo(int w, int h) {
+        ASSERT_EQ(
+            Xdotool({"windowsize", std::to_string(window_), std::to_string(w), std::to_string(h)}),
+            0);
+        SleepMs(300);
+    }
+
+    int CountTrace(const std::string& prefix, const std::string& text) {
+        int n = 0;
+        for (const std::string& line : TraceLines())
+            if (line.rfind(prefix, 0) == 0 && line.find(text) != std::string::npos) ++n;
+        return n;
+    }
+
+    bool WaitForTrace(const std::string& prefix, const std::string& text, int count,
+                      int timeout_ms) {
+        auto end = Clock::now() + std::chrono::milliseconds(timeout_ms);
+        while (Clock::now() < end) {
+            if (CountTrace(prefix, text) >= count) return true;
+            SleepMs(20);
+        }
+        return false;
+    }
+
     std::string dir_;
     std::string displayName_;
     Display* display_ = nullptr;
     pid_t server_ = -1;
     pid_t program_ = -1;
     Window window_ = 0;
+};
+
+// The formula test's question line (the test window at (66, 33)), drawn in yellow.
+const std::string kQuestionTrace = "text 78 122 ";
+const std::string kQuestionColor = "color=14";
+
+class MathpadWindow : public ProgramWindow {
+  protected:
+    void SetUp() override {
+        if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing";
+        StartServerIn(ServerArgs());
+        if (HasFatalFailure()) return;
+        program_ = Spawn({MATHPAD_PATH, "--scale", "1", "--trace", dir_ + "/trace.txt"},
+                         displayName_, dir_ + "/mathpad.log");
+        ASSERT_TRUE(WaitForSidebar(15000)) << "no window of mathpad showed its sidebar";
+    }
+    virtual std::vector<std::string> ServerArgs() { return {}; }
+
+    // Opens the formula test, gives the window sizes from nothing to the picture's own while
+    // the question waits, then answers it.
+    void ResizeWhileWaiting() {
+        ASSERT_EQ(Xdotool({"windowfocus", "--sync", std::to_string(window_)}), 0);
+        for (const char* key : {"z", "t", "Return"})
+            ASSERT_EQ(Xdotool({"key", key}), 0);
+        ASSERT_TRUE(WaitForTrace(kQuestionTrace, kQuestionColor, 1, 5000)) << "no question";
+        const std::pair<int, int> sizes[] = {{1, 1}, {320, 240}, {639, 479}, {640, 480}};
+        for (auto [w, h] : sizes) {
+            ResizeTo(w, h);
+            ASSERT_EQ(WaitExit(program_, 0), -1) << "ended at " << w << " x " << h;
+        }
+        EXPECT_TRUE(WaitForPixel(kAboutBevelX, kLastBevelY, kWhite, 2000))
+            << "the picture did not come back";
+        // Hidden and shown again, as a minimised window is.
+        ASSERT_EQ(Xdotool({"windowunmap", "--sync", std::to_string(window_)}), 0);
+        SleepMs(200);
+        ASSERT_EQ(WaitExit(program_, 0), -1) << "ended while hidden";
+        ASSERT_EQ(Xdotool({"windowmap", "--sync", std::to_string(window_)}), 0);
+        EXPECT_TRUE(WaitForPixel(kAboutBevelX, kLastBevelY, kWhite, 2000))
+            << "the picture did not come back after the window was shown again";
+        ASSERT_EQ(Xdotool({"windowfocus", "--sync", std::to_string(window_)}), 0);
+        for (const char* key : {"x", "Return"})
+            ASSERT_EQ(Xdotool({"key", key}), 0);
+        EXPECT_TRUE(WaitForTrace(kQuestionTrace, kQuestionColor, 2, 5000))
+            << "the answer was not taken: no next question";
+        EXPECT_EQ(WaitExit(program_, 0), -1) << "the program ended";
+        std::ifstream log(dir_ + "/mathpad.log");
+        std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.find("X Error"), std::string::npos) << text;
+    }
+};
+
+// A display without the shared-memory extension: pictures go over the plain X protocol.
+class MathpadWindowWithoutShm : public MathpadWindow {
+  protected:
+    std::vector<std::string> ServerArgs() override { return {"-extension", "MIT-SHM"}; }
+};
+
+class ChempadWindow : public ProgramWindow {
+  protected:
+    void SetUp() override {
+        if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing";
+        StartServerIn();
+        if (HasFatalFailure()) return;
+        run_ = dir_ + "/run";
+        ASSERT_EQ(std::system(("cp -r '" CHEMPAD_RUN_DIR "' '" + run_ + "'").c_str()), 0);
+        // The sample test is written by a first start, so this one shows no warning first.
+        {
+            std::ofstream script(dir_ + "/first.txt");
+            script << "key Space\nkey Enter\n";
+        }
+        pid_t first = Spawn({CHEMPAD_PATH, "--headless", "--script", dir_ + "/first.txt"}, "",
+                            dir_ + "/first.log", -1, run_);
+        ASSERT_EQ(WaitExit(first, 15000), 3);
+        program_ = Spawn({CHEMPAD_PATH, "--scale", "1", "--trace", dir_ + "/trace.txt"},
+                         displayName_, dir_ + "/chempad.log", -1, run_);
+        window_ = FindProgramWindow(15000);
+        ASSERT_NE(window_, 0u) << "no window of chempad";
+        ASSERT_TRUE(WaitForTrace("wait 999", "", 1, 15000)) << "no press-any-key box";
+        ASSERT_EQ(Xdotool({"windowfocus", "--sync", std::to_string(window_)}), 0);
+        // A key ends the box; the legend's white shows the table.
+        bool table = false;
+        for (int attempt = 0; attempt < 5 && !table; ++attempt) {
+            ASSERT_EQ(Xdotool({"key", "space"}), 0);
+            table = WaitForPixel(kLegendX, kTitleBarY, kWhite, 2000);
+        }
+        ASSERT_TRUE(table) << "no periodic table";
+    }
+
+    // Oxygen's cell opens its topic, whose title bar covers the legend.
+    void OpenOxygen() {
+        ASSERT_EQ(Xdotool({"mousemove", "--window", std::to_string(window_), "553", "110"}), 0);
+        ASSERT_EQ(Xdotool({"click", "1"}), 0);
+        ASSERT_TRUE(WaitForPixel(kLegendX, kTitleBarY, kDarkGrey, 5000)) << "no topic window";
+        // Off the scroll bar, which is redrawn under the pointer on every pass.
+        ASSERT_EQ(Xdotool({"mousemove", "--window", std::to_string(window_), "300", "300"}), 0);
+    }
+
+    // Every drawing of the topic's rows starts with its first row in black at (121, 210).
+    int TopicDrawings() { return CountTrace("text 121 210 ", "color=0"); }
+
+    static constexpr int kLegendX = 300, kTitleBarY = 113;
+    std::string run_;
 };
 
 TEST_F(MathpadWindow, WaitingAtTheSidebarTakesLittleCpu) {
@@ -307,6 +436,91 @@ TEST_F(MathpadWindow, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
     std::vector<std::string> lines = TraceLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "exit 0");
+}
+
+TEST_F(MathpadWindow, AnySizeKeepsAWaitingTestAliveAndItTakesTheAnswer) {
+    ResizeWhileWaiting();
+}
+
+TEST_F(MathpadWindowWithoutShm, AnySizeKeepsAWaitingTestAliveAndItTakesTheAnswer) {
+    ResizeWhileWaiting();
+}
+
+// Where a window opens: its scale, its place on the screen and what it says about a scale that
+// did not fit.
+struct Placement {
+    const char* what;
+    std::string screen;
+    std::vector<std::string> args;
+    int width, height;
+    bool noted; // one line on stderr about the scale
+};
+
+void PrintTo(const Placement& p, std::ostream* os) {
+    *os << p.what;
+}
+
+class WindowPlacement : public ProgramWindow, public testing::WithParamInterface<Placement> {};
+
+TEST_P(WindowPlacement, AWindowOpensWhollyOnTheScreenAtAScaleThatFits) {
+    if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing";
+    const Placement& c = GetParam();
+    StartServerIn({}, c.screen);
+    if (HasFatalFailure()) return;
+    std::vector<std::string> args = {MATHPAD_PATH};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    program_ = Spawn(args, displayName_, dir_ + "/mathpad.log");
+    window_ = FindProgramWindow(15000);
+    ASSERT_NE(window_, 0u);
+    XWindowAttributes a;
+    ASSERT_TRUE(XGetWindowAttributes(display_, window_, &a));
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    EXPECT_EQ(a.width, c.width) << c.what;
+    EXPECT_EQ(a.height, c.height) << c.what;
+    XWindowAttributes root;
+    ASSERT_TRUE(XGetWindowAttributes(display_, DefaultRootWindow(display_), &root));
+    EXPECT_GE(x, 0) << c.what;
+    EXPECT_GE(y, 0) << c.what;
+    EXPECT_LE(x + a.width, root.width) << c.what;
+    EXPECT_LE(y + a.height, root.height) << c.what;
+    PressCtrlQ();
+    EXPECT_EQ(WaitExit(program_, 10000), 0);
+    std::ifstream log(dir_ + "/mathpad.log");
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("does not fit the screen") != std::string::npos, c.noted)
+        << c.what << ": " << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, WindowPlacement,
+    testing::Values(
+        Placement{
+            "a scale too large for the screen", "1400x1000x24", {"--scale", "3"}, 1280, 960, true},
+        Placement{"the default stops at 2 on a large screen", "2600x2000x24", {}, 1280, 960, false},
+        Placement{"the default on a small screen", "1024x768x24", {}, 640, 480, false},
+        Placement{"a scale that fits", "2600x2000x24", {"--scale", "3"}, 1920, 1440, false}));
+
+TEST_F(ChempadWindow, AHeldDownKeyStopsWhenReleasedAndEscClosesAtOnce) {
+    OpenOxygen();
+    const int before = TopicDrawings();
+    // Given Down held for two seconds with the server's own key repeat
+    ASSERT_EQ(Xdotool({"keydown", "Down"}), 0);
+    SleepMs(2000);
+    ASSERT_EQ(Xdotool({"keyup", "Down"}), 0);
+    auto released = Clock::now();
+    const int atRelease = TopicDrawings();
+    // When Esc follows the release
+    ASSERT_EQ(Xdotool({"key", "Escape"}), 0);
+    // Then the window closes within half a second of the release
+    ASSERT_TRUE(WaitForPixel(kLegendX, kTitleBarY, kWhite, 5000)) << "the topic never closed";
+    double closedMs = std::chrono::duration<double, std::milli>(Clock::now() - released).count();
+    EXPECT_LT(closedMs, 500.0);
+    // And the key did repeat, and at most the step under way ran after the release.
+    EXPECT_GE(atRelease - before, 4) << "too few steps: no key repeat reached the window";
+    EXPECT_LE(TopicDrawings() - atRelease, 1);
+    EXPECT_EQ(WaitExit(program_, 0), -1) << "the program ended";
 }
 
 } // namespace

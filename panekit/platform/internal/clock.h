@@ -23,12 +23,13 @@ void StartClock(const CivilTime& start);
 void StartClockNow();
 // Milliseconds since 1970-01-01 00:00 civil time.
 int64_t ClockNowMs();
-// Backend milliseconds since ClockNowMs was last read (a day when never): a program that reads
-// the clock on every pass of its waiting loop may draw what the clock says, so a window waiting
-// for input wakes when the clock's tenths next change.
-int64_t MsSinceClockRead();
-// Milliseconds until the clock's tenths of a second next change, without counting as a read.
-int MsUntilNextTenth();
+// The clock next shows a multiple of every_ms plus at_ms: a waiting screen's drawing from the
+// clock changes then, so an idle window wakes then. The earliest time asked for still ahead
+// holds, until ClearClockWake.
+void WakeAtClockStep(int every_ms, int at_ms);
+// That time as backend milliseconds, or -1 when none was asked for.
+int64_t ClockWakeMs();
+void ClearClockWake();
 // Civil time and weekday (0 = Sunday) of a ClockNowMs value.
 CivilTime CivilTimeAt(int64_t ms, int& day_of_week);
 

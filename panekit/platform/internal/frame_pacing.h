@@ -13,15 +13,14 @@
 
 namespace platform {
 
-constexpr int64_t kFrameMs = 16;     // at most about 60 presents a second
-constexpr int kScriptPollMs = 5;     // a script's events on a real screen are looked at this often
-constexpr int kRestingWaitMs = 1000; // longest idle sleep when nothing on screen can change
+constexpr int64_t kFrameMs = 16; // at most about 60 presents a second
+constexpr int kScriptPollMs = 5; // a script's events on a real screen are looked at this often
+constexpr int kUntilEvent = -1;  // an idle sleep that only an event ends
 
 // Times are the backend's elapsed milliseconds.
 struct FramePacing {
     bool framePending = false;
     int64_t lastPresentMs = 0;
-    int64_t clockWakeMs = -1; // when the last idle sleep ends for the clock's next tenth
 };
 
 // Takes the visible page's change in; true when a frame should be presented now.
@@ -29,14 +28,15 @@ bool FrameDue(int64_t now_ms, FramePacing& pacing);
 // A present just happened (or a full one is wanted: PresentWanted).
 void NotePresented(int64_t now_ms, FramePacing& pacing);
 void PresentWanted(FramePacing& pacing);
-// How long a wait may block before a pending frame is due (never more than longest_ms).
+// How long a wait may block before a pending frame is due (never more than longest_ms;
+// longest_ms kUntilEvent: no limit but the frame).
 int MsUntilFrameDue(int longest_ms, int64_t now_ms, const FramePacing& pacing);
-// How long a poll that found nothing may sleep when no event comes: a script's next event, a
-// loop acting on a held button, or a drawing that follows the clock (read on the last pass)
-// each wake it sooner.
-int IdleWaitMs(bool button_held, int64_t now_ms, FramePacing& pacing);
-// Woken for the clock, a pass may poll once more (mouse, then keys) before it reads the clock
-// again: that poll must not sleep through the next tenth.
-bool PassStillToReadClock(int64_t now_ms, FramePacing& pacing);
+// How long a poll that found nothing may sleep when no event comes (kUntilEvent: until one
+// does): a script's next event, a loop acting on a held button, or the time a drawing from the
+// clock asked for (dos::WakeWhenClockReaches) each wake it sooner.
+int IdleWaitMs(bool button_held, int64_t now_ms);
+// Woken for the clock, the pass may poll once more before it draws from the clock again and
+// asks for its next wake: that poll must not sleep. True once per wake that came.
+bool PassStillToReadClock(int64_t now_ms);
 
 } // namespace platform

@@ -2,8 +2,11 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include "panekit/platform/internal/framebuffer.h"
 
 namespace platform::sdl {
 
@@ -17,10 +20,18 @@ long long NowUs() {
     return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
 }
 
-void Log(const char* what) {
+void Log(const char* what, const char* detail = nullptr) {
     if (!logFile) return;
-    std::fprintf(logFile, "%s %lld\n", what, NowUs());
+    if (detail)
+        std::fprintf(logFile, "%s %lld %s\n", what, NowUs(), detail);
+    else
+        std::fprintf(logFile, "%s %lld\n", what, NowUs());
     std::fflush(logFile);
+}
+
+bool VisiblePageBlank() {
+    const uint8_t* page = VisiblePixels();
+    return std::all_of(page, page + kScreenWidth * kScreenHeight, [](uint8_t c) { return c == 0; });
 }
 
 } // namespace
@@ -37,7 +48,9 @@ void ClosePresentLog() {
     logFile = nullptr;
 }
 
-void LogPresent() { Log("present"); }
+void LogPresent() {
+    if (logFile) Log("present", VisiblePageBlank() ? "blank" : "content");
+}
 
 void LogKey() { Log("key"); }
 

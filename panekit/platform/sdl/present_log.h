@@ -12,7 +12,8 @@ namespace platform::sdl {
 // Opens the log named by the setting, if any.
 void OpenPresentLog();
 void ClosePresentLog();
-// "present T" / "key T", T in microseconds of CLOCK_MONOTONIC.
+// "present T content" (or "present T blank" for a frame with nothing but black) and "key T",
+// T in microseconds of CLOCK_MONOTONIC.
 void LogPresent();
 void LogKey();
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cerrno> // program_invocation_short_name
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "panekit/platform/harness.h"
 #include "panekit/platform/internal/frame_pacing.h"
 #include "panekit/platform/internal/framebuffer.h"
+#include "panekit/platform/internal/window_layout.h"
 #include "panekit/platform/sdl/present_log.h"
 #include "panekit/platform/sdl/sdl_keys.h"
 #include "panekit/platform/sdl/sdl_present.h"
@@ -69,13 +71,42 @@ bool FailOpen(const char* step, char* why, int why_len) {
     return false;
 }
 
-// The largest whole scale whose window fits the usable area of the first display.
-int FittingScale() {
-    SDL_Rect area;
-    if (SDL_GetDisplayUsableBounds(0, &area) != 0) return 1;
-    int scale = area.w / kScreenWidth < area.h / kScreenHeight ? area.w / kScreenWidth
-                                                               : area.h / kScreenHeight;
-    return scale < 1 ? 1 : scale;
+// The usable area of the first display (the whole screen when the system does not say).
+SDL_Rect UsableArea() {
+    SDL_Rect area = {0, 0, kScreenWidth, kScreenHeight};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) SDL_GetDisplayBounds(0, &area);
+    return area;
+}
+
+struct Borders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// A window manager that has not framed the window yet reports nothing: no borders.
+Borders BordersOf(SDL_Window* window) {
+    Borders b;
+    if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0) return {};
+    return b;
+}
+
+// Sized at the scale that fits with its borders and centred in the usable area, title bar
+// included, so no corner of it starts off the screen.
+int PlaceWindow(SDL_Window* window, int requested_scale) {
+    SDL_Rect area = UsableArea();
+    Borders b = BordersOf(window);
+    int frameW = b.left + b.right, frameH = b.top + b.bottom;
+    int scale = OpeningScale(requested_scale, area.w, area.h, frameW, frameH);
+    int w = kScreenWidth * scale, h = kScreenHeight * scale;
+    int x = area.x + b.left + std::max(0, (area.w - w - frameW) / 2);
+    int y = area.y + b.top + std::max(0, (area.h - h - frameH) / 2);
+    SDL_SetWindowSize(window, w, h);
+    SDL_SetWindowPosition(window, x, y);
+    return scale;
+}
+
+bool HasBorders(SDL_Window* window) {
+    Borders b = BordersOf(window);
+    return b.top || b.left || b.bottom || b.right;
 }
 
 int64_t Now() {
@@ -130,11 +161,14 @@ void PumpEvents() {
             if (sdl::IsFullscreenToggle(key.sym, key.mod)) {
                 if (!event.key.repeat) ToggleFullscreen();
             } else {
-                sdl::QueueKeyDown(key.sym, key.scancode, key.mod, win.keys);
+                sdl::QueueKeyDown(key.sym, key.scancode, key.mod, event.key.repeat != 0, win.keys);
                 sdl::LogKey();
             }
             break;
         }
+        case SDL_KEYUP:
+            sdl::QueueKeyUp(event.key.keysym.sym, win.keys);
+            break;
         case SDL_TEXTINPUT:
             sdl::QueueText(event.text.text, win.keys);
             break;
@@ -207,13 +241,16 @@ bool Open(const HarnessOptions& options, char* why, int why_len) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    int scale = options.scale > 0 ? options.scale : FittingScale();
     // Shown once the presenter is ready: making a renderer may replace the window.
     uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     win.window = SDL_CreateWindow(ProgramName(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  kScreenWidth * scale, kScreenHeight * scale, flags);
+                                  kScreenWidth, kScreenHeight, flags);
     if (!win.window) return FailOpen("window", why, why_len);
+    // One pixel of the program per pixel at least; a window manager that ignores this, or a
+    // resize from outside, still gets a picture it can show (sdl_present.h).
+    SDL_SetWindowMinimumSize(win.window, kScreenWidth, kScreenHeight);
+    int scale = PlaceWindow(win.window, options.scale);
     if (!sdl::OpenPresenter(win.window, why, why_len)) {
         Close();
         return false;
@@ -221,6 +258,14 @@ bool Open(const HarnessOptions& options, char* why, int why_len) {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     SDL_ShowWindow(win.window);
+    // Shown, the window may have got a frame that no longer fits.
+    if (!options.fullscreen && HasBorders(win.window))
+        scale = PlaceWindow(win.window, options.scale);
+    if (options.scale > scale) {
+        SDL_Rect area = UsableArea();
+        std::fprintf(stderr, "--scale %d does not fit the screen (%d x %d); using %d\n",
+                     options.scale, area.w, area.h, scale);
+    }
     sdl::OpenPresentLog();
     TakeVisibleChanged();
     Present();
@@ -259,8 +304,8 @@ void Idle() {
         win.eventSeen = false;
         return;
     }
-    if (win.keys.count > 0 || PassStillToReadClock(Now(), win.pacing)) return;
-    int wait = IdleWaitMs(win.heldButtons != 0, Now(), win.pacing);
+    if (win.keys.count > 0 || PassStillToReadClock(Now())) return;
+    int wait = IdleWaitMs(win.heldButtons != 0, Now());
     SDL_WaitEventTimeout(nullptr, MsUntilFrameDue(wait, Now(), win.pacing));
     PumpEvents();
     PresentIfDue();

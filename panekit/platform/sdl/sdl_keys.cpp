@@ -62,15 +62,27 @@ template <int N> const KeyStroke* FindNamedKey(int32_t keycode, const NamedKey (
     return nullptr;
 }
 
-void PushStroke(KeyStroke stroke, KeyQueue& queue) {
-    // A full queue drops the newest key, as a full BIOS buffer does.
-    if (queue.count == kKeyQueueLength) return;
-    queue.strokes[(queue.head + queue.count) % kKeyQueueLength] = stroke;
+constexpr int kSlots = kKeyQueueLength + 1;
+
+QueuedStroke& Slot(int i, KeyQueue& queue) {
+    return queue.strokes[(queue.head + i) % kSlots];
+}
+
+void PushStroke(KeyStroke stroke, bool repeat, int32_t keycode, KeyQueue& queue) {
+    if (repeat && queue.count > 0) return;
+    // A full queue drops the newest key, as a full BIOS buffer does; Esc still gets in.
+    const bool esc = stroke.ch == kKeyEsc && stroke.scan == 0;
+    if (queue.count >= (esc ? kSlots : kKeyQueueLength)) return;
+    Slot(queue.count, queue) = {stroke, repeat, keycode};
     ++queue.count;
 }
 
+void PushFromLastKey(KeyStroke stroke, KeyQueue& queue) {
+    PushStroke(stroke, queue.lastDownRepeat, queue.lastDownKey, queue);
+}
+
 void ReleaseHeld(KeyQueue& queue) {
-    if (queue.holding) PushStroke(queue.heldStroke, queue);
+    if (queue.holding) PushFromLastKey(queue.heldStroke, queue);
     queue.holding = false;
     queue.awaitingText = false;
 }
@@ -91,16 +103,18 @@ bool IsFullscreenToggle(int32_t keycode, uint16_t mod) {
     return (mod & KMOD_ALT) && (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER);
 }
 
-void QueueKeyDown(int32_t keycode, int scancode, uint16_t mod, KeyQueue& queue) {
+void QueueKeyDown(int32_t keycode, int scancode, uint16_t mod, bool repeat, KeyQueue& queue) {
     // A new key down means the previous one brought no text.
     ReleaseHeld(queue);
+    queue.lastDownRepeat = repeat;
+    queue.lastDownKey = keycode;
     if (const KeyStroke* named = FindNamedKey(keycode, kNamedKeys)) {
-        PushStroke(*named, queue);
+        PushFromLastKey(*named, queue);
         return;
     }
     if (!(mod & KMOD_NUM)) {
         if (const KeyStroke* pad = FindNamedKey(keycode, kKeypadKeys)) {
-            PushStroke(*pad, queue);
+            PushFromLastKey(*pad, queue);
             return;
         }
     }
@@ -131,8 +145,19 @@ void QueueText(const char* utf8, KeyQueue& queue) {
             // one the code page lacks.
             queue.holding = false;
         }
-        if (byte != 0) PushStroke({byte, 0}, queue);
+        if (byte != 0) PushFromLastKey({byte, 0}, queue);
     }
+}
+
+void QueueKeyUp(int32_t keycode, KeyQueue& queue) {
+    int kept = 0;
+    for (int i = 0; i < queue.count; ++i) {
+        const QueuedStroke s = Slot(i, queue);
+        if (!(s.repeat && s.keycode == keycode)) Slot(kept++, queue) = s;
+    }
+    queue.count = kept;
+    // Text that comes after the key is up repeats nothing.
+    if (queue.lastDownKey == keycode) queue.lastDownRepeat = false;
 }
 
 void EndKeyPump(KeyQueue& queue) {
@@ -141,8 +166,8 @@ void EndKeyPump(KeyQueue& queue) {
 
 bool TakeKeyStroke(KeyStroke& out, KeyQueue& queue) {
     if (queue.count == 0) return false;
-    out = queue.strokes[queue.head];
-    queue.head = (queue.head + 1) % kKeyQueueLength;
+    out = queue.strokes[queue.head].stroke;
+    queue.head = (queue.head + 1) % kSlots;
     --queue.count;
     return true;
 }

@@ -38,6 +38,7 @@ namespace platform {
 namespace {
 
 constexpr int kClickHoldMs = 100; // a click shorter than a poll interval is still seen
+constexpr int kPageRestMs = 1000;
 constexpr int kKeyQueueLength = 64;
 constexpr int kNameCapacity = 32;
 
@@ -197,8 +198,10 @@ void Idle() {
         page.eventSeen = false;
         return;
     }
-    if (page.keys.count > 0 || PassStillToReadClock(Now(), page.pacing)) return;
-    int wait = IdleWaitMs(page.heldButtons != 0, Now(), page.pacing);
+    if (page.keys.count > 0 || PassStillToReadClock(Now())) return;
+    int wait = IdleWaitMs(page.heldButtons != 0, Now());
+    // The page's promise takes no endless wait: a resting page looks round once a second.
+    if (wait == kUntilEvent) wait = kPageRestMs;
     PageWait(MsUntilFrameDue(wait, Now(), page.pacing), page.pacing.framePending ? 0 : 1);
     PumpEvents();
     PresentIfDue();
