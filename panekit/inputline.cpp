@@ -27,7 +27,17 @@ bool IsLetter(int c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// ą ć ę ł ń ó ś ź ż and their capitals, as Mazovia codes.
+bool IsPolishLetter(int c) {
+    constexpr uint8_t kLetters[] = {134, 141, 145, 146, 164, 162, 158, 166, 167,
+                                    143, 149, 144, 156, 165, 163, 152, 160, 161};
+    for (uint8_t letter : kLetters)
+        if (c == letter) return true;
+    return false;
+}
+
 bool InClass(int mode, int c) {
+    if (mode == kInputPolishText && IsPolishLetter(c)) return true;
     if (c < 32 || c > 125) return false;
     if (mode >= kInputBracketed && mode <= kInputHidden && rules.highModesTakeNames)
         return IsLetter(c) || c == ' ' || c == '/';

@@ -15,9 +15,9 @@ struct InputPane {
     uint8_t helpPressed = 0;
 };
 
-// The character classes of the input line; codes below 32 and above 125 never count. Modes
-// below 0 and above 11 take what kInputAny takes. With InputLineRules::highModesTakeNames,
-// 9, 10 and 11 all take letters, blank and "/".
+// The character classes of the input line; codes below 32 and above 125 never count, but for
+// the Polish letters of kInputPolishText. Modes below 0 and above 12 take what kInputAny takes.
+// With InputLineRules::highModesTakeNames, 9, 10 and 11 all take letters, blank and "/".
 enum InputMode : int {
     kInputAny = 0,           // codes 32-125
     kInputNumber = 1,        // digits, "-" and "."
@@ -31,6 +31,7 @@ enum InputMode : int {
     kInputBracketed = 9,     // digits, "-", "(" and ")"
     kInputClock = 10,        // digits and ":"
     kInputHidden = 11,       // codes 32-125, shown as "*"
+    kInputPolishText = 12,   // codes 32-125 and the eighteen Polish letters (names)
 };
 
 // What one run of the input line shows and takes; the defaults are the common number field

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "panekit/answer_report.h"
 #include "panekit/platform/file_write.h"
 #include "panekit/platform/files.h"
 #include "panekit/platform/mazovia.h"
+#include "panekit/platform/page_report.h"
 #include "panekit/smallboxes.h"
 
 namespace {
@@ -54,12 +56,18 @@ std::string ResultsFileName() {
     return setting ? setting : "";
 }
 
-std::string ResultsHeader() {
-    return "data i godzina,program,test,pytania,poprawne odpowiedzi,punkty,ocena,ocena słownie,"
-           "tryb nauczyciela\r\n";
+bool ResultsRecorded() {
+    return !ResultsFileName().empty() || platform::PageKeepsResults();
 }
 
-std::string ResultsLine(const dos::Date& date, const dos::Time& time, const TestOutcome& outcome) {
+// The pupil's columns come last, so the lines of a log begun before them keep their places.
+std::string ResultsHeader() {
+    return "data i godzina,program,test,pytania,poprawne odpowiedzi,punkty,ocena,ocena słownie,"
+           "tryb nauczyciela,uczeń,klasa\r\n";
+}
+
+std::string ResultsLine(const dos::Date& date, const dos::Time& time, const TestOutcome& outcome,
+                        const Pupil& pupil) {
     char when[32];
     std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", date.year, date.month,
                   date.day, time.hour, time.minute, time.second);
@@ -75,6 +83,8 @@ std::string ResultsLine(const dos::Date& date, const dos::Time& time, const Test
         std::to_string(SchoolGrade(outcome.grade)),
         mazovia::ToUtf8(gradeText.View()),
         outcome.teacherMode ? "tak" : "nie",
+        mazovia::ToUtf8(pupil.name.View()),
+        mazovia::ToUtf8(pupil.form.View()),
     };
     std::string line;
     for (const std::string& field : fields) {
@@ -85,9 +95,12 @@ std::string ResultsLine(const dos::Date& date, const dos::Time& time, const Test
 }
 
 uint8_t LogTestOutcome(const TestOutcome& outcome) {
+    if (!ResultsRecorded()) return 0;
+    const std::string line = ResultsLine(dos::GetDate(), dos::GetTime(), outcome, CurrentPupil());
+    platform::TellPageResultLine(ResultsHeader(), line);
+    ReportTestResult(outcome.score, SchoolGrade(outcome.grade), line);
     const std::string name = ResultsFileName();
     if (name.empty()) return 0;
-    const std::string line = ResultsLine(dos::GetDate(), dos::GetTime(), outcome);
     if (dos::AppendWhole(name.c_str(), ResultsHeader(), line) || warned) return 0;
     warned = true;
     return 1;

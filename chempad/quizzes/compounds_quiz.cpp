@@ -8,10 +8,12 @@
 #include "chempad/shell/file_warnings.h"
 #include "chempad/quizzes/quiz_gauges.h"
 #include "chempad/quizzes/quiz_result.h"
+#include "panekit/answer_report.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/system.h"
+#include "panekit/pupil.h"
 #include "panekit/quiz.h"
 #include "panekit/text.h"
 
@@ -113,6 +115,8 @@ void CompoundsTest(int x, int y) {
     if (WarnAboutUnusableFile(lines)) return;
     const int32_t questions = lines - 1;
     const PString header = GetLine(kCompoundsTestFile, 0, Book);
+    if (!AskPupilOnce(x + 62, y + 41, -1, pane)) return;
+    BeginTestReport(kCompoundsTestName);
 
     DrawTestWindow(x, y, header, pane);
     ShowAnsweredGauge(x, y, 0, gauge);
@@ -130,13 +134,18 @@ void CompoundsTest(int x, int y) {
         const PString accepted = AcceptedAnswer(line);
         const int answerLength = accepted.length;
         FillBox(x + 12, y + 112, 376, 22, 7, pane);
+        NoteQuestionAsked(QuestionName(line));
         PString answer;
         AnswerField(answer, x + 266, y + 176, x + 14, y + 116, answerLength, 7, 0, 0, PString(),
                     pane);
-        if (answer.Empty()) return;
+        if (answer.Empty()) {
+            EndTestReport();
+            return;
+        }
         FillBox(x + 33, y + 173, 455, 29, 7, pane);
 
         const bool right = answer == accepted;
+        ReportAnswer(QuestionName(line), answer, accepted, right);
         if (right) ShowRightGauge(x, y, score.correct + 1, gauge);
         DrawFace(false, right, x + 333, y + 155);
         const PString message = PickFeedbackMessage(right);
@@ -150,4 +159,5 @@ void CompoundsTest(int x, int y) {
         ShowAnsweredGauge(x, y, score.asked, gauge);
     }
     FinishChemTest(x + 33, y + 33, header, score, pane);
+    EndTestReport();
 }

@@ -5,6 +5,9 @@
 
 #include "panekit/pstring.h"
 
+// As --test names it.
+constexpr const char* kCompoundsTestName = "zwiazki";
+
 // Ten questions in a 499 x 233 window at (x, y), in file order from a random one, then the
 // grade; an empty answer ends it early. The window stays drawn. A file that cannot be read or
 // holds no header gets a warning instead.

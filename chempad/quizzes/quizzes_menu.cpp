@@ -1,6 +1,9 @@
 // The small "Testy" menu that leads to the two graded tests.
 #include "chempad/quizzes/quizzes_menu.h"
 
+#include <string_view>
+
+
 #include "chempad/shell/chem_shell.h"
 #include "chempad/quizzes/compounds_quiz.h"
 #include "chempad/quizzes/symbols_quiz.h"
@@ -22,10 +25,21 @@ void TestsMenu(int x, int y, uint8_t tall, const PString& testFile) {
     SetMenuItem(1, "&Związki..."_mz, MainMenuBox);
     const MenuCode code =
         PickMenu(0, tall, x, y, 11, tall == 1 ? 69 : 41, 0, "Testy"_mz, MainMenuBox);
-    if (code == 0) {
+    if (code == 0) RunGradedTest(kSymbolsTestName, testFile);
+    if (code == 1) RunGradedTest(kCompoundsTestName, testFile);
+}
+
+bool IsGradedTestName(const char* name) {
+    const std::string_view test = name;
+    return test == kSymbolsTestName || test == kCompoundsTestName;
+}
+
+void RunGradedTest(const char* name, const PString& testFile) {
+    const std::string_view test = name;
+    if (test == kSymbolsTestName) {
         ShowInformationBox(99, 99, 0, -1, "Komunikat!"_mz, kSymbolRules, MainPane);
         SymbolsTest(99, 99);
-    } else if (code == 1) {
+    } else if (test == kCompoundsTestName) {
         if (FileExists(testFile))
             CompoundsTest(99, 99);
         else

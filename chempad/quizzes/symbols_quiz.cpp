@@ -6,10 +6,12 @@
 #include "chempad/shell/chem_shell.h"
 #include "chempad/quizzes/quiz_gauges.h"
 #include "chempad/quizzes/quiz_result.h"
+#include "panekit/answer_report.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/system.h"
+#include "panekit/pupil.h"
 #include "panekit/quiz.h"
 #include "panekit/text.h"
 
@@ -70,6 +72,8 @@ void SymbolsTest(int x, int y) {
     Pane& pane = MainPane;
     QuizScore score;
     Gauge gauge;
+    if (!AskPupilOnce(x + 62, y + 52, -1, pane)) return;
+    BeginTestReport(kSymbolsTestName);
     DrawTestWindow(x, y, pane);
     ShowAnsweredGauge(x, y, 0, gauge);
     ShowRightGauge(x, y, 0, gauge);
@@ -80,13 +84,18 @@ void SymbolsTest(int x, int y) {
     while (!TestFinished(score)) {
         const PString line = RandomElementLine();
         ShowQuestion(x, y, line, pane);
+        NoteQuestionAsked(SubPString(line, 1, 14));
         PString answer;
         AnswerField(answer, x + 266, y + 198, x + 99, y + 133, kSymbolWidth, 7, 0, 0, PString(),
                     pane);
-        if (answer.Empty()) return;
+        if (answer.Empty()) {
+            EndTestReport();
+            return;
+        }
         FillBox(x + 265, y + 196, 226, 29, 7, pane);
 
         const bool right = PaddedAnswer(answer) == SubPString(line, 15, kSymbolWidth);
+        ReportAnswer(SubPString(line, 1, 14), answer, SubPString(line, 15, kSymbolWidth), right);
         if (right) ShowRightGauge(x, y, score.correct + 1, gauge);
         DrawFace(false, right, x + 333, y + 155);
         ShowFeedback(x, y, PickFeedbackMessage(right), pane);
@@ -95,4 +104,5 @@ void SymbolsTest(int x, int y) {
         ShowAnsweredGauge(x, y, score.asked, gauge);
     }
     FinishChemTest(x + 33, y + 33, "Symbole pierwiastków"_mz, score, pane);
+    EndTestReport();
 }

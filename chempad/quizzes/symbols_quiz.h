@@ -3,6 +3,9 @@
 
 #include "panekit/pstring.h"
 
+// As --test names it.
+constexpr const char* kSymbolsTestName = "symbole";
+
 // Ten questions in a 499 x 255 window at (x, y), then the grade; an empty answer ends it early.
 // The window stays drawn.
 void SymbolsTest(int x, int y);

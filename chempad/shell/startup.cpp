@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "chempad/elements/table_screen.h"
@@ -7,9 +8,13 @@
 #include "chempad/shell/kit_texts.h"
 #include "chempad/shell/shell_parts.h"
 #include "chempad/shell/texts.h"
+#include "chempad/quizzes/compounds_quiz.h"
+#include "chempad/quizzes/quizzes_menu.h"
+#include "chempad/quizzes/symbols_quiz.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/file_read.h"
 #include "panekit/platform/graphics.h"
+#include "panekit/platform/harness.h"
 #include "panekit/platform/system.h"
 #include "panekit/screen.h"
 #include "panekit/smallboxes.h"
@@ -29,6 +34,9 @@ constexpr const char* kFontNames[10] = {"TRIP", "LITT", "SANS", "GOTH", "SCRI",
 // A font file that cannot be opened or read: an input/output error, as the runtime gives.
 constexpr int kFontFileExitCode = 5;
 constexpr int kFontRefusedExitCode = 1;
+// As for any other bad option.
+constexpr int kBadTestNameExitCode = 2;
+const PString kTestFileName = "CH-TEST.PTC"_mz;
 
 // The registered fonts keep pointing into this block for the whole run.
 constexpr long kFontArenaBytes = 256 * 1024;
@@ -97,6 +105,12 @@ void RequireMouse(int x, int y) {
 } // namespace
 
 void StartChemistry() {
+    const char* test = platform::Options().startTest;
+    if (test && !IsGradedTestName(test)) {
+        std::fprintf(stderr, "chempad: --test wants %s or %s, not \"%s\"\n", kSymbolsTestName,
+                     kCompoundsTestName, test);
+        std::exit(kBadTestNameExitCode);
+    }
     SetProgramTexts(ChempadKitTexts());
     SetInputLineRules(ChempadInputLineRules());
     ReportUnusablePasswordSetting();
@@ -115,10 +129,15 @@ void StartChemistry() {
     ShowTableScreen(UnscrambleKeepingBlanks(Banner), Table);
     RequireMouse(143, 143);
     SaveTableArea(99, 99, 499, 255, Table);
-    PressAnyKeyBox(99, 121, 0);
+    // A learning platform's package starts in its test, past the greeting.
+    if (!test) PressAnyKeyBox(99, 121, 0);
     DrawRibbon(Table);
     RestoreTable();
     CheckDataFiles(143, 143);
+    if (test) {
+        RunGradedTest(test, kTestFileName);
+        RestoreTable();
+    }
     MainLoop();
 }
 

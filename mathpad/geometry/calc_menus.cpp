@@ -1,5 +1,8 @@
 #include "mathpad/geometry/calc_menus.h"
 
+#include <string_view>
+
+
 #include "mathpad/geometry/calculator.h"
 #include "mathpad/geometry/examples.h"
 #include "mathpad/geometry/formula_entries.h"
@@ -100,13 +103,26 @@ void RunExercisesCommand(const PString (&sidebarCaptions)[8]) {
     FillBox(66, 188, 344, 99, 0, MainPane);
     // The worked examples open here; the quizzes want the sidebar drawn first.
     if (code == kWorkedExamples) OpenWorkedExamples();
-    if (code == kFormulaTest || code == kProblemTest) DrawSidebar(sidebarCaptions);
-    if (code == kFormulaTest) {
+    if (code == kFormulaTest) RunGradedTest(kFormulaTestName, sidebarCaptions);
+    if (code == kProblemTest) RunGradedTest(kProblemTestName, sidebarCaptions);
+}
+
+bool IsGradedTestName(const char* name) {
+    const std::string_view test = name;
+    return test == kFormulaTestName || test == kProblemTestName;
+}
+
+bool RunGradedTest(const char* name, const PString (&sidebarCaptions)[8]) {
+    if (!IsGradedTestName(name)) return false;
+    // The tests want the sidebar drawn first.
+    DrawSidebar(sidebarCaptions);
+    if (std::string_view(name) == kFormulaTestName) {
         ShowFormulaTestHelp(66, 33);
         RunFormulaTest(66, 33);
         FillBox(66, 33, 499, 299, 0, MainPane);
-    } else if (code == kProblemTest) {
+    } else {
         RunProblemSeries();
         FillBox(66, 9, 499, 299, 0, MainPane);
     }
+    return true;
 }

@@ -16,3 +16,7 @@ MenuCode ExtraCalcMenu(int x, int y);
 void RunFormulasCommand(const PString (&sidebarCaptions)[8]);
 // "&Zadania...": the menu and its entries.
 void RunExercisesCommand(const PString (&sidebarCaptions)[8]);
+// Whether a graded test has that --test name.
+bool IsGradedTestName(const char* name);
+// The graded test of that name as the menu opens it; false for a name of none.
+bool RunGradedTest(const char* name, const PString (&sidebarCaptions)[8]);

@@ -4,12 +4,14 @@
 #include "mathpad/shell/shell.h"
 #include "mathpad/quizzes/formula_questions.h"
 #include "mathpad/quizzes/quiz_help.h"
+#include "panekit/answer_report.h"
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/gauge.h"
 #include "panekit/helpers.h"
 #include "panekit/inputline.h"
 #include "panekit/mouse.h"
+#include "panekit/pupil.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/system.h"
 #include "panekit/quiz.h"
@@ -95,6 +97,8 @@ void ShowFormulaTestHelp(int x, int y) {
 }
 
 void RunFormulaTest(int x, int y) {
+    if (!AskPupilOnce(x + 57, y + 44, 0, testPane)) return;
+    BeginTestReport(kFormulaTestName);
     OpenPane(0, x, y, kWidth, 239, 8, 15, 1, kTopic, testPane);
     ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, 239);
     DrawRule(x + 11, y + 199, 461, testPane);
@@ -108,9 +112,14 @@ void RunFormulaTest(int x, int y) {
     for (;;) {
         const FormulaQuestion& question = PickFormulaQuestion();
         ShowQuestion(x, y, question);
+        NoteQuestionAsked(question.name);
         const PString answer = ReadAnswer(x, y, question);
-        if (answer.Empty()) return;
+        if (answer.Empty()) {
+            EndTestReport();
+            return;
+        }
         const bool right = FormulaAnswerRight(answer, question);
+        ReportAnswer(question.name, answer, question.formula, right);
         ScoreAnswer(right, score);
         ShowAskedGauge(x, y, score.asked);
         if (right) ShowRightGauge(x, y, score.correct);
@@ -122,6 +131,7 @@ void RunFormulaTest(int x, int y) {
             ShowTestResult(x + 33, y + 33, TestGrade(score), kTopic);
             // The main loop clears the test's area afterwards.
             if (warn) ShowResultsLogWarning(x + 33, y + 33, -1, testPane);
+            EndTestReport();
             return;
         }
     }

@@ -4,11 +4,13 @@
 #include "mathpad/shell/shell.h"
 #include "mathpad/quizzes/quiz_help.h"
 #include "mathpad/quizzes/word_problems.h"
+#include "panekit/answer_report.h"
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/inputline.h"
 #include "panekit/mouse.h"
+#include "panekit/pupil.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/quiz.h"
 #include "panekit/results_log.h"
@@ -59,6 +61,7 @@ MenuCode RunProblem(int n) {
     PaneText(0, 77, "Wpisz odpowieź:"_mz, problemPane);
     DrawWell(148, 116, 128, 20, 0, 0, 0, 0, 15, problemPane);
 
+    NoteQuestionAsked(problem.lines[0]);
     PString answer;
     InputDialog(answer, 152, 120, 208, 300, 158,
                 {.maxLen = kAnswerChars, .backColor = 1, .textColor = 15, .mode = kInputAny,
@@ -66,6 +69,7 @@ MenuCode RunProblem(int n) {
                 answerPane);
     if (answer.Empty() || InputCancelled(answerPane)) return kMenuEscaped;
     const bool right = ProblemAnswerRight(answer, problem);
+    ReportAnswer(problem.lines[0], answer, problem.answers[0], right);
     const int grade = right ? kRightGrade : kWrongGrade;
     // One problem, one line: right counts five points, as in the ten-question tests.
     QuizScore score;
@@ -79,8 +83,11 @@ MenuCode RunProblem(int n) {
 
 void RunProblemSeries() {
     ShowProblemTestHelp(9, 9);
+    if (!AskPupilOnce(71, 24, 0, problemPane)) return;
+    BeginTestReport(kProblemTestName);
     MenuCode choice;
     do
         choice = RunProblem(RandomBelow(kWordProblemCount + 1));
     while (choice != kAnswerNo && choice != kMenuEscaped);
+    EndTestReport();
 }

@@ -3,6 +3,9 @@
 
 #include "panekit/pickmenu.h"
 
+// As --test names it.
+constexpr const char* kProblemTestName = "zadania";
+
 // The notation and how to write decimals, until "&OK".
 void ShowProblemTestHelp(int x, int y);
 // Problem n (0 and 1 both the first): 255 for an empty or cancelled answer, otherwise the

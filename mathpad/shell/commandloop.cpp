@@ -8,6 +8,7 @@
 #include "mathpad/trig/trig_menu.h"
 #include "mathpad/trig/trig_table.h"
 #include "panekit/mouse.h"
+#include "panekit/platform/harness.h"
 #include "panekit/smallboxes.h"
 #include "panekit/sysinfo.h"
 
@@ -34,6 +35,8 @@ void ShowAbout() {
 } // namespace
 
 void CommandLoop() {
+    // A learning platform's package starts the program in one of its tests.
+    if (const char* test = platform::Options().startTest) RunGradedTest(test, kSidebarCaptions);
     for (;;) {
         switch (SidebarMenu(kSidebarCaptions)) {
         case kSidebarLeave:

@@ -1,4 +1,11 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "mathpad/geometry/calc_menus.h"
+#include "mathpad/quizzes/formula_quiz.h"
+#include "mathpad/quizzes/problem_quiz.h"
 #include "panekit/frames.h"
+#include "panekit/platform/harness.h"
 #include "panekit/mouse.h"
 #include "panekit/pictures.h"
 #include "panekit/platform/graphics.h"
@@ -18,9 +25,17 @@ ClockRecord DateTimeBox;
 namespace {
 // No driver files are needed; the setting is kept for the device's interface.
 constexpr const char* kGraphicsDriverDir = "";
+// As for any other bad option.
+constexpr int kBadTestNameExitCode = 2;
 } // namespace
 
 void StartMathpad() {
+    const char* test = platform::Options().startTest;
+    if (test && !IsGradedTestName(test)) {
+        std::fprintf(stderr, "mathpad: --test wants %s or %s, not \"%s\"\n", kFormulaTestName,
+                     kProblemTestName, test);
+        std::exit(kBadTestNameExitCode);
+    }
     SetProgramTexts(MathpadKitTexts());
     ReportUnusablePasswordSetting();
     TeacherMode = 0;

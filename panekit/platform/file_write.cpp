@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,6 +83,18 @@ bool TakeBack(int fd, ssize_t written) {
     struct stat st;
     return end >= written && ::fstat(fd, &st) == 0 && st.st_size == end &&
            ::ftruncate(fd, end - written) == 0;
+}
+
+// An exclusive lock for one append, taken within about two seconds: a program that holds it
+// does so for one write, and one that hangs must not hang every other.
+bool LockFile(int fd) {
+    constexpr int kTries = 2000;
+    for (int i = 0; i < kTries; ++i) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return errno == ENOLCK || errno == ENOSYS;
+        ::usleep(1000);
+    }
+    return false;
 }
 
 // A rename that refuses an existing name; a hard link does the same where the file system
@@ -206,11 +219,19 @@ WriteFailure CopyToNewFile(const char* from, const char* to) {
 }
 
 bool AppendWhole(const char* name, std::string_view whenEmpty, std::string_view bytes) {
-    // O_APPEND puts the one write at the end even when another program appends too.
-    int fd = ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    // O_APPEND puts the one write at the end even when another program appends too; a link is
+    // refused, so the log never lands where a link (or a dangling one) points.
+    int fd =
+        ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !LockFile(fd)) {
+        ::close(fd);
+        return false;
+    }
+    // Looked at under the lock: of programs that find the file empty at once, one writes the
+    // header and the others see it there.
+    if (::fstat(fd, &st) != 0) {
         ::close(fd);
         return false;
     }
@@ -220,6 +241,7 @@ bool AppendWhole(const char* name, std::string_view whenEmpty, std::string_view 
     const ssize_t written = ::write(fd, whole.data(), whole.size());
     const bool complete = written == static_cast<ssize_t>(whole.size());
     if (!complete && written > 0) TakeBack(fd, written);
+    // Closing drops the lock.
     const bool ok = ::close(fd) == 0 && complete;
     if (ok) platform::NoteFileWritten();
     return ok;

@@ -48,8 +48,10 @@ void AbandonWholeFile(WholeFile& file);
 WriteFailure CopyToNewFile(const char* from, const char* to);
 
 // Appends bytes to a regular file in one write, creating it (mode 0644) when missing; into an
-// empty file `whenEmpty` goes first, in the same write. A short write is taken back when
-// nothing was appended after it. False when the open, the write or the close fails.
+// empty file `whenEmpty` goes first, in the same write, under a lock, so programs appending at
+// once write it once. A short write is taken back when nothing was appended after it. False
+// when the name is a link or no regular file, or the open, the lock, the write or the close
+// fails.
 bool AppendWhole(const char* name, std::string_view whenEmpty, std::string_view bytes);
 
 } // namespace dos

@@ -28,6 +28,7 @@ const char kUsage[] =
     "  --trace FILE               a line for every text drawn, every wait and the exit\n"
     "  --end-shot FILE.png        the screen as PNG when the program ends\n"
     "  --no-mouse                 the mouse driver does not answer\n"
+    "  --test NAME                open the graded test NAME at once\n"
     "  --watchdog MS              headless: end a run whose script has not moved on for MS\n"
     "                             milliseconds of virtual time (exit code 4)\n"
     "  --scale N                  window only: integer scale (default: the largest up to 2\n"
@@ -82,6 +83,15 @@ bool ParseWatchdog(const char* text, int& ms) {
     return true;
 }
 
+// Small letters only, as the programs name their tests.
+bool PlainTestName(const char* text) {
+    const size_t length = std::strlen(text);
+    if (length == 0 || length > 16) return false;
+    for (size_t i = 0; i < length; ++i)
+        if (text[i] < 'a' || text[i] > 'z') return false;
+    return true;
+}
+
 // Splits "--name=value" or takes the value from the next argument.
 const char* OptionValue(const char* program, const char* name, const char* inline_value, int argc,
                         char** argv, int& i) {
@@ -101,7 +111,8 @@ void ParseOptions(int argc, char** argv, const char* program, const char* versio
             name.resize(eq);
         }
         bool takesValue = name == "--clock" || name == "--script" || name == "--trace" ||
-                          name == "--end-shot" || name == "--scale" || name == "--watchdog";
+                          name == "--end-shot" || name == "--scale" || name == "--watchdog" ||
+                          name == "--test";
         if (value && !takesValue) RefuseUsage(program, Printable(name) + " takes no value");
         if (takesValue) value = OptionValue(program, name.c_str(), value, argc, argv, i);
 
@@ -143,6 +154,11 @@ void ParseOptions(int argc, char** argv, const char* program, const char* versio
             if (!ParseWatchdog(value, options.watchdogMs))
                 RefuseUsage(program, "--watchdog wants milliseconds 1-86400000, not \"" +
                                          Printable(value) + "\"");
+        } else if (name == "--test") {
+            if (!PlainTestName(value))
+                RefuseUsage(program,
+                            "--test wants a test's name, not \"" + Printable(value) + "\"");
+            options.startTest = value;
         } else if (name == "--end-shot") {
             options.endShotPath = value;
         } else {

@@ -19,6 +19,9 @@ struct HarnessOptions {
     // Headless: when not 0, a run whose script has not moved on for this much virtual time
     // is taken as hung and ended (exit code 4, a "watchdog" trace line).
     int watchdogMs = 0;
+    // --test NAME: the program opens that graded test straight after starting (a learning
+    // platform's package launches each test so); the program knows its names.
+    const char* startTest = nullptr;
 };
 
 const HarnessOptions& Options();

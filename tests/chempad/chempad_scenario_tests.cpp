@@ -16,6 +16,7 @@
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
 #include "tests/support/sample_questions.h"
+#include "tests/support/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -744,24 +745,42 @@ TEST(ChempadResultsLog, WithoutTheSettingATestWritesNoFile) {
                                      "trace.txt", "end.png", "stdout.txt", "stderr.txt"}));
 }
 
+// What the name prompt takes before the first recorded test of a run.
+std::string PupilKeys(const std::string& name, const std::string& form) {
+    return "type " + name + "\nkey Enter\n" + (form.empty() ? "" : "type " + form + "\n") +
+           "key Enter\n";
+}
+
+// The symbols test up to its first question, the pupil's name typed on the way.
+std::string SymbolsTestKeysNamed(const std::string& name, const std::string& form, int answers) {
+    std::string keys = "key Ctrl+G\nkey l\nkey Enter\n" + PupilKeys(name, form);
+    for (int i = 0; i < answers; ++i)
+        keys += "type Xy\nkey Enter\n";
+    return keys;
+}
+
 TEST(ChempadResultsLog, BothTestsAppendTheirLinesUnderOneHeader) {
     RunSetup setup;
     setup.testFile = false;
     setup.env = {{"TUTOR_RESULTS_FILE", "wyniki.csv"}};
-    std::string keys = SymbolsTestKeys(10) + "key Enter\nkey Ctrl+G\nkey z\n";
+    // The name is asked once: the second test starts at its first question.
+    std::string keys =
+        SymbolsTestKeysNamed("Łucja Żółkiewska", "2c", 10) + "key Enter\nkey Ctrl+G\nkey z\n";
     for (int i = 0; i < 10; ++i)
         keys += "type Xy\nkey Enter\n";
     RunResult run = RunFromTable(keys + "key Enter\n", setup);
     ASSERT_EQ(run.exitCode, 3) << run.err;
     EXPECT_EQ(CountText("Finisz!", run), 2);
+    EXPECT_EQ(CountText("Imię i nazwisko:", run), 1);
+    EXPECT_EQ(CountText("Klasa:", run), 1);
     const std::string text = ReadWhole(fs::path(run.dir) / "wyniki.csv");
     const std::string header = "data i godzina,program,test,pytania,poprawne odpowiedzi,punkty,"
-                               "ocena,ocena słownie,tryb nauczyciela\r\n";
+                               "ocena,ocena słownie,tryb nauczyciela,uczeń,klasa\r\n";
     ASSERT_EQ(text.rfind(header, 0), 0u) << text;
     // The compounds test's topic is the sample's header as the result box shows it.
     const std::string lines[] = {
-        ",chempad,Symbole pierwiastków,10,0,0,2,Niedostateczny (2)!!,nie\r\n",
-        ",chempad,Związki,10,0,0,2,Niedostateczny (2)!!,nie\r\n"};
+        ",chempad,Symbole pierwiastków,10,0,0,2,Niedostateczny (2)!!,nie,Łucja Żółkiewska,2c\r\n",
+        ",chempad,Związki,10,0,0,2,Niedostateczny (2)!!,nie,Łucja Żółkiewska,2c\r\n"};
     size_t at = header.size();
     for (const std::string& line : lines) {
         ASSERT_LT(at + 19, text.size()) << text;
@@ -775,7 +794,7 @@ TEST(ChempadResultsLog, BothTestsAppendTheirLinesUnderOneHeader) {
 TEST(ChempadResultsLog, AFileThatCannotBeWrittenWarnsOnceAndTheTestsGoOn) {
     RunSetup setup;
     // A folder: it opens for no writing.
-    setup.env = {{"TUTOR_RESULTS_FILE", "DATA"}};
+    setup.env = {{"TUTOR_RESULTS_FILE", "DATA"}, {"TUTOR_PUPIL", "Nowak Jan;1a"}};
     RunResult run = RunFromTable(SymbolsTestKeys(10) + "key Enter\nkey Enter\n" +
                                      SymbolsTestKeys(10) + "key Enter\n",
                                  setup);
@@ -787,6 +806,69 @@ TEST(ChempadResultsLog, AFileThatCannotBeWrittenWarnsOnceAndTheTestsGoOn) {
     EXPECT_EQ(CountText("Uwaga!", run), 1);
     EXPECT_GE(IndexOfText(run, "DATA", warning), 0) << "it names the file";
     EXPECT_LT(warning, IndexOfText(run, "Finisz!", finish + 1));
+    EXPECT_EQ(CountText("Imię i nazwisko:", run), 0) << "the setting named the pupil";
+}
+
+TEST(ChempadResultsLog, AnEmptyNameAsksAgainAndEscLeavesTheTest) {
+    RunSetup setup;
+    setup.env = {{"TUTOR_RESULTS_FILE", "wyniki.csv"}};
+    // Enter on the empty field, then Esc: no test, no line; the next test asks again.
+    RunResult run = RunFromTable("key Ctrl+G\nkey l\nkey Enter\nkey Enter\nkey Esc\n" +
+                                     SymbolsTestKeysNamed("Nowak Jan", "", 10) + "key Enter\n",
+                                 setup);
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const int left = IndexOfText(run, "Test z symboli pierwiastków");
+    ASSERT_GE(left, 0);
+    EXPECT_EQ(CountText("Imię i nazwisko:", run), 2) << "drawn again for the second test";
+    EXPECT_EQ(CountText("Finisz!", run), 1);
+    const std::string text = ReadWhole(fs::path(run.dir) / "wyniki.csv");
+    EXPECT_NE(text.find(",10,0,0,2,Niedostateczny (2)!!,nie,Nowak Jan,\r\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+}
+
+TEST(ChempadResultsLog, LinkedLogWarnsAndKeepsTheTarget) {
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+        const fs::path folder = OwnTestFolder("results_link");
+        const fs::path target = folder / "target.csv";
+        const fs::path link = folder / "wyniki.csv";
+        if (!dangling) std::ofstream(target, std::ios::binary) << "kept\n";
+        fs::create_symlink(target, link);
+        RunSetup setup;
+        setup.env = {{"TUTOR_RESULTS_FILE", link.string()}, {"TUTOR_PUPIL", "Nowak Jan;1a"}};
+        RunResult run = RunFromTable(SymbolsTestKeys(10) + "key Enter\nkey Enter\n", setup);
+        ASSERT_EQ(run.exitCode, 3) << run.err;
+        const int warning = IndexOfText(run, "Uwaga!");
+        ASSERT_GE(warning, 0);
+        // The box cuts its message into lines of 42 characters.
+        std::string message;
+        for (int i = warning + 1; i < static_cast<int>(run.trace.size()) && i <= warning + 4; ++i)
+            if (run.trace[i].kind == "text") message += run.trace[i].text;
+        EXPECT_NE(message.find(link.string()), std::string::npos)
+            << "it names the file: " << message;
+        if (dangling)
+            EXPECT_FALSE(fs::exists(target)) << "nothing created where the link points";
+        else
+            EXPECT_EQ(ReadWhole(target), "kept\n");
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+}
+
+TEST(ChempadStartTest, TheTestOptionOpensATestStraightAway) {
+    RunSetup setup;
+    setup.args = {"--test", "symbole"};
+    RunResult run = RunChempad("key Enter\n" + std::string("type Xy\nkey Enter\n"), setup);
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_GE(IndexOfText(run, "Test z symboli pierwiastków"), 0);
+    EXPECT_EQ(CountText("Symbol:", run), 1);
+
+    setup.args = {"--test", "wzory"};
+    RunResult wrong = RunChempad("", setup);
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_NE(wrong.err.find("--test wants symbole or zwiazki, not \"wzory\""), std::string::npos)
+        << wrong.err;
 }
 
 // The temperature converter with chempad's title, button, overflow text and red input line.

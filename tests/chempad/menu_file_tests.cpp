@@ -68,6 +68,15 @@ class MenuFileTest : public ScreenTest {
     }
 
     PString MenuName() const { return PString(menu.string()); }
+    // Ch-Menu.BAK and Ch-Menu.B01 to B<last> already there, each holding "kept".
+    void TakeBackupNames(int last) const {
+        WriteBytes(dir / "Ch-Menu.BAK", "kept");
+        for (int n = 1; n <= last; ++n) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Ch-Menu.B%02d", n);
+            WriteBytes(dir / name, "kept");
+        }
+    }
 
     // The extra menu reads its file from the current folder; the tests that run it move there.
     fs::path dir, menu, startFolder;
@@ -118,12 +127,7 @@ TEST_F(MenuFileTest, BackupsTakeTheFirstFreeNameAndNeverReplaceOne) {
 
 TEST_F(MenuFileTest, TheLastFreeBackupNameIsTaken) {
     WriteBytes(menu, "last\r\n");
-    WriteBytes(dir / "Ch-Menu.BAK", "kept");
-    for (int n = 1; n <= 98; ++n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Ch-Menu.B%02d", n);
-        WriteBytes(dir / name, "kept");
-    }
+    TakeBackupNames(98);
     EXPECT_EQ(std::string(BackUpMenuFile(MenuName()).View()), (dir / "Ch-Menu.B99").string());
     EXPECT_EQ(ReadBytes(dir / "Ch-Menu.B99"), "last\r\n");
     EXPECT_EQ(ReadBytes(dir / "Ch-Menu.B98"), "kept");
@@ -143,12 +147,7 @@ TEST_F(MenuFileTest, NoBackupWhenEveryNameIsTakenOrTheFileCannotBeRead) {
     EXPECT_TRUE(BackUpMenuFile(MenuName()).Empty()) << "a folder is not copied";
     fs::remove(menu);
     WriteBytes(menu, "x\r\n");
-    WriteBytes(dir / "Ch-Menu.BAK", "kept");
-    for (int n = 1; n <= 99; ++n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Ch-Menu.B%02d", n);
-        WriteBytes(dir / name, "kept");
-    }
+    TakeBackupNames(99);
     EXPECT_TRUE(BackUpMenuFile(MenuName()).Empty());
     EXPECT_EQ(ReadBytes(dir / "Ch-Menu.BAK"), "kept");
     EXPECT_EQ(ReadBytes(dir / "Ch-Menu.B99"), "kept");

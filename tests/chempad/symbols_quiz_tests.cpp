@@ -277,10 +277,13 @@ TEST_F(SymbolsTestRun, WithTheResultsSettingEightRightAnswersAppendTheirLine) {
         testing::TempDir() + "symbols_results_" + std::to_string(getpid()) + ".csv";
     std::remove(log.c_str());
     setenv("TUTOR_RESULTS_FILE", log.c_str(), 1);
+    // Named by the setting, the pupil is not asked.
+    setenv("TUTOR_PUPIL", "Żółkiewska Łucja;2c", 1);
     Run([](int index, const std::string& symbol) {
         return "type " + (index < 8 ? symbol : std::string("?")) + "\nkey Enter\n";
     });
     unsetenv("TUTOR_RESULTS_FILE");
+    unsetenv("TUTOR_PUPIL");
     std::ifstream in(log, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     std::remove(log.c_str());
@@ -289,7 +292,9 @@ TEST_F(SymbolsTestRun, WithTheResultsSettingEightRightAnswersAppendTheirLine) {
     const std::string line = text.substr(ResultsHeader().size());
     // The date and time of the virtual clock, then the test as its result box names it.
     EXPECT_EQ(line.find_first_of("\n"), line.size() - 1) << "one line: " << line;
-    EXPECT_EQ(line.substr(19), ",chempad,Symbole pierwiastków,10,8,40,4,Dobry (4)!!!!,nie\r\n");
+    EXPECT_EQ(line.substr(19), ",chempad,Symbole pierwiastków,10,8,40,4,Dobry (4)!!!!,nie,"
+                               "Żółkiewska Łucja,2c\r\n");
+    EXPECT_FALSE(AnyTextContains("Imię i nazwisko:"));
     EXPECT_TRUE(AnyTextContains("\"Dobry (4)!!!!\"")) << "the result box as before";
     EXPECT_FALSE(AnyTextContains("Uwaga!"));
 }

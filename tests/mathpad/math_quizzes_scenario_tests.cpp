@@ -169,8 +169,14 @@ TEST(MathpadProblemTest, NextProblemThenEscEndsTheSeries) {
 
 // ---- the results log ----
 
-RunResult RunMathpadLogging(const std::string& script, const std::string& logFile) {
-    return RunMathpad(script, {.resultsFile = logFile});
+RunResult RunMathpadLogging(const std::string& script, const std::string& logFile,
+                            const std::string& pupil = "") {
+    return RunMathpad(script, {.resultsFile = logFile, .pupil = pupil});
+}
+
+// What the name prompt takes before the first recorded test of a run.
+std::string PupilKeys(const std::string& name, const std::string& form) {
+    return "type " + name + "\nkey Enter\ntype " + form + "\nkey Enter\n";
 }
 
 std::string ReadLog(const RunResult& run, const std::string& name) {
@@ -195,21 +201,28 @@ std::vector<std::string> LoggedLines(const std::string& text) {
 TEST(MathpadResultsLog, TheFormulaTestLogsItsTenAnswers) {
     std::string answers;
     for (int i = 0; i < 10; ++i) answers += "type x\nkey Enter\n";
-    RunResult run = RunMathpadLogging(kOpenFormulaTest + answers + "key Enter\n", "wyniki.csv");
+    // The setting names the pupil: no prompt.
+    RunResult run = RunMathpadLogging(kOpenFormulaTest + answers + "key Enter\n", "wyniki.csv",
+                                      "Żółkiewska Łucja;2c");
     ASSERT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_EQ(CountText("Imię i nazwisko:", run), 0);
     const std::string text = ReadLog(run, "wyniki.csv");
     EXPECT_EQ(text.rfind("data i godzina,program,test,", 0), 0u) << text;
-    EXPECT_EQ(LoggedLines(text), (std::vector<std::string>{
-                                     ",mathpad,Test - WZORY,10,0,0,2,Niedostateczny (2)!!,nie"}));
+    EXPECT_EQ(LoggedLines(text),
+              (std::vector<std::string>{",mathpad,Test - WZORY,10,0,0,2,Niedostateczny (2)!!,nie,"
+                                        "Żółkiewska Łucja,2c"}));
 }
 
 TEST(MathpadResultsLog, EachGradedProblemIsALineAndAnUnwritableLogWarnsOnce) {
-    // Two problems graded, the third left with Esc (no grade).
-    const std::string series = "key z\nkey e\nkey Enter\ntype x\nkey Enter\nkey n\n";
+    // Two problems graded, the third left with Esc (no grade); the name is asked after the help.
+    const std::string series =
+        "key z\nkey e\nkey Enter\n" + PupilKeys("Nowak Jan", "3b") + "type x\nkey Enter\nkey n\n";
     RunResult run =
         RunMathpadLogging(series + "type x\nkey Enter\nkey n\nkey Esc\n", "wyniki.csv");
     ASSERT_EQ(run.exitCode, 3) << run.err;
-    const std::string line = ",mathpad,Test - ZADANIA,1,0,0,2,Niedostateczny (2)!!,nie";
+    EXPECT_EQ(CountText("Imię i nazwisko:", run), 1);
+    const std::string line =
+        ",mathpad,Test - ZADANIA,1,0,0,2,Niedostateczny (2)!!,nie,Nowak Jan,3b";
     EXPECT_EQ(LoggedLines(ReadLog(run, "wyniki.csv")), (std::vector<std::string>{line, line}));
 
     // The run folder itself cannot be written as a file: one warning, after the first box.

@@ -584,6 +584,11 @@ TEST(HarnessProcessTest, BadOptionsAndScriptsEndWithCodeTwoAndSayWhy) {
         {{"extra"}, "extra"},
         {{"--scale", "0"}, "--scale"},
         {{"--scale"}, "--scale"},
+        // A test's name is small letters, as the programs name them.
+        {{"--test", "Symbole"}, "--test wants a test's name, not \"Symbole\""},
+        {{"--test", "../x"}, "--test"},
+        {{"--test", ""}, "--test"},
+        {{"--test"}, "--test"},
         {{"--headless=yes"}, "--headless"},
         {{"--clock", "2024-02-30 10:00:00.00"}, "--clock"},
         {{"--clock", "2024-03-01 24:00:00"}, "--clock"},
@@ -612,7 +617,7 @@ TEST(HarnessProcessTest, HelpAndVersion) {
     RunResult help = RunProgram(request);
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--headless", "--clock", "--script", "--trace", "--end-shot",
-                               "--no-mouse", "--scale", "--fullscreen", "--version"})
+                               "--no-mouse", "--scale", "--fullscreen", "--version", "--test"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     request.args = {"--version"};
     RunResult version = RunProgram(request);

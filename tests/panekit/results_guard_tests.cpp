@@ -16,7 +16,7 @@ std::string LineWithTopic(const std::string& topic) {
     outcome.topic = PStringFromUtf8(topic);
     outcome.score.asked = 10;
     outcome.grade = 2;
-    return ResultsLine({2024, 3, 5, 2}, {9, 7, 3, 50}, outcome);
+    return ResultsLine({2024, 3, 5, 2}, {9, 7, 3, 50}, outcome, Pupil{});
 }
 
 TEST(ResultsGuard, EveryFormulaStartGetsAnApostropheAndOtherTextsNone) {

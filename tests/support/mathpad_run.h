@@ -10,9 +10,10 @@ struct MathpadRun {
     bool mouse = false;
     // The tests draw their questions from the clock, so a fixed start makes every run repeat.
     std::string clock = "2024-03-15 10:30:00.00";
-    // MATHPAD_TEACHER_PASSWORD and TUTOR_RESULTS_FILE; each left unset when empty.
+    // MATHPAD_TEACHER_PASSWORD, TUTOR_RESULTS_FILE and TUTOR_PUPIL; each left unset when empty.
     std::string teacherPassword{};
     std::string resultsFile{};
+    std::string pupil{};
 };
 
 inline const MathpadRun kWithMouse{.mouse = true};

@@ -97,6 +97,9 @@ void DrainPipe(int fd, std::string& into) {
     // The user's data folder of the run's own, unless the test names one: nothing of the
     // user who runs the tests is read or written.
     setenv("XDG_DATA_HOME", (dir + "/user-data").c_str(), 1);
+    // The developer's own settings stay out of the run.
+    unsetenv("TUTOR_PUPIL");
+    unsetenv("TUTOR_RESULTS_FILE");
     for (const auto& [name, value] : request.env)
         setenv(name.c_str(), value.c_str(), 1);
     int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);

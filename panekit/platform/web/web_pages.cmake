@@ -21,11 +21,14 @@ function(panekit_web_page program title)
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
     -sFORCE_FILESYSTEM=1 -lidbfs.js
-    "SHELL:--pre-js ${PANEKIT_WEB_SOURCES}/page_files.js")
+    "SHELL:--pre-js ${PANEKIT_WEB_SOURCES}/page_files.js"
+    "SHELL:--pre-js ${PANEKIT_WEB_SOURCES}/page_results.js"
+    "SHELL:--pre-js ${PANEKIT_WEB_SOURCES}/page_scorm.js")
   foreach(pair ${PAGE_PRELOAD})
     target_link_options(${program} PRIVATE "SHELL:--preload-file ${pair}")
   endforeach()
-  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${PANEKIT_WEB_SOURCES}/page_files.js)
+  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${PANEKIT_WEB_SOURCES}/page_files.js
+    ${PANEKIT_WEB_SOURCES}/page_results.js ${PANEKIT_WEB_SOURCES}/page_scorm.js)
 
   set(PAGE_PROGRAM ${program})
   set(PAGE_TITLE ${title})
@@ -47,3 +50,26 @@ panekit_web_page(chempad "ChemPad"
   PRELOAD ${CHEMPAD_RUN}/DATA@/run/DATA
           ${CHEMPAD_RUN}/CH-INFO.PTC@/run/CH-INFO.PTC
           ${CHEMPAD_RUN}/Ch-Menu.MEN@/run/Ch-Menu.MEN)
+
+# NAME-scorm.zip beside the pages: the page as a SCORM 1.2 package, one SCO for the free program
+# and one for each test (TESTS: "name=title", the name as --test takes it).
+find_program(PANEKIT_PYTHON3 python3 REQUIRED)
+function(panekit_scorm_package program title)
+  cmake_parse_arguments(PKG "" "" "FILES;TESTS" ${ARGN})
+  set(zip ${PROJECT_BINARY_DIR}/${program}-scorm.zip)
+  set(script ${PROJECT_SOURCE_DIR}/tools/make_scorm_package.py)
+  add_custom_command(OUTPUT ${zip}
+    COMMAND ${PANEKIT_PYTHON3} ${script} ${zip} ${PROJECT_BINARY_DIR} ${program} ${title}
+            ${program}.html page.js ${PKG_FILES} -- ${PKG_TESTS}
+    DEPENDS ${program} ${script} ${PROJECT_BINARY_DIR}/${program}.html
+            ${PROJECT_BINARY_DIR}/page.js
+    COMMENT "SCORM package ${program}-scorm.zip" VERBATIM)
+  add_custom_target(${program}_scorm ALL DEPENDS ${zip})
+endfunction()
+
+panekit_scorm_package(mathpad "MathPad"
+  FILES mathpad.js mathpad.wasm
+  TESTS "wzory=MathPad: Test - WZORY" "zadania=MathPad: Test - ZADANIA")
+panekit_scorm_package(chempad "ChemPad"
+  FILES chempad.js chempad.wasm chempad.data
+  TESTS "symbole=ChemPad: Test z symboli pierwiastków" "zwiazki=ChemPad: Test ze związków")
