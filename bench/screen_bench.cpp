@@ -51,9 +51,10 @@ void StartDevice() {
 }
 
 void BM_FullScreenBar(benchmark::State& state) {
-    int color = 0;
+    bgi::Color color = bgi::BLACK;
     for (auto _ : state) {
-        bgi::setfillstyle(bgi::SOLID_FILL, ++color & 15);
+        color = static_cast<bgi::Color>((color + 1) & 15);
+        bgi::setfillstyle(bgi::SOLID_FILL, color);
         bgi::bar(0, 0, 639, 479);
     }
 }
@@ -61,7 +62,7 @@ BENCHMARK(BM_FullScreenBar);
 
 void BM_TableScreen(benchmark::State& state) {
     SetTableOrigin(0, 0, Table);
-    SetTableColors(3, 11, 10, 5, 0, 14, 0, Table);
+    SetTableColors({}, Table);
     for (auto _ : state)
         DrawTableScreen("   ChemPad 1.0"_mz, Table);
 }
@@ -69,7 +70,7 @@ BENCHMARK(BM_TableScreen);
 
 void BM_UnfoldLargestPane(benchmark::State& state) {
     Pane pane;
-    PlacePane(0, 0, 639, 479, 0, pane);
+    PlacePane(0, 0, 639, 479, bgi::BLACK, pane);
     for (auto _ : state)
         UnfoldPane(pane);
 }
@@ -78,7 +79,7 @@ BENCHMARK(BM_UnfoldLargestPane);
 // One line in every font at every size.
 void BM_TextEveryFontAndSize(benchmark::State& state) {
     const PString text = "Zażółć gęślą jaźń 0123"_mz;
-    bgi::setcolor(15);
+    bgi::setcolor(bgi::WHITE);
     for (auto _ : state) {
         for (int font = 0; font < fontCount; ++font) {
             for (int size = 1; size <= 10; ++size) {

@@ -38,19 +38,20 @@ Pane& CaptionPane() {
 
 } // namespace
 
-void DrawButtonFace(int x, int y, int w, int h, int frameColor) {
+void DrawButtonFace(int x, int y, int w, int h, bgi::Color frameColor) {
     bgi::setcolor(frameColor);
     bgi::line(x, y, x + w, y);
     bgi::line(x, y, x, y + h);
     bgi::line(x, y + h, x + w, y + h);
     bgi::line(x + w, y, x + w, y + h);
-    bgi::setfillstyle(bgi::SOLID_FILL, 7);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::LIGHTGRAY);
     bgi::bar(x + 3, y + 3, x + w - 3, y + h - 3);
 }
 
 void DrawButtonBevel(int x, int y, int w, int h, int pressed) {
     int x2 = x + w, y2 = y + h;
-    int light = pressed ? 8 : 15, dark = pressed ? 15 : 8;
+    bgi::Color light = pressed ? bgi::DARKGRAY : bgi::WHITE,
+               dark = pressed ? bgi::WHITE : bgi::DARKGRAY;
     Line(light, x + 1, y + 1, x2 - 1, y + 1);
     Line(light, x + 1, y + 2, x2 - 2, y + 2);
     Line(light, x + 1, y + 1, x + 1, y2 - 1);
@@ -61,7 +62,7 @@ void DrawButtonBevel(int x, int y, int w, int h, int pressed) {
     Line(dark, x + 1, y2 - 1, x2 - 2, y2 - 1);
 }
 
-void FlashButton(int x, int y, int w, int h, int frameColor, int pressed, Pane&) {
+void FlashButton(int x, int y, int w, int h, bgi::Color frameColor, int pressed, Pane&) {
     if (h <= 0) h = kButtonHeight;
     DrawButtonFace(x, y, w, h, frameColor);
     DrawButtonBevel(x, y, w, h, pressed);
@@ -70,7 +71,7 @@ void FlashButton(int x, int y, int w, int h, int frameColor, int pressed, Pane&)
 }
 
 void DrawFocusDots(int x, int y, int w, int h, int focused, Pane&) {
-    int color = focused == 1 ? 0 : 7;
+    bgi::Color color = focused == 1 ? bgi::BLACK : bgi::LIGHTGRAY;
     int n = w / 2 - 2, m = h / 2 - 2;
     for (int i = 1; i <= n; ++i) {
         bgi::putpixel(x + 2 * i, y, color);
@@ -82,78 +83,82 @@ void DrawFocusDots(int x, int y, int w, int h, int focused, Pane&) {
     }
 }
 
-void DrawButton(int x, int y, int w, int h, int frameColor, int focused, int pressed,
+void DrawButton(int x, int y, int w, int h, bgi::Color frameColor, ButtonState state,
                 const PString& caption, Pane& pane) {
     if (h <= 0) h = kButtonHeight;
-    FlashButton(x, y, w, h, frameColor, pressed, pane);
-    HotCaption(x + 17, y + 9, 0, 14, caption, pane);
-    DrawFocusDots(x + 4, y + 4, w - 4, h - 1, focused, pane);
+    FlashButton(x, y, w, h, frameColor, state.pressed, pane);
+    HotCaption(x + 17, y + 9, bgi::BLACK, bgi::YELLOW, caption, pane);
+    DrawFocusDots(x + 4, y + 4, w - 4, h - 1, state.focused, pane);
 }
 
-void DrawRing(int x, int y, int color) {
-    bgi::setcolor(8);
+void DrawRing(int x, int y, bgi::Color color) {
+    bgi::setcolor(bgi::DARKGRAY);
     bgi::circle(x + 1, y + 1, 7);
     bgi::setcolor(color);
     bgi::circle(x, y, 7);
 }
 
 void DrawTick(int x, int y) {
-    Line(8, x + 1, y + 2, x + 5, y + 6);
-    Line(8, x + 5, y + 6, x + 16, y - 5);
-    Line(2, x, y, x + 4, y + 4);
-    Line(2, x + 5, y + 5, x + 16, y - 6);
+    Line(bgi::DARKGRAY, x + 1, y + 2, x + 5, y + 6);
+    Line(bgi::DARKGRAY, x + 5, y + 6, x + 16, y - 5);
+    Line(bgi::GREEN, x, y, x + 4, y + 4);
+    Line(bgi::GREEN, x + 5, y + 5, x + 16, y - 6);
 }
 
 void DrawCross(int x, int y) {
-    Line(8, x, y + 1, x + 11, y + 12);
-    Line(8, x, y + 12, x + 11, y + 1);
-    Line(4, x, y, x + 11, y + 11);
-    Line(4, x, y + 11, x + 11, y);
+    Line(bgi::DARKGRAY, x, y + 1, x + 11, y + 12);
+    Line(bgi::DARKGRAY, x, y + 12, x + 11, y + 1);
+    Line(bgi::RED, x, y, x + 11, y + 11);
+    Line(bgi::RED, x, y + 11, x + 11, y);
 }
 
 void DrawSlashedRing(int x, int y) {
-    Line(8, x - 4, y + 6, x + 6, y - 4);
-    DrawRing(x, y, 4);
-    Line(4, x - 5, y + 5, x + 5, y - 5);
+    Line(bgi::DARKGRAY, x - 4, y + 6, x + 6, y - 4);
+    DrawRing(x, y, bgi::RED);
+    Line(bgi::RED, x - 5, y + 5, x + 5, y - 5);
 }
 
-void DrawRingLetter(int x, int y, int color, uint8_t letter) {
+void DrawRingLetter(int x, int y, bgi::Color color, uint8_t letter) {
     DrawRing(x, y, color);
     const char text[1] = {static_cast<char>(letter)};
     bgi::settextstyle(bgi::DEFAULT_FONT, 0, 1);
-    bgi::setcolor(0);
+    bgi::setcolor(bgi::BLACK);
     bgi::outtextxy(x - 2, y - 2, {text, 1});
     bgi::setcolor(color);
     bgi::outtextxy(x - 3, y - 3, {text, 1});
 }
 
 void OkButton(int x, int y, int w, int focused, int pressed, const PString& caption, Pane& pane) {
-    DrawButton(x, y, w, kButtonHeight, 0, focused, pressed, caption, pane);
+    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed},
+               caption, pane);
     DrawTick(x + 8, y + 12);
 }
 
 void CancelButton(int x, int y, int w, int focused, int pressed, const PString& caption,
                   Pane& pane) {
-    DrawButton(x, y, w, kButtonHeight, 0, focused, pressed, caption, pane);
+    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed},
+               caption, pane);
     DrawCross(x + 9, y + 6);
 }
 
 void NoButton(int x, int y, int w, int focused, int pressed, const PString& caption, Pane& pane) {
-    DrawButton(x, y, w, kButtonHeight, 0, focused, pressed, caption, pane);
+    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed},
+               caption, pane);
     DrawSlashedRing(x + 14, y + 11);
 }
 
-void LetterButton(int x, int y, int w, int ringColor, int focused, int pressed,
+void LetterButton(int x, int y, int w, bgi::Color ringColor, ButtonState state,
                   const PString& letter, const PString& caption, Pane& pane) {
-    DrawButton(x, y, w, kButtonHeight, 0, focused, pressed, caption, pane);
+    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, state, caption, pane);
     uint8_t first = letter.Empty() ? ' ' : UpCaseChar(letter.At(1));
     DrawRingLetter(x + 14, y + 11, ringColor, first);
 }
 
 void PictureButton(int x, int y, int w, int focused, int pressed, const PString& caption,
                    Pane& pane) {
-    DrawButton(x, y, w, kButtonHeight, 0, focused, pressed, caption, pane);
-    DrawRingLetter(x + 14, y + 12, 1, 'P');
+    DrawButton(x, y, w, kButtonHeight, bgi::BLACK, {.focused = focused, .pressed = pressed},
+               caption, pane);
+    DrawRingLetter(x + 14, y + 12, bgi::BLUE, 'P');
 }
 
 int WaitOk(int x, int y, const PString& caption, Pane& pane) {
@@ -245,29 +250,29 @@ int AskOkNo(int okX, int noX, int y, const PString& okCaption, const PString& no
     return result;
 }
 
-void SetRadioColors(int hotColor, int textColor, RadioColors& rec) {
-    rec.hotColor = static_cast<uint16_t>(hotColor);
-    rec.textColor = static_cast<uint16_t>(textColor);
+void SetRadioColors(bgi::Color hotColor, bgi::Color textColor, RadioColors& rec) {
+    rec.hotColor = hotColor;
+    rec.textColor = textColor;
 }
 
 int DrawRadio(int x, int y, int checked, const PString& caption, RadioColors& rec) {
-    Slice(15, x, y, 223, 360, 7);
-    Slice(15, x, y, 0, 33, 7);
-    bgi::setcolor(7);
+    Slice(bgi::WHITE, x, y, 223, 360, 7);
+    Slice(bgi::WHITE, x, y, 0, 33, 7);
+    bgi::setcolor(bgi::LIGHTGRAY);
     bgi::circle(x, y, 5);
-    Slice(8, x, y, 44, 222, 7);
-    Slice(15, x, y, 0, 360, 4);
+    Slice(bgi::DARKGRAY, x, y, 44, 222, 7);
+    Slice(bgi::WHITE, x, y, 0, 360, 4);
     HotCaption(x, y - 3, rec.textColor, rec.hotColor, caption, CaptionPane());
-    if (checked == 1) Slice(0, x, y, 0, 360, 2);
+    if (checked == 1) Slice(bgi::BLACK, x, y, 0, 360, 2);
     return checked;
 }
 
-void DrawCaret(int color, int x, int y, int h, int dx, Pane&) {
+void DrawCaret(bgi::Color color, int x, int y, int h, int dx, Pane&) {
     Line(color, x + dx, y, x + dx, y + h);
     Line(color, x + dx + 1, y, x + dx + 1, y + h);
 }
 
-void BlinkCaret(int x, int y, int offColor, int onColor, int dx, Pane& pane) {
+void BlinkCaret(int x, int y, bgi::Color offColor, bgi::Color onColor, int dx, Pane& pane) {
     PString time;
     TimeText(time, pane);
     dos::WakeWhenClockReaches(kCaretBlinkMs, kCaretOffMs);

@@ -50,7 +50,7 @@ constexpr int kButtonDx = 211, kButtonDy = 179, kButtonW = 66;
 constexpr int kTimeDx = 276, kPairDy = 51;
 constexpr int kMsPerMinute = 60000;
 
-void DrawSegments(int x, int y, uint8_t segments, int color) {
+void DrawSegments(int x, int y, uint8_t segments, bgi::Color color) {
     if (segments & kSegA) DrawSegmentH(x, y, color);
     if (segments & kSegF) DrawSegmentV(x, y + 6, color);
     if (segments & kSegG) DrawSegmentH(x, y + 33, color);
@@ -88,26 +88,27 @@ bool ClickOnButton(int x, int y) {
 
 } // namespace
 
-void SetClockColors(int offColor, int onColor, ClockRecord& record) {
-    record.offColor = static_cast<int16_t>(offColor);
-    record.onColor = static_cast<int16_t>(onColor);
+void SetClockColors(bgi::Color offColor, bgi::Color onColor, ClockRecord& record) {
+    record.offColor = offColor;
+    record.onColor = onColor;
 }
 
-void SetClockPlacement(int x, int y, int frameColor, int closeColor, ClockRecord& record) {
+void SetClockPlacement(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                       ClockRecord& record) {
     record.dialogX = static_cast<int16_t>(x);
     record.dialogY = static_cast<int16_t>(y);
-    record.frameColor = static_cast<int16_t>(frameColor);
-    record.closeColor = static_cast<int16_t>(closeColor);
+    record.frameColor = frameColor;
+    record.closeColor = closeColor;
 }
 
-void DrawSegmentH(int x, int y, int color) {
+void DrawSegmentH(int x, int y, bgi::Color color) {
     for (int i = 0; i <= 2; ++i) {
         Line(color, x + i, y + 4 - i, x + 33 - i, y + 4 - i);
         Line(color, x + i, y + 4 + i, x + 33 - i, y + 4 + i);
     }
 }
 
-void DrawSegmentV(int x, int y, int color) {
+void DrawSegmentV(int x, int y, bgi::Color color) {
     for (int i = 0; i <= 2; ++i) {
         Line(color, x + i, y + i, x + i, y + 29 - i);
         Line(color, x - i, y + i, x - i, y + 29 - i);
@@ -163,15 +164,15 @@ void RunDateTimeDialog(const PString& title, const PString& dateLabel, const PSt
     const PString monthText =
         monthLine.Empty() ? PString("Month: ") + pane.monthName : monthLine;
 
-    OpenPane(0, x, y, kWidth, kHeight, 8, 15, record.frameColor, shownTitle, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
+    OpenPane(0, x, y, kWidth, kHeight, {.frameColor = record.frameColor}, shownTitle, pane);
+    ConfineMouse(x, y, kWidth, kHeight);
     DrawGroupBox(x + 9, y + 39, dateCaption, pane);
     DrawClockPair(x + 26, y + kPairDy, MonthAndDay(pane.dateText), record);
     DrawGroupBox(x + 259, y + 39, timeCaption, pane);
     PString shownTime = CurrentHourMinute(pane);
     DrawClockPair(x + kTimeDx, y + kPairDy, shownTime, record);
 
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, pane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, pane);
     PaneText(0, 114, dayText, pane);
     PaneText(199, 114, monthText, pane);
     DrawRule(x + 12, y + 171, 477, pane);
@@ -203,5 +204,5 @@ void RunDateTimeDialog(const PString& title, const PString& dateLabel, const PSt
         ShowMouse();
     }
     HideMouse();
-    if (record.closeColor != -1) FillPane(record.closeColor, pane);
+    if (record.closeColor != kLeaveDrawn) FillPane(record.closeColor, pane);
 }

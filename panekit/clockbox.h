@@ -5,22 +5,24 @@
 
 #include "panekit/inputline.h"
 #include "panekit/pane.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // The dialog's window, its button's record and the settings it keeps between openings.
 struct ClockRecord {
     Pane pane;
     InputPane inputPane;
-    int16_t offColor = 8; // unlit segments
-    int16_t onColor = 14; // lit segments and separators
+    bgi::Color offColor = bgi::DARKGRAY; // unlit segments
+    bgi::Color onColor = bgi::YELLOW;    // lit segments and separators
     int16_t dialogX = 99, dialogY = 44;
-    int16_t frameColor = 1;
-    // Fills the window when it closes; -1 leaves it on screen.
-    int16_t closeColor = 0;
+    bgi::Color frameColor = bgi::BLUE;
+    // Fills the window when it closes; kLeaveDrawn leaves it on screen.
+    bgi::Color closeColor = bgi::BLACK;
 };
 
-void SetClockColors(int offColor, int onColor, ClockRecord& record);
-void SetClockPlacement(int x, int y, int frameColor, int closeColor, ClockRecord& record);
+void SetClockColors(bgi::Color offColor, bgi::Color onColor, ClockRecord& record);
+void SetClockPlacement(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                       ClockRecord& record);
 
 // Until its button is clicked or O, Esc or Enter; the time follows each new minute. Empty texts
 // take "Date & Time", "Date:", "Time:", "Day: " and "Month: " with today's names.
@@ -28,8 +30,8 @@ void RunDateTimeDialog(const PString& title, const PString& dateLabel, const PSt
                        const PString& dayLine, const PString& monthLine, ClockRecord& record);
 
 // One bar: 34 x 5 pixels from (x, y + 2), or 5 x 30 pixels centred on column x.
-void DrawSegmentH(int x, int y, int color);
-void DrawSegmentV(int x, int y, int color);
+void DrawSegmentH(int x, int y, bgi::Color color);
+void DrawSegmentV(int x, int y, bgi::Color color);
 // All seven bars unlit, then a digit 0-9 lit; any other value stays dark.
 void DrawSegmentDigit(int x, int y, int digit, ClockRecord& record);
 // 0-99 in two places 44 pixels apart without a leading zero; other values stay dark.

@@ -13,7 +13,7 @@ namespace {
 constexpr int kFieldHeight = 12;
 constexpr int kCaretHeight = 11;
 constexpr int kButtonHeight = 24;
-constexpr int kHelpRingColor = 4;
+constexpr bgi::Color kHelpRingColor = bgi::RED;
 
 enum class Ending { None, Ok, OkByTab, Cancel, Help, Stop };
 
@@ -67,8 +67,8 @@ bool InClass(int mode, int c) {
     }
 }
 
-void DrawField(int x, int y, int maxLen, int backColor, int textColor, const PString& shown,
-               Pane& pane) {
+void DrawField(int x, int y, int maxLen, bgi::Color backColor, bgi::Color textColor,
+               const PString& shown, Pane& pane) {
     FillBox(x, y, 8 * maxLen + 8, kFieldHeight, backColor, pane);
     SetTextStyleColor(0, 0, 1, textColor, pane);
     DrawText(x + 2, y + 2, shown, pane);
@@ -101,7 +101,7 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
                  const InputDialogOptions& options, InputPane& inputPane) {
     Pane& pane = inputPane.pane;
     const int helpX = options.helpX;
-    const int backColor = options.backColor, textColor = options.textColor;
+    const bgi::Color backColor = options.backColor, textColor = options.textColor;
     const int mode = options.mode;
     const bool withButtons = options.withButtons;
     const PString& cancelCaption = options.cancelCaption;
@@ -115,7 +115,7 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
     if (!flagsAtEnd) {
         inputPane.okPressed = inputPane.cancelPressed = inputPane.helpPressed = 0;
     } else if (inputPane.okPressed == 1) {
-        DrawWell(x - 4, y - 4, 8 * maxLen + 18, 20, 0, 0, 0, 0, 15, pane);
+        DrawWell(x - 4, y - 4, 8 * maxLen + 18, 20, {}, pane);
     }
 
     const PString okCaption("&OK");
@@ -143,7 +143,7 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
         OkButton(okX, buttonsY, bw, 0, 0, okCaption, pane);
         CancelButton(cancelX, buttonsY, bw, 0, 0, cancel, pane);
         if (helpShown)
-            LetterButton(helpX, buttonsY, bw, kHelpRingColor, 0, 0, helpLetter, help, pane);
+            LetterButton(helpX, buttonsY, bw, kHelpRingColor, {}, helpLetter, help, pane);
         okAlt = AltKeyOf(okCaption, pane);
         cancelAlt = AltKeyOf(cancel, pane);
         if (helpShown) helpAlt = AltKeyOf(help, pane);
@@ -208,7 +208,7 @@ void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
         if (flagsAtEnd) inputPane.helpPressed = 0;
         break;
     case Ending::Help:
-        LetterButton(helpX, buttonsY, bw, kHelpRingColor, 0, 1, helpLetter, help, pane);
+        LetterButton(helpX, buttonsY, bw, kHelpRingColor, {.pressed = 1}, helpLetter, help, pane);
         TakeText(out, typed, options.upperCase);
         inputPane.helpPressed = 1;
         if (flagsAtEnd) inputPane.cancelPressed = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "panekit/pane.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // A pane followed by the dialog's result flags. With InputLineRules::okPressedDrawsWell,
@@ -38,8 +39,8 @@ enum InputMode : int {
 // (red, white digits) with "&OK" and the cancel button and no help button.
 struct InputDialogOptions {
     int maxLen = 10;
-    int backColor = 4;
-    int textColor = 15;
+    bgi::Color backColor = bgi::RED;
+    bgi::Color textColor = bgi::WHITE;
     InputMode mode = kInputNumber;
     bool withButtons = true;
     bool withHelp = false;

@@ -29,7 +29,8 @@ uint8_t backgroundImage[kCursorImageBytes];
 void CaptureRows(const uint16_t (&rows)[16], uint8_t* image) {
     for (int r = 0; r < 16; ++r)
         for (int j = 0; j < 16; ++j)
-            if (rows[r] & (1u << j)) bgi::putpixel(15 - j, r, bgi::getmaxcolor());
+            if (rows[r] & (1u << j))
+                bgi::putpixel(15 - j, r, static_cast<bgi::Color>(bgi::getmaxcolor()));
     bgi::getimage(0, 0, 15, 15, image);
     bgi::clearviewport();
 }
@@ -86,7 +87,7 @@ void MouseXRange(int16_t min, int16_t max) { dos::MouseXLimits(min, max); }
 
 void MouseYRange(int16_t min, int16_t max) { dos::MouseYLimits(min, max); }
 
-void ConfineMouse(int16_t x, int16_t y, int16_t w, int16_t h) {
+void ConfineMouse(int x, int y, int w, int h) {
     MouseXRange(static_cast<int16_t>(x + 9), static_cast<int16_t>(x + w - 22));
     MouseYRange(static_cast<int16_t>(y + 9), static_cast<int16_t>(y + h - 22));
 }

@@ -17,7 +17,7 @@ void MouseStatus(int16_t& x, int16_t& y, uint16_t& buttons);
 void MouseXRange(int16_t min, int16_t max);
 void MouseYRange(int16_t min, int16_t max);
 // The pointer stays inside a window of that rectangle.
-void ConfineMouse(int16_t x, int16_t y, int16_t w, int16_t h);
+void ConfineMouse(int x, int y, int w, int h);
 // Reads position and buttons; moves the cursor only when the position changed.
 void PollMouse(int16_t& lastX, int16_t& lastY, int16_t& x, int16_t& y);
 void EraseCursorAt(int16_t x, int16_t y);

@@ -1,6 +1,8 @@
 // The pick menu: a raised window of up to 29 one-line entries with hot letters and a bar.
 #include "panekit/pickmenu.h"
 
+#include <algorithm>
+
 #include "panekit/frames.h"
 #include "panekit/keys.h"
 #include "panekit/mouse.h"
@@ -40,13 +42,14 @@ void DrawRowBar(int row, int selected, const MenuBox& menu) {
     const int top = menu.itemY + kRowPitch * row + 4;
     const int right = left + 8 * menu.itemWidth + 30;
     const int bottom = top + 15;
-    const int dark = selected ? 0 : 7;
-    const int light = selected ? 15 : 7;
+    const bgi::Color dark = selected ? bgi::BLACK : bgi::LIGHTGRAY;
+    const bgi::Color light = selected ? bgi::WHITE : bgi::LIGHTGRAY;
     Line(dark, left, top, right, top);
     Line(dark, left, top, left, bottom);
     Line(light, left, bottom, right, bottom);
     Line(light, right, top, right, bottom);
-    Bar(selected ? menu.barColor : 7, left + 1, top + 1, left + 8 * menu.itemWidth + 28, top + 14);
+    Bar(selected ? menu.barColor : bgi::LIGHTGRAY, left + 1, top + 1,
+        left + 8 * menu.itemWidth + 28, top + 14);
 }
 
 void DrawRowCaption(int row, MenuBox& menu) {
@@ -76,19 +79,20 @@ void DrawMenuClock(MenuBox& menu) {
 }
 
 // Draws the window of the style and sets where the entry rows start.
-void DrawMenuFrame(int style, int x, int y, int widthChars, int height, int frameColor,
+void DrawMenuFrame(const MenuLook& look, int x, int y, int widthChars, int height,
                    const PString& title, MenuBox& menu) {
+    const int style = look.style;
+    const bgi::Color frameColor = look.frameColor;
     const int g = 8 * widthChars;
     const int w = style <= 1 ? g + 42 : style == 2 ? g + 50 : g + 63;
     Pane& pane = menu.pane;
     PlacePane(x, y, w, height, frameColor, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(w),
-                 static_cast<int16_t>(height + 3));
+    ConfineMouse(x, y, w, height + 3);
     DrawPane(pane);
     int itemX = x + 1, itemY = y + 1;
     switch (style) {
     case 1:
-        PaneTitle(8, 15, SubPString(title, 1, w / 9), pane);
+        PaneTitle(bgi::DARKGRAY, bgi::WHITE, SubPString(title, 1, w / 9), pane);
         DrawRule(x + 5, y + 25, w - 11, pane);
         itemY = y + 27;
         break;
@@ -99,8 +103,8 @@ void DrawMenuFrame(int style, int x, int y, int widthChars, int height, int fram
         itemY = y + 6;
         break;
     case 3:
-        FillBox(x + 4, y + 4, 20, height - 8, 8, pane);
-        SetTextStyleColor(0, 1, 1, 15, pane);
+        FillBox(x + 4, y + 4, 20, height - 8, bgi::DARKGRAY, pane);
+        SetTextStyleColor(0, 1, 1, bgi::WHITE, pane);
         DrawText(x + 16, y + 6, SubPString(title, 1, height / 9), pane);
         SetTextStyle(0, 0, 1, pane);
         itemX = x + 22;
@@ -121,17 +125,17 @@ void SetMenuItem(int index, const PString& text, MenuBox& menu) {
     if (index < 0) index = 0;
     menu.items[index] = text;
     menu.lastIndex = static_cast<int16_t>(index);
-    menu.closeFill = -1;
+    menu.closeFill = kLeaveDrawn;
 }
 
-void SetMenuColors(int hotColor, int textColor, int barColor, MenuBox& menu) {
-    menu.hotColor = static_cast<int16_t>(hotColor);
-    menu.textColor = static_cast<int16_t>(textColor);
-    menu.barColor = static_cast<int16_t>(barColor);
+void SetMenuColors(bgi::Color hotColor, bgi::Color textColor, bgi::Color barColor, MenuBox& menu) {
+    menu.hotColor = hotColor;
+    menu.textColor = textColor;
+    menu.barColor = barColor;
 }
 
-void SetMenuCloseFill(int color, MenuBox& menu) {
-    menu.closeFill = static_cast<int16_t>(color);
+void SetMenuCloseFill(bgi::Color color, MenuBox& menu) {
+    menu.closeFill = color;
 }
 
 int MenuRowAt(int mouseX, int mouseY, const MenuBox& menu) {
@@ -145,11 +149,11 @@ int MenuRowAt(int mouseX, int mouseY, const MenuBox& menu) {
     return -1;
 }
 
-MenuCode PickMenu(int withClock, int style, int x, int y, int widthChars, int height,
-                  int frameColor, const PString& title, MenuBox& menu) {
-    if (style < 0) style = 0;
-    if (style > 3) style = 3;
-    DrawMenuFrame(style, x, y, widthChars, height, frameColor, title, menu);
+MenuCode PickMenu(int x, int y, int widthChars, int height, const MenuLook& look,
+                  const PString& title, MenuBox& menu) {
+    const int style = std::clamp(look.style, 0, 3);
+    DrawMenuFrame({.style = style, .frameColor = look.frameColor}, x, y, widthChars, height, title,
+                  menu);
 
     DrawRowBar(0, 1, menu);
     DrawRowCaption(0, menu);
@@ -162,7 +166,7 @@ MenuCode PickMenu(int withClock, int style, int x, int y, int widthChars, int he
     int result = -1;
     bool cursorShown = true;
     while (result < 0) {
-        if (withClock == 1) DrawMenuClock(menu);
+        if (look.withClock == 1) DrawMenuClock(menu);
         if (MousePresent) {
             PollMouse(CursorX, CursorY, MouseX, MouseY);
             if (MouseButtons == 1) {
@@ -206,6 +210,6 @@ MenuCode PickMenu(int withClock, int style, int x, int y, int widthChars, int he
     menu.choiceText = PString();
     if (result != kMenuEscaped) menu.choiceText = menu.items[result];
     dos::Delay(kChosenWaitMs);
-    if (menu.closeFill != -1) FillPane(menu.closeFill, menu.pane);
+    if (menu.closeFill != kLeaveDrawn) FillPane(menu.closeFill, menu.pane);
     return static_cast<MenuCode>(result);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "panekit/pane.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // The byte result of menus: 0..28 an entry, 255 Esc or close.
@@ -19,26 +20,33 @@ struct MenuBox {
     uint8_t lastKey = 0;
     Pane pane;
     // -1 leaves the menu on screen when it ends.
-    int16_t closeFill = -1;
-    int16_t hotColor = 0, textColor = 0, barColor = 0;
+    bgi::Color closeFill = kLeaveDrawn;
+    bgi::Color hotColor = bgi::BLACK, textColor = bgi::BLACK, barColor = bgi::BLACK;
     int16_t itemX = 0, itemY = 0;
     int16_t itemWidth = 0;
     int16_t lastIndex = 0;
-    int16_t clockX = 0, clockY = 0, clockBack = 0, clockColor = 0;
+    int16_t clockX = 0, clockY = 0;
+    bgi::Color clockBack = bgi::BLACK, clockColor = bgi::BLACK;
     PString items[kMenuItemCount];
     PString choiceText;
 };
 
 // An index above 28 overwrites entry 28; the entry becomes the last one and closeFill is reset.
 void SetMenuItem(int index, const PString& text, MenuBox& menu);
-void SetMenuColors(int hotColor, int textColor, int barColor, MenuBox& menu);
+void SetMenuColors(bgi::Color hotColor, bgi::Color textColor, bgi::Color barColor, MenuBox& menu);
 // Call it after the entries, since SetMenuItem resets it.
-void SetMenuCloseFill(int color, MenuBox& menu);
+void SetMenuCloseFill(bgi::Color color, MenuBox& menu);
 
-// Draws the menu (style 0 plain, 1 title bar, 2 group frame, 3 side title) and runs it until an
-// entry is picked or Esc (255). Ctrl+Q ends the program.
-MenuCode PickMenu(int withClock, int style, int x, int y, int widthChars, int height,
-                  int frameColor, const PString& title, MenuBox& menu);
+// How a menu's window looks: style 0 plain, 1 title bar, 2 group frame, 3 side title; the
+// defaults are the common title-bar menu without the clock.
+struct MenuLook {
+    int withClock = 0;
+    int style = 1;
+    bgi::Color frameColor = bgi::LIGHTBLUE;
+};
+// Draws the menu and runs it until an entry is picked or Esc (255). Ctrl+Q ends the program.
+MenuCode PickMenu(int x, int y, int widthChars, int height, const MenuLook& look,
+                  const PString& title, MenuBox& menu);
 
 // The row a left click at (mouseX, mouseY) picks, or -1 outside the rows and in the gaps.
 int MenuRowAt(int mouseX, int mouseY, const MenuBox& menu);

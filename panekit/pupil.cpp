@@ -41,8 +41,8 @@ void ReadSettingOnce() {
 bool AskLine(int x, int y, int maxLen, PString& out, Pane& pane) {
     InputDialog(out, x, y, pane.x + 99, pane.x + 199, pane.y + 118,
                 {.maxLen = maxLen,
-                 .backColor = 15,
-                 .textColor = 0,
+                 .backColor = bgi::WHITE,
+                 .textColor = bgi::BLACK,
                  .mode = kInputPolishText,
                  .cancelCaption = "&Anuluj"_mz},
                 pupilInput);
@@ -68,12 +68,12 @@ const Pupil& CurrentPupil() {
     return pupil;
 }
 
-bool AskPupilOnce(int x, int y, int closeColor, Pane& pane) {
+bool AskPupilOnce(int x, int y, bgi::Color closeColor, Pane& pane) {
     if (!ResultsRecorded() || !CurrentPupil().name.Empty()) return true;
-    OpenPane(0, x, y, kWidth, kHeight, 8, 15, 1, "Uczeń"_mz, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
+    OpenPane(0, x, y, kWidth, kHeight, {}, "Uczeń"_mz, pane);
+    ConfineMouse(x, y, kWidth, kHeight);
     DrawRule(x + 5, y + 110, kWidth - 10, pane);
-    SetTextStyleColor(0, 0, 1, 0, pane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     DrawText(x + 14, y + 40, "Imię i nazwisko:"_mz, pane);
     DrawText(x + 14, y + 78, "Klasa:"_mz, pane);
     Pupil typed;
@@ -83,12 +83,12 @@ bool AskPupilOnce(int x, int y, int closeColor, Pane& pane) {
     if (asked) {
         // The name's field as it stands, without the caret that moves on to the class.
         HideMouse();
-        FillBox(x + 14, y + 54, 8 * kPupilNameChars + 8, kFieldHeight, 15, pane);
+        FillBox(x + 14, y + 54, 8 * kPupilNameChars + 8, kFieldHeight, bgi::WHITE, pane);
         DrawText(x + 16, y + 56, typed.name, pane);
         ShowMouse();
         asked = AskLine(x + 70, y + 76, kPupilFormChars, typed.form, pane);
     }
-    if (closeColor != -1) FillPane(closeColor, pane);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
     MouseFullScreen();
     if (!asked) return false;
     pupil = typed;

@@ -22,5 +22,6 @@ bool ParsePupilSetting(std::string_view text, Pupil& out);
 const Pupil& CurrentPupil();
 // Before a graded test: when its results are recorded and nobody is known yet (and
 // TUTOR_PUPIL names nobody), asks "Imię i nazwisko:" and "Klasa:" in a window at (x, y),
-// 374 x 150, which is erased to closeColor. False when the pupil pressed Esc: the test ends.
-bool AskPupilOnce(int x, int y, int closeColor, Pane& pane);
+// 374 x 150, which is erased to closeColor (kLeaveDrawn leaves it). False when the pupil
+// pressed Esc: the test ends.
+bool AskPupilOnce(int x, int y, bgi::Color closeColor, Pane& pane);

@@ -21,7 +21,7 @@ constexpr int kTopicLineChars = 39;
 Pane resultPane;
 
 void OpenResultBox(int x, int y, int w) {
-    OpenPane(1, x, y, w, 136, 8, 15, 1, PString("Finisz!"), resultPane);
+    OpenPane(1, x, y, w, 136, {}, PString("Finisz!"), resultPane);
     ConfineMouse(x, y, w, 136);
 }
 
@@ -29,7 +29,7 @@ void DrawResultTexts(int x, int y, int grade, const PString& topic) {
     PString line("Temat: ");
     line.Append(topic);
     line.Truncate(kTopicLineChars);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, resultPane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, resultPane);
     DrawText(x + 14, y + 44, line, resultPane);
     DrawText(x + 14, y + 69, PString("Ocena:"), resultPane);
     PString gradeText;
@@ -58,21 +58,21 @@ PString PickFeedbackMessage(bool correct) {
 }
 
 void DrawFace(bool erase, bool happy, int x, int y) {
-    bgi::setcolor(0);
+    bgi::setcolor(bgi::BLACK);
     bgi::circle(x, y, 34);
-    Disc(14, x, y, 33);
-    bgi::setcolor(0);
+    Disc(bgi::YELLOW, x, y, 33);
+    bgi::setcolor(bgi::BLACK);
     bgi::circle(x - 18, y - 6, 8);
     bgi::circle(x + 18, y - 6, 8);
-    Disc(15, x - 18, y - 6, 7);
-    Disc(15, x + 18, y - 6, 7);
-    Disc(0, x - 18, y - 2, 4);
-    Disc(0, x + 18, y - 2, 4);
+    Disc(bgi::WHITE, x - 18, y - 6, 7);
+    Disc(bgi::WHITE, x + 18, y - 6, 7);
+    Disc(bgi::BLACK, x - 18, y - 2, 4);
+    Disc(bgi::BLACK, x + 18, y - 2, 4);
     if (happy)
         bgi::ellipse(x, y, 211, 333, 22, 22);
     else
         bgi::ellipse(x, y + 31, 33, 144, 22, 22);
-    if (erase) Disc(7, x, y, 34);
+    if (erase) Disc(bgi::LIGHTGRAY, x, y, 34);
 }
 
 void ScoreAnswer(bool right, QuizScore& score) {
@@ -101,9 +101,9 @@ void GradeText(PString& out, int grade) {
         out = PString("Bardzo dobry (5)!!!!!");
 }
 
-int GradeColor(int grade) {
-    if (grade <= 2) return 4;
-    return grade == 3 ? 15 : 1;
+bgi::Color GradeColor(int grade) {
+    if (grade <= 2) return bgi::RED;
+    return grade == 3 ? bgi::WHITE : bgi::BLUE;
 }
 
 void ShowTestResult(int x, int y, int grade, const PString& topic) {

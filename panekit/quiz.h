@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // Messages per list, as the program handed them over (ProgramTexts).
@@ -32,7 +33,7 @@ int TestGrade(const QuizScore& score);
 
 // The grade's text and colour; below 2 reads as 2, above 5 as 5.
 void GradeText(PString& out, int grade);
-int GradeColor(int grade);
+bgi::Color GradeColor(int grade);
 
 // "Finisz!" with the topic and the grade, until its "&Koniec" button is chosen. The box stays
 // on screen.

@@ -106,11 +106,11 @@ uint8_t LogTestOutcome(const TestOutcome& outcome) {
     return 1;
 }
 
-void ShowResultsLogWarning(int x, int y, int closeColor, Pane& pane) {
+void ShowResultsLogWarning(int x, int y, bgi::Color closeColor, Pane& pane) {
     // The first line fills the box's 42 characters, so the file name starts the second.
     PString message = "Nie mogę zapisać wyniku testu w pliku:"_mz;
     while (message.length < 42)
         message.Append(' ');
     message.Append(PStringFromUtf8(ResultsFileName()));
-    ShowWarningBox(x, y, 0, closeColor, "Uwaga!"_mz, SubPString(message, 1, 126), pane);
+    ShowWarningBox(x, y, bgi::BLACK, closeColor, "Uwaga!"_mz, SubPString(message, 1, 126), pane);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "panekit/pane.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/platform/system.h"
 #include "panekit/pstring.h"
 #include "panekit/pupil.h"
@@ -37,4 +38,4 @@ std::string ResultsLine(const dos::Date& date, const dos::Time& time, const Test
 uint8_t LogTestOutcome(const TestOutcome& outcome);
 // "Uwaga!": the results could not be written to the file, at (x, y); closeColor as for
 // ShowWarningBox.
-void ShowResultsLogWarning(int x, int y, int closeColor, Pane& pane);
+void ShowResultsLogWarning(int x, int y, bgi::Color closeColor, Pane& pane);

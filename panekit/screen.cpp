@@ -20,12 +20,12 @@ void StartGraphics(const char* driverDir, Pane& pane) {
 void ClearScreen(Pane& pane) {
     (void)pane;
     bgi::cleardevice();
-    bgi::setbkcolor(0);
+    bgi::setbkcolor(bgi::BLACK);
 }
 
 void ShutdownScreen() {
     bgi::setviewport(0, 0, bgi::getmaxx(), bgi::getmaxy(), 1);
-    bgi::setcolor(0);
+    bgi::setcolor(bgi::BLACK);
     int last = bgi::getmaxy();
     for (int i = 0; i <= last / 2; ++i) {
         bgi::line(0, i, bgi::getmaxx(), i);

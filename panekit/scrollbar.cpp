@@ -22,20 +22,21 @@ void PlaceScrollBar(int x, int y, int h, int thumbShown, Pane& pane) {
 void DrawScrollBar(int pos, int upPressed, int downPressed, Pane& pane) {
     int sx = pane.scrollX, sy = pane.scrollY, sh = pane.scrollH;
     bgi::settextstyle(bgi::DEFAULT_FONT, 0, 1);
-    bgi::setcolor(0);
+    bgi::setcolor(bgi::BLACK);
     bgi::line(sx, sy, sx, sy + sh);
     bgi::line(sx + kBarWidth, sy, sx + kBarWidth, sy + sh);
     if (!downPressed) {
-        FlashButton(sx, sy, kBarWidth, kArrowHeight, 0, upPressed, pane);
-        bgi::setcolor(0);
+        FlashButton(sx, sy, kBarWidth, kArrowHeight, bgi::BLACK, upPressed, pane);
+        bgi::setcolor(bgi::BLACK);
         bgi::outtextxy(sx + 7, sy + 5, kUpArrow);
     }
     if (!upPressed) {
-        FlashButton(sx, sy + sh - kArrowHeight, kBarWidth, kArrowHeight, 0, downPressed, pane);
-        bgi::setcolor(0);
+        FlashButton(sx, sy + sh - kArrowHeight, kBarWidth, kArrowHeight, bgi::BLACK, downPressed,
+                    pane);
+        bgi::setcolor(bgi::BLACK);
         bgi::outtextxy(sx + 7, sy + sh - 12, kDownArrow);
     }
-    FillBox(sx + 1, sy + 19, 19, sh - 38, 7, pane);
+    FillBox(sx + 1, sy + 19, 19, sh - 38, bgi::LIGHTGRAY, pane);
     if (pane.thumbShown == 1) ScrollThumb(pos, pane);
 }
 
@@ -43,6 +44,6 @@ void ScrollThumb(int pos, Pane& pane) {
     int last = pane.scrollH - 54;
     if (pos < 0) pos = 0;
     if (pos > last) pos = last;
-    FlashButton(pane.scrollX, pane.scrollY + pos + kArrowHeight, kBarWidth, kArrowHeight, 0, 0,
-                pane);
+    FlashButton(pane.scrollX, pane.scrollY + pos + kArrowHeight, kBarWidth, kArrowHeight,
+                bgi::BLACK, 0, pane);
 }

@@ -57,60 +57,68 @@ PString OrDefault(const PString& text, AboutText which) {
 
 // One frame of the emblem: two ellipses turning about a fixed ring; erasing leaves the ring.
 void DrawEmblem(int cx, int cy, int i, bool erase) {
-    bgi::setcolor(erase ? 7 : 1);
+    bgi::setcolor(erase ? bgi::LIGHTGRAY : bgi::BLUE);
     bgi::ellipse(cx, cy, 0, 360, 16, i);
-    bgi::setcolor(erase ? 7 : 4);
+    bgi::setcolor(erase ? bgi::LIGHTGRAY : bgi::RED);
     bgi::ellipse(cx, cy, 0, 360, i, 16);
     if (erase) return;
-    bgi::setcolor(0);
+    bgi::setcolor(bgi::BLACK);
     bgi::circle(cx, cy, 16);
 }
 
-void ShowMessageBox(bool warning, int x, int y, int frameColor, int closeColor,
-                    const PString& title, const PString& message, Pane& pane) {
+// A warning shows the stop sign, an information the balls.
+struct MessageLook {
+    bool warning = true;
+    bgi::Color frameColor = bgi::BLACK;
+    bgi::Color closeColor = kLeaveDrawn;
+};
+
+void ShowMessageBox(int x, int y, const MessageLook& look, const PString& title,
+                    const PString& message, Pane& pane) {
+    const auto& [warning, frameColor, closeColor] = look;
     const PString text = message.Empty() ? PString("Be careful !!!") : message;
     const PString heading = !title.Empty() ? title : PString(warning ? "Warning!" : "Information!");
     int h = MessageBoxHeight(text.length);
-    OpenPane(1, x, y, 422, h, 8, 15, frameColor, heading, pane);
+    OpenPane(1, x, y, 422, h, {.frameColor = frameColor}, heading, pane);
     if (warning)
         DrawStopSign(x + 14, y + 63, pane);
     else
         DrawBallTree(x + 29, y + 43, pane);
     ConfineMouse(x, y, 422, h);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, pane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, pane);
     for (int line = 0; line < 3; ++line)
         DrawText(x + 69, y + 44 + 12 * line, SubPString(text, 1 + 42 * line, 42), pane);
     WaitOk(x + 156, y + h - 34, PString(), pane);
-    if (closeColor != -1) FillPane(closeColor, pane);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }
 
 } // namespace
 
-void ShowAboutBox(int x, int y, int frameColor, int closeColor, const PString& title,
-                  const PString& heading, const PString& lineB, const PString& versionPart,
-                  const PString& lineC, const PString& lineD, Pane& pane) {
+void ShowAboutBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const AboutTexts& texts, Pane& pane) {
+    const auto& [title, heading, lineB, versionPart, lineC, lineD] = texts;
     const PString caption = AboutTextOf(kCaption);
 
     PlacePane(x, y, 309, 172, frameColor, pane);
     ConfineMouse(x, y, 296, 172);
     UnfoldPane(pane);
-    PaneTitle(8, 15, SubPString(OrDefault(title, kTitle), 1, 28), pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, SubPString(OrDefault(title, kTitle), 1, 28), pane);
     DrawRule(x + 5, y + 25, 299, pane);
     DrawRule(x + 5, y + 134, 299, pane);
     OkButton(x + 111, y + 139, 59, 0, 0, caption, pane);
 
     SetTextStyle(bgi::DEFAULT_FONT, 0, 4, pane);
-    ShadowText(x + 8, y + 33, 1, SubPString(OrDefault(heading, kTitle), 1, 9), pane);
+    ShadowText(x + 8, y + 33, bgi::BLUE, SubPString(OrDefault(heading, kTitle), 1, 9), pane);
     SetTextStyle(bgi::DEFAULT_FONT, 0, 1, pane);
     PString version = AboutTextOf(kVersionPrefix);
     version.Append(SubPString(OrDefault(versionPart, kVersion), 1, 6));
     version.Append(' ');
     version.Append(AboutTextOf(kVersionSuffix));
-    TypeText(x + 73, y + 83, 0, version, pane);
-    TypeText(x + 66, y + 96, 0,
+    TypeText(x + 73, y + 83, bgi::BLACK, version, pane);
+    TypeText(x + 66, y + 96, bgi::BLACK,
              SubPString(lineB.Empty() ? CurrentProgramTexts().aboutLineB : lineB, 1, 26), pane);
-    TypeText(x + 66, y + 108, 0, SubPString(lineC, 1, 26), pane);
-    TypeText(x + 66, y + 118, 0, SubPString(lineD, 1, 26), pane);
+    TypeText(x + 66, y + 108, bgi::BLACK, SubPString(lineC, 1, 26), pane);
+    TypeText(x + 66, y + 118, bgi::BLACK, SubPString(lineD, 1, 26), pane);
 
     const int cx = x + 39, cy = y + 99;
     int i = 0, step = 1;
@@ -133,7 +141,7 @@ void ShowAboutBox(int x, int y, int frameColor, int closeColor, const PString& t
             if (IsHotKey(caption, key, pane)) break;
             if (key == kKeyEnter || key == kKeySpace || key == kKeyEsc) {
                 HideMouse();
-                Disc(7, cx, cy, 17);
+                Disc(bgi::LIGHTGRAY, cx, cy, 17);
                 ShowMouse();
                 break;
             }
@@ -143,24 +151,24 @@ void ShowAboutBox(int x, int y, int frameColor, int closeColor, const PString& t
     }
     HideMouse();
     OkButton(x + 111, y + 139, 59, 0, 1, caption, pane);
-    if (closeColor != -1) FillPane(closeColor, pane);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }
 
-void AskFarewell(int x, int y, int frameColor, int closeColor, const PString& title,
-                 const PString& question, const PString& okCaption, const PString& noCaption,
-                 Pane& pane) {
+void AskFarewell(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                 const FarewellTexts& texts, Pane& pane) {
+    const auto& [title, question, okCaption, noCaption] = texts;
     PlacePane(x, y, 277, 116, frameColor, pane);
     ConfineMouse(x, y, 277, 116);
     const PString heading = title.Empty() ? PString("Good-Bye!") : title;
     const PString text = question.Empty() ? PString("Are you sure ?") : question;
     UnfoldPane(pane);
-    PaneTitle(8, 15, SubPString(heading, 1, 26), pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, SubPString(heading, 1, 26), pane);
     DrawRule(x + 5, y + 25, 267, pane);
     DrawBallTree(x + 39, y + 46, pane);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, pane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, pane);
     DrawText(x + 77, y + 53, SubPString(text, 1, 22), pane);
     if (AskOkNo(x + 77, x + 166, y + 77, okCaption, noCaption, pane) == kAnswerOk) ShutdownScreen();
-    if (closeColor != -1) FillPane(closeColor, pane);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }
 
 int MessageBoxHeight(int length) {
@@ -168,18 +176,20 @@ int MessageBoxHeight(int length) {
     return length <= 86 ? 116 : 127;
 }
 
-void ShowWarningBox(int x, int y, int frameColor, int closeColor, const PString& title,
-                    const PString& message, Pane& pane) {
-    ShowMessageBox(true, x, y, frameColor, closeColor, title, message, pane);
+void ShowWarningBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                    const PString& title, const PString& message, Pane& pane) {
+    ShowMessageBox(x, y, {.frameColor = frameColor, .closeColor = closeColor}, title, message,
+                   pane);
 }
 
-void ShowInformationBox(int x, int y, int frameColor, int closeColor, const PString& title,
-                        const PString& message, Pane& pane) {
-    ShowMessageBox(false, x, y, frameColor, closeColor, title, message, pane);
+void ShowInformationBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                        const PString& title, const PString& message, Pane& pane) {
+    ShowMessageBox(x, y, {.warning = false, .frameColor = frameColor, .closeColor = closeColor},
+                   title, message, pane);
 }
 
-void DrawBullet(int x, int y, int radius, int color) {
-    bgi::setcolor(0);
+void DrawBullet(int x, int y, int radius, bgi::Color color) {
+    bgi::setcolor(bgi::BLACK);
     bgi::circle(x, y, radius);
     Disc(color, x, y, radius - 1);
 }

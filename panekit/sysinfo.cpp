@@ -98,7 +98,7 @@ void DrawGroupFrame(int x, int y, int w, int h, const char* title, Pane& pane) {
 }
 
 void DrawInfoTexts(int x, int y, Pane& pane) {
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, pane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, pane);
     uint16_t equipment = dos::EquipmentWord();
     PString text("Card: ");
     text.Append(bgi::getmodename(bgi::getgraphmode()));
@@ -194,27 +194,27 @@ void ShowDiskPanel(int x, int y, int drive, Pane& pane) {
     DiskFreeTexts(free, freeShort, freeLong);
     DiskSizeTexts(size, sizeShort, sizeLong);
 
-    FillBox(x, y, 377, 63, 7, pane);
-    DrawBullet(x + 14, y + 12, 8, 1);
-    DrawBullet(x + 14, y + 44, 8, 4);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 15, pane);
+    FillBox(x, y, 377, 63, bgi::LIGHTGRAY, pane);
+    DrawBullet(x + 14, y + 12, 8, bgi::BLUE);
+    DrawBullet(x + 14, y + 44, 8, bgi::RED);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::WHITE, pane);
     DrawText(x + 29, y + 7, sizeLong, pane);
-    bgi::setcolor(free < 0 ? 4 : 15);
+    bgi::setcolor(free < 0 ? bgi::RED : bgi::WHITE);
     DrawText(x + 29, y + 39, freeLong, pane);
-    bgi::setcolor(0);
+    bgi::setcolor(bgi::BLACK);
     DrawText(x + 99, y + 19, sizeShort, pane);
     DrawText(x + 99, y + 51, freeShort, pane);
 
     // The whole disk in blue, then the free part in red over it.
-    GaugeInit(x + 44, y + 69, 200, 7, diskGauge);
+    GaugeInit(x + 44, y + 69, 200, bgi::LIGHTGRAY, diskGauge);
     GaugeShowH(100, PString("      "), diskGauge);
-    GaugeInit(x + 44, y + 69, 200, 7, diskGauge);
-    GaugeSetColor(4, diskGauge);
+    GaugeInit(x + 44, y + 69, 200, bgi::LIGHTGRAY, diskGauge);
+    GaugeSetColor(bgi::RED, diskGauge);
     GaugeShowH(DiskFreePercent(free, size), PString("%   "), diskGauge);
 }
 
-void RunSystemInfo(int x, int y, int frameColor, int closeColor, Pane& pane) {
-    OpenPane(0, x, y, 459, 345, 8, 15, frameColor, PString("Information"), pane);
+void RunSystemInfo(int x, int y, bgi::Color frameColor, bgi::Color closeColor, Pane& pane) {
+    OpenPane(0, x, y, 459, 345, {.frameColor = frameColor}, PString("Information"), pane);
     ConfineMouse(x, y, 459, 325);
     PaneStatusLine(PString("Alt+O - Exit      A..Z - Change driver"), pane);
 
@@ -247,5 +247,5 @@ void RunSystemInfo(int x, int y, int frameColor, int closeColor, Pane& pane) {
     }
     HideMouse();
     OkButton(x + 355, y + 39, 66, 0, 1, ButtonCaption(), pane);
-    if (closeColor != -1) FillPane(closeColor, pane);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }

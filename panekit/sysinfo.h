@@ -4,14 +4,15 @@
 #include <cstdint>
 
 #include "panekit/pane.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // Names of the CMOS floppy types 0-4; types 5 and above have none.
 extern const PString FloppyTypeNames[5];
 
 // The dialog at (x, y) until Esc, Enter, Alt+O, Ctrl+Q or a click on its button; a letter
-// shows that drive. closeColor -1 leaves the window drawn.
-void RunSystemInfo(int x, int y, int frameColor, int closeColor, Pane& pane);
+// shows that drive. closeColor kLeaveDrawn leaves the window drawn.
+void RunSystemInfo(int x, int y, bgi::Color frameColor, bgi::Color closeColor, Pane& pane);
 
 // The disk panel for a drive (0 = current, 1 = A ... 26 = Z).
 void ShowDiskPanel(int x, int y, int drive, Pane& pane);

@@ -34,7 +34,7 @@ Real6 WithinLimit(Real6 value, Real6 lowest) {
 
 void DrawWells(int x, int y, Pane& pane) {
     for (int i = 0; i < 3; ++i)
-        DrawWell(x + 122, y + 42 + kRowStep * i, 108, 22, 0, 0, 0, 0, 15, pane);
+        DrawWell(x + 122, y + 42 + kRowStep * i, 108, 22, {}, pane);
 }
 
 void DrawReadings(int x, int y, const TemperatureReadings& readings, const PString& overflowText,
@@ -42,7 +42,7 @@ void DrawReadings(int x, int y, const TemperatureReadings& readings, const PStri
     const Real6 values[3] = {readings.celsius, readings.kelvin, readings.fahrenheit};
     for (int i = 0; i < 3; ++i) {
         PString text;
-        int color = 0;
+        bgi::Color color = bgi::BLACK;
         TemperatureText(text, color, values[i], overflowText);
         SetTextStyleColor(0, 0, 1, color, pane);
         DrawText(x + 128, y + 50 + kRowStep * i, text, pane);
@@ -71,8 +71,8 @@ void SetOverflowText(const PString& text, ToolRecord& record) {
     record.overflowText = text;
 }
 
-void SetToolInputColor(int backColor, ToolRecord& record) {
-    record.inputBackColor = static_cast<int16_t>(backColor);
+void SetToolInputColor(bgi::Color backColor, ToolRecord& record) {
+    record.inputBackColor = backColor;
 }
 
 void SetTemperature(int scale, Real6 value, TemperatureReadings& readings) {
@@ -95,26 +95,29 @@ void SetTemperature(int scale, Real6 value, TemperatureReadings& readings) {
     }
 }
 
-void TemperatureText(PString& out, int& color, Real6 value, const PString& overflowText) {
+void TemperatureText(PString& out, bgi::Color& color, Real6 value, const PString& overflowText) {
     DecimalText(out, Extended(value), 2);
     if (out == PString("-0.00")) out = PString("0.00");
-    color = 0;
+    color = bgi::BLACK;
     if (out.length > kMaxValueChars) {
         out = overflowText;
-        color = 4;
+        color = bgi::RED;
     }
     out.Truncate(kMaxValueChars);
 }
 
 void DrawScaleLabels(int x, int y, int selected, const PString& celsiusLabel,
                      const PString& kelvinLabel, const PString& fahrenheitLabel, Pane& pane) {
-    HotCaption(x + 25, y + 49, selected == kCelsiusScale ? 15 : 0, 14, celsiusLabel, pane);
-    HotCaption(x + 40, y + 85, selected == kKelvinScale ? 15 : 0, 14, kelvinLabel, pane);
-    HotCaption(x + 10, y + 121, selected == kFahrenheitScale ? 15 : 0, 14, fahrenheitLabel, pane);
+    HotCaption(x + 25, y + 49, selected == kCelsiusScale ? bgi::WHITE : bgi::BLACK, bgi::YELLOW,
+               celsiusLabel, pane);
+    HotCaption(x + 40, y + 85, selected == kKelvinScale ? bgi::WHITE : bgi::BLACK, bgi::YELLOW,
+               kelvinLabel, pane);
+    HotCaption(x + 10, y + 121, selected == kFahrenheitScale ? bgi::WHITE : bgi::BLACK, bgi::YELLOW,
+               fahrenheitLabel, pane);
 }
 
-void RunTemperatureDialog(int x, int y, int frameColor, int closeColor, const PString& title,
-                          const PString& cancelCaption, ToolRecord& record) {
+void RunTemperatureDialog(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                          const PString& title, const PString& cancelCaption, ToolRecord& record) {
     Pane& pane = record.pane;
     const PString shownTitle = title.Empty() ? PString("Temperature") : title;
     if (record.overflowText.Empty()) record.overflowText = PString("Overflow!");
@@ -124,7 +127,7 @@ void RunTemperatureDialog(int x, int y, int frameColor, int closeColor, const PS
     PlacePane(x, y, kWidth, kHeight, frameColor, pane);
     ConfineMouse(x, y + 144, kWidth, 49);
     UnfoldPane(pane);
-    PaneTitle(8, 15, SubPString(shownTitle, 1, 24), pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, SubPString(shownTitle, 1, 24), pane);
     for (int i = 0; i < 3; ++i) {
         PlaceGroup(x + 14, y + 38 + kRowStep * i, 221, 29, pane);
         DrawGroup(pane);
@@ -146,7 +149,7 @@ void RunTemperatureDialog(int x, int y, int frameColor, int closeColor, const PS
             if (LeftClickIn(x + 128, y + 155, x + 218, y + 180)) {
                 CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 1, button, pane);
                 HideMouse();
-                if (closeColor != -1) FillPane(closeColor, pane);
+                if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
                 return;
             }
         }
@@ -155,7 +158,7 @@ void RunTemperatureDialog(int x, int y, int frameColor, int closeColor, const PS
         record.lastKey = static_cast<uint8_t>(key);
         if (IsHotKey(button, key, pane) || key == kKeyEsc || key == kKeyEnter || key == kKeySpace) {
             CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 1, button, pane);
-            if (closeColor != -1) FillPane(closeColor, pane);
+            if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
             return;
         }
         const int hotScale = ScaleOfHotKey(key, pane);
@@ -170,12 +173,12 @@ void RunTemperatureDialog(int x, int y, int frameColor, int closeColor, const PS
                     y + kButtonY,
                     {.maxLen = kMaxValueChars,
                      .backColor = record.inputBackColor,
-                     .textColor = 15,
+                     .textColor = bgi::WHITE,
                      .mode = kInputNumber,
                      .cancelCaption = button},
                     record.inputPane);
         DrawWells(x, y, pane);
-        FillBox(x + 33, y + 154, 97, 28, 7, pane);
+        FillBox(x + 33, y + 154, 97, 28, bgi::LIGHTGRAY, pane);
         CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 0, button, pane);
         Real6 value;
         TextReal(value, typed);

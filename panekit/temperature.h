@@ -5,6 +5,7 @@
 
 #include "panekit/inputline.h"
 #include "panekit/pane.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 #include "panekit/real6.h"
 
@@ -17,11 +18,11 @@ struct ToolRecord {
     // Empty: the dialog puts "Overflow!" here before use.
     PString overflowText;
     // The input line's background: blue unless the program asks for another.
-    int16_t inputBackColor = 1;
+    bgi::Color inputBackColor = bgi::BLUE;
 };
 
 void SetOverflowText(const PString& text, ToolRecord& record);
-void SetToolInputColor(int backColor, ToolRecord& record);
+void SetToolInputColor(bgi::Color backColor, ToolRecord& record);
 
 // The rows of the dialog, in the order Tab visits them.
 enum TemperatureScale : int { kCelsiusScale = 1, kKelvinScale = 2, kFahrenheitScale = 3 };
@@ -37,12 +38,12 @@ struct TemperatureReadings {
 // the display, so that all three rows show the overflow text.
 void SetTemperature(int scale, Real6 value, TemperatureReadings& readings);
 // Two decimals, "0.00" for a negative zero; longer than 11 characters: overflowText in red.
-void TemperatureText(PString& out, int& color, Real6 value, const PString& overflowText);
+void TemperatureText(PString& out, bgi::Color& color, Real6 value, const PString& overflowText);
 
 // Runs the dialog until its button, its hot key, Esc, Enter or Space. Empty title and
-// cancelCaption give "Temperature" and "C&ancel"; closeColor -1 leaves the window drawn.
-void RunTemperatureDialog(int x, int y, int frameColor, int closeColor, const PString& title,
-                          const PString& cancelCaption, ToolRecord& record);
+// cancelCaption give "Temperature" and "C&ancel"; closeColor kLeaveDrawn leaves the window drawn.
+void RunTemperatureDialog(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                          const PString& title, const PString& cancelCaption, ToolRecord& record);
 // The three row captions, the selected one in white.
 void DrawScaleLabels(int x, int y, int selected, const PString& celsiusLabel,
                      const PString& kelvinLabel, const PString& fahrenheitLabel, Pane& pane);

@@ -40,7 +40,7 @@ void SetTextStyle(int font, int direction, int size, Pane&) {
     bgi::settextstyle(font, direction, size);
 }
 
-void SetTextStyleColor(int font, int direction, int size, int color, Pane&) {
+void SetTextStyleColor(int font, int direction, int size, bgi::Color color, Pane&) {
     bgi::settextstyle(font, direction, size);
     bgi::setcolor(color);
 }
@@ -55,14 +55,14 @@ void PaneText(int x, int y, const PString& text, Pane& pane) {
     Draw(x + pane.x + 12, y + pane.y + 34, text);
 }
 
-void ShadowText(int x, int y, int color, const PString& text, Pane&) {
-    bgi::setcolor(8);
+void ShadowText(int x, int y, bgi::Color color, const PString& text, Pane&) {
+    bgi::setcolor(bgi::DARKGRAY);
     Draw(x + 2, y + 2, text);
     bgi::setcolor(color);
     Draw(x, y, text);
 }
 
-void TypeText(int x, int y, int color, const PString& text, Pane&) {
+void TypeText(int x, int y, bgi::Color color, const PString& text, Pane&) {
     bgi::setcolor(color);
     for (int i = 1; i <= text.length; ++i) {
         bgi::outtextxy(x, y, text.View().substr(0, i));
@@ -76,7 +76,8 @@ int HotKeyPos(const PString& caption, Pane&) {
     return caption.length;
 }
 
-void HotCaption(int x, int y, int textColor, int hotColor, const PString& caption, Pane& pane) {
+void HotCaption(int x, int y, bgi::Color textColor, bgi::Color hotColor, const PString& caption,
+                Pane& pane) {
     if (caption.Empty()) return;
     int p = HotKeyPos(caption, pane);
     PString shown = SubPString(caption, 1, p - 1);
@@ -106,9 +107,9 @@ void PaneLabel(int x, int y, const PString& text, Pane& pane) {
     LabelText(pane.x + x + 10, pane.y + y + 32, text, pane);
 }
 
-void SetLabelColors(int textColor, int backColor, Pane& pane) {
-    pane.labelColor = static_cast<uint16_t>(textColor);
-    pane.labelBack = static_cast<uint16_t>(backColor);
+void SetLabelColors(bgi::Color textColor, bgi::Color backColor, Pane& pane) {
+    pane.labelColor = textColor;
+    pane.labelBack = backColor;
 }
 
 void YesNoText(PString& out, int flag, Pane&) {

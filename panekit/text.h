@@ -2,29 +2,31 @@
 #pragma once
 
 #include "panekit/pane.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 void SetTextStyle(int font, int direction, int size, Pane& pane);
-void SetTextStyleColor(int font, int direction, int size, int color, Pane& pane);
+void SetTextStyleColor(int font, int direction, int size, bgi::Color color, Pane& pane);
 // At absolute (x, y) in the current style and colour.
 void DrawText(int x, int y, const PString& text, Pane& pane);
 // At the client origin (pane.x + 12, pane.y + 34) plus (x, y); negative offsets count as 0.
 void PaneText(int x, int y, const PString& text, Pane& pane);
 // Colour 8 two pixels down and right, then the text in color.
-void ShadowText(int x, int y, int color, const PString& text, Pane& pane);
+void ShadowText(int x, int y, bgi::Color color, const PString& text, Pane& pane);
 // Typewriter effect: one more character every 43 ms.
-void TypeText(int x, int y, int color, const PString& text, Pane& pane);
+void TypeText(int x, int y, bgi::Color color, const PString& text, Pane& pane);
 
 // 1-based position of the first "&"; the last position when there is none, 0 when empty.
 int HotKeyPos(const PString& caption, Pane& pane);
 // The caption without its "&", text at (x + 12, y - 1), the hot letter underlined in hotColor.
-void HotCaption(int x, int y, int textColor, int hotColor, const PString& caption, Pane& pane);
+void HotCaption(int x, int y, bgi::Color textColor, bgi::Color hotColor, const PString& caption,
+                Pane& pane);
 
 // Text on a box in the pane's label colours.
 void LabelText(int x, int y, const PString& text, Pane& pane);
 // A label at the client origin plus (x, y); negative offsets count as 0.
 void PaneLabel(int x, int y, const PString& text, Pane& pane);
-void SetLabelColors(int textColor, int backColor, Pane& pane);
+void SetLabelColors(bgi::Color textColor, bgi::Color backColor, Pane& pane);
 
 void YesNoText(PString& out, int flag, Pane& pane);
 // HH:MM:SS.h, the hundredths unpadded (09:05:03.7).

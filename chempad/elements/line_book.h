@@ -5,6 +5,7 @@
 
 #include "panekit/pane.h"
 #include "panekit/platform/files.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 constexpr int kBookLines = 127;
@@ -21,8 +22,11 @@ struct LineBook {
     PString chosenText;
     PString lines[kBookLines];
     // List settings.
-    int16_t frameColor = 0, titleBarColor = 0, titleTextColor = 0, textColor = 0, barColor = 0;
-    int16_t x = 0, y = 0, closeFill = -1, width = 0;
+    bgi::Color frameColor = bgi::BLACK, titleBarColor = bgi::BLACK, titleTextColor = bgi::BLACK,
+               textColor = bgi::BLACK, barColor = bgi::BLACK;
+    int16_t x = 0, y = 0;
+    bgi::Color closeFill = kLeaveDrawn;
+    int16_t width = 0;
     // Topic state.
     int16_t topLine = 0;
     uint8_t lineCount = 0;

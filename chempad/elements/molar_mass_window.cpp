@@ -35,7 +35,9 @@ bool HasMassNumber(const AtomicWeight& weight) {
 }
 
 std::string Bracketed(const PString& text) {
-    return "(" + std::string(text.View()) + ")";
+    std::string bracketed = "(";
+    bracketed.append(text.View());
+    return bracketed.append(")");
 }
 
 PString ElementRow(const FormulaElement& element) {

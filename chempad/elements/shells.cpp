@@ -18,7 +18,7 @@ constexpr int kLabelHeight[kShellCount] = {24, 45, 66, 87, 108, 128, 148};
 // The picture window's own record, so the caller's window record keeps its rectangle.
 Pane shellsPane;
 
-void FilledDisc(int x, int y, int startDeg, int endDeg, int radius, int color) {
+void FilledDisc(int x, int y, int startDeg, int endDeg, int radius, bgi::Color color) {
     bgi::setcolor(color);
     bgi::setfillstyle(bgi::SOLID_FILL, color);
     bgi::pieslice(x, y, startDeg, endDeg, radius);
@@ -28,13 +28,13 @@ void FilledDisc(int x, int y, int startDeg, int endDeg, int radius, int color) {
 
 void ShowShells(int x, int y, const PString& key) {
     Pane& pane = shellsPane;
-    PlacePane(x, y, kWindowW, kWindowH, 0, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWindowW, kWindowH);
+    PlacePane(x, y, kWindowW, kWindowH, bgi::BLACK, pane);
+    ConfineMouse(x, y, kWindowW, kWindowH);
     DrawPane(pane);
-    PaneTitle(8, 15, "Rysunek -"_mz + key, pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, "Rysunek -"_mz + key, pane);
     DrawRule(x + 5, y + 25, 489, pane);
 
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, pane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, pane);
     DrawText(x + 22, y + 42, "Konfiguracja elektronów w poszczególnych powłokach"_mz, pane);
     DrawText(x + 22, y + 54, "dla stanu podstawowego pierwiastków układu okresowego."_mz, pane);
 
@@ -53,18 +53,18 @@ void DrawShells(int cx, int cy, const std::string_view (&counts)[kShellCount], P
 }
 
 void DrawNucleus(int x, int y, Pane&) {
-    FilledDisc(x + 7, y + 7, 0, 360, 4, 4);
-    FilledDisc(x + 7, y + 7, 0, 180, 4, 12);
-    FilledDisc(x + 7, y + 4, 0, 360, 1, 15);
+    FilledDisc(x + 7, y + 7, 0, 360, 4, bgi::RED);
+    FilledDisc(x + 7, y + 7, 0, 180, 4, bgi::LIGHTRED);
+    FilledDisc(x + 7, y + 4, 0, 360, 1, bgi::WHITE);
 }
 
 void DrawShellArc(int cx, int cy, int radius, Pane&) {
-    bgi::setcolor(0);
+    bgi::setcolor(bgi::BLACK);
     bgi::ellipse(cx, cy, 0, 180, radius, radius);
 }
 
 void DrawShellLabel(int x, int y, const PString& text, Pane& pane) {
-    FillBox(x, y, text.length * 8 + 1, 12, 7, pane);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, pane);
+    FillBox(x, y, text.length * 8 + 1, 12, bgi::LIGHTGRAY, pane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, pane);
     DrawText(x + 2, y + 2, SubPString(text, 1, 2), pane);
 }

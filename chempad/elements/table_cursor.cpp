@@ -13,7 +13,7 @@ namespace {
 
 // Light red stands out on every fill of the screen (the cells' four colours, the yellow
 // labels, the white legend).
-constexpr int kFrameColor = 12;
+constexpr bgi::Color kFrameColor = bgi::LIGHTRED;
 // Places whose tops lie this close read as one row (the legend entries beside the cells, the
 // wider VIIIB label among the B labels).
 constexpr int kRowSlack = 8;
@@ -113,7 +113,7 @@ void ShowTableCursor(TableCursor& cursor) {
     if (cursor.shown) return;
     const FrameBox box = FrameOf(cursor.places[cursor.place]);
     bgi::getimage(box.left, box.top, box.right, box.bottom, cursor.under);
-    const int saved = bgi::getcolor();
+    const bgi::Color saved = bgi::getcolor();
     bgi::setcolor(kFrameColor);
     // Two lines wide: the box's own outline and the row of pixels inside it.
     for (int inset = 0; inset < 2; ++inset) {

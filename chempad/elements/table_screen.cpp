@@ -35,12 +35,12 @@ constexpr RibbonLetter kRibbonLetters[8] = {
     {'W', 31, 44}, {'A', 40, 51}, {'R', 49, 60}, {'E', 57, 69},
 };
 
-void Bar(int left, int top, int right, int bottom, int color) {
+void Bar(int left, int top, int right, int bottom, bgi::Color color) {
     bgi::setfillstyle(bgi::SOLID_FILL, color);
     bgi::bar(left, top, right, bottom);
 }
 
-void Outline(int left, int top, int right, int bottom, int color) {
+void Outline(int left, int top, int right, int bottom, bgi::Color color) {
     bgi::setcolor(color);
     bgi::line(left, top, right, top);
     bgi::line(right, top, right, bottom);
@@ -49,13 +49,13 @@ void Outline(int left, int top, int right, int bottom, int color) {
 }
 
 // One line per pixel row: the cells are filled this way rather than with a bar.
-void FillRows(int left, int top, int right, int bottom, int color) {
+void FillRows(int left, int top, int right, int bottom, bgi::Color color) {
     bgi::setcolor(color);
     for (int y = top; y <= bottom; ++y)
         bgi::line(left, y, right, y);
 }
 
-int CategoryColor(ElementCategory category, const TableScreen& table) {
+bgi::Color CategoryColor(ElementCategory category, const TableScreen& table) {
     switch (category) {
     case ElementCategory::Metal:
         return table.metalColor;
@@ -84,20 +84,19 @@ void SetTableOrigin(int x, int y, TableScreen& table) {
     table.originY = static_cast<int16_t>(y);
 }
 
-void SetTableColors(int metal, int nonmetal, int metalloid, int gas, int cellText, int labelFill,
-                    int labelText, TableScreen& table) {
-    table.metalColor = static_cast<uint16_t>(metal);
-    table.nonmetalColor = static_cast<uint16_t>(nonmetal);
-    table.metalloidColor = static_cast<uint16_t>(metalloid);
-    table.gasColor = static_cast<uint16_t>(gas);
-    table.cellTextColor = static_cast<uint16_t>(cellText);
-    table.labelColor = static_cast<uint16_t>(labelFill);
-    table.labelTextColor = static_cast<uint16_t>(labelText);
+void SetTableColors(const TableColors& colors, TableScreen& table) {
+    table.metalColor = colors.metal;
+    table.nonmetalColor = colors.nonmetal;
+    table.metalloidColor = colors.metalloid;
+    table.gasColor = colors.gas;
+    table.cellTextColor = colors.cellText;
+    table.labelColor = colors.labelFill;
+    table.labelTextColor = colors.labelText;
 }
 
 void ShowTableScreen(const PString& title, TableScreen& table) {
     SetTableOrigin(0, 0, table);
-    SetTableColors(3, 11, 10, 5, 0, 14, 0, table);
+    SetTableColors({}, table);
     DrawTableScreen(title, table);
 }
 
@@ -106,16 +105,16 @@ void DrawTableScreen(const PString& title, TableScreen& table) {
     const int ox = table.originX, oy = table.originY;
     const int maxX = bgi::getmaxx(), maxY = bgi::getmaxy();
 
-    Bar(ox, oy, ox + maxX, oy + maxY, 7);
-    Bar(ox + 1, oy, ox + maxX, oy + 18, 1);
-    Bar(ox + 1, oy, ox + 33, oy + 18, 7);
-    bgi::setcolor(0);
+    Bar(ox, oy, ox + maxX, oy + maxY, bgi::LIGHTGRAY);
+    Bar(ox + 1, oy, ox + maxX, oy + 18, bgi::BLUE);
+    Bar(ox + 1, oy, ox + 33, oy + 18, bgi::LIGHTGRAY);
+    bgi::setcolor(bgi::BLACK);
     bgi::line(ox + 34, oy, ox + 34, oy + 19);
     bgi::line(ox, oy + 19, ox + maxX, oy + 19);
 
     SetTextStyle(bgi::DEFAULT_FONT, 0, 1, pane);
-    ShadowText(ox + 12, oy + 5, 4, "X"_mz, pane);
-    bgi::setcolor(15);
+    ShadowText(ox + 12, oy + 5, bgi::RED, "X"_mz, pane);
+    bgi::setcolor(bgi::WHITE);
     DrawText(ox + 44, oy + 6, title, pane);
 
     DrawLegend(162, 35, table);
@@ -133,16 +132,17 @@ void DrawTableScreen(const PString& title, TableScreen& table) {
         IntText(number, element.number);
         DrawElementCell(30 + 33 * (element.column - 1), CellY(element.row),
                         element.symbol.length == 3 ? 1 : 0, CategoryColor(element.category, table),
-                        number, element.symbol, element.mass, table);
+                        {.number = number, .symbol = element.symbol, .mass = element.mass}, table);
     }
 }
 
-void DrawElementCell(int x, int y, uint8_t threeLetters, int fillColor, const PString& number,
-                     const PString& symbol, const PString& mass, TableScreen& table) {
+void DrawElementCell(int x, int y, uint8_t threeLetters, bgi::Color fillColor,
+                     const CellTexts& texts, TableScreen& table) {
+    const auto& [number, symbol, mass] = texts;
     Pane& pane = *table.pane;
     x += table.originX;
     y += table.originY;
-    Outline(x, y, x + 33, y + 45, 0);
+    Outline(x, y, x + 33, y + 45, bgi::BLACK);
     FillRows(x + 1, y + 1, x + 32, y + 44, fillColor);
 
     SetTextStyleColor(bgi::SMALL_FONT, 0, 4, table.cellTextColor, pane);
@@ -171,7 +171,7 @@ void DrawTableLabel(int x, int y, int kind, const PString& text, TableScreen& ta
         w = 99;
         h = 27;
     }
-    Outline(x, y, x + w, y + h, 0);
+    Outline(x, y, x + w, y + h, bgi::BLACK);
     FillRows(x + 1, y + 1, x + w - 1, y + h - 1, table.labelColor);
 
     bgi::setcolor(table.labelTextColor);
@@ -188,16 +188,16 @@ void DrawLegend(int x, int y, TableScreen& table) {
     Pane& pane = *table.pane;
     x += table.originX;
     y += table.originY;
-    Outline(x, y, x + 200, y + 97, 0);
-    Bar(x + 1, y + 1, x + 199, y + 12, 1);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 15, pane);
+    Outline(x, y, x + 200, y + 97, bgi::BLACK);
+    Bar(x + 1, y + 1, x + 199, y + 12, bgi::BLUE);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::WHITE, pane);
     DrawText(x + 60, y + 3, "Legenda"_mz, pane);
-    Bar(x + 1, y + 13, x + 199, y + 96, 15);
-    bgi::setcolor(0);
+    Bar(x + 1, y + 13, x + 199, y + 96, bgi::WHITE);
+    bgi::setcolor(bgi::BLACK);
     bgi::line(x, y + 13, x + 200, y + 13);
 
     struct Swatch {
-        int color;
+        bgi::Color color;
         PString caption;
     };
     const Swatch swatches[4] = {
@@ -208,9 +208,9 @@ void DrawLegend(int x, int y, TableScreen& table) {
     };
     for (int i = 0; i < 4; ++i) {
         const int top = y + 19 + 19 * i;
-        Outline(x + 25, top, x + 55, top + 15, 0);
+        Outline(x + 25, top, x + 55, top + 15, bgi::BLACK);
         Bar(x + 26, top + 1, x + 54, top + 14, swatches[i].color);
-        SetTextStyleColor(bgi::TRIPLEX_FONT, 0, 1, 0, pane);
+        SetTextStyleColor(bgi::TRIPLEX_FONT, 0, 1, bgi::BLACK, pane);
         DrawText(x + 76, y + 14 + 19 * i, swatches[i].caption, pane);
     }
 }
@@ -218,19 +218,19 @@ void DrawLegend(int x, int y, TableScreen& table) {
 void DrawRibbon(TableScreen& table) {
     Pane& pane = *table.pane;
     const int a = table.originX + 7, b = table.originY + 399;
-    bgi::setcolor(15);
+    bgi::setcolor(bgi::WHITE);
     for (int i = 0; i <= 22; ++i)
         bgi::line(a - i, b, a - i + 88, b + 88);
     for (int i = 0; i <= 22; ++i)
         bgi::line(a + i - 24, b, a + 75, b - i + 99);
     for (int i = 0; i <= 10; ++i)
         bgi::line(a - i - 8, b - 8, a - i, b);
-    bgi::setcolor(0);
+    bgi::setcolor(bgi::BLACK);
     bgi::line(a - 8, b - 8, a, b);
     bgi::line(a, b, a + 88, b + 88);
     bgi::line(a - 24, b, a + 76, b + 100);
 
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, pane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, pane);
     for (const RibbonLetter& r : kRibbonLetters) {
         PString letter;
         letter.Append(r.letter);

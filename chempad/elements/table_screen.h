@@ -5,6 +5,7 @@
 
 #include "chempad/shell/chem_shell.h"
 #include "panekit/pane.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // The largest rectangle SaveTableArea keeps: the area every other screen opens over.
@@ -14,13 +15,13 @@ constexpr int kSavedAreaMaxH = 255;
 constexpr unsigned kSavedAreaBytes = 4u + (kSavedAreaMaxW + 1u) * (kSavedAreaMaxH + 1u);
 
 struct TableScreen {
-    uint16_t metalColor = 3;
-    uint16_t nonmetalColor = 11;
-    uint16_t metalloidColor = 10;
-    uint16_t cellTextColor = 0;
-    uint16_t labelColor = 14;
-    uint16_t labelTextColor = 0;
-    uint16_t gasColor = 5;
+    bgi::Color metalColor = bgi::CYAN;
+    bgi::Color nonmetalColor = bgi::LIGHTCYAN;
+    bgi::Color metalloidColor = bgi::LIGHTGREEN;
+    bgi::Color cellTextColor = bgi::BLACK;
+    bgi::Color labelColor = bgi::YELLOW;
+    bgi::Color labelTextColor = bgi::BLACK;
+    bgi::Color gasColor = bgi::MAGENTA;
     // Added to every coordinate of the screen.
     int16_t originX = 0, originY = 0;
     // The kit record used for text output.
@@ -35,15 +36,30 @@ struct TableScreen {
 extern TableScreen Table;
 
 void SetTableOrigin(int x, int y, TableScreen& table);
-void SetTableColors(int metal, int nonmetal, int metalloid, int gas, int cellText, int labelFill,
-                    int labelText, TableScreen& table);
+// The cell and label colours; the defaults are the starting ones.
+struct TableColors {
+    bgi::Color metal = bgi::CYAN;
+    bgi::Color nonmetal = bgi::LIGHTCYAN;
+    bgi::Color metalloid = bgi::LIGHTGREEN;
+    bgi::Color gas = bgi::MAGENTA;
+    bgi::Color cellText = bgi::BLACK;
+    bgi::Color labelFill = bgi::YELLOW;
+    bgi::Color labelText = bgi::BLACK;
+};
+void SetTableColors(const TableColors& colors, TableScreen& table);
 // Origin (0, 0), the starting colours, then the whole screen.
 void ShowTableScreen(const PString& title, TableScreen& table);
 // The whole screen but the corner ribbon, which the callers draw after it.
 void DrawTableScreen(const PString& title, TableScreen& table);
+// The three texts of an element cell, top to bottom.
+struct CellTexts {
+    PString number{};
+    PString symbol{};
+    PString mass{};
+};
 // One element cell at (x, y), 33 x 45; threeLetters draws the symbol letter by letter.
-void DrawElementCell(int x, int y, uint8_t threeLetters, int fillColor, const PString& number,
-                     const PString& symbol, const PString& mass, TableScreen& table);
+void DrawElementCell(int x, int y, uint8_t threeLetters, bgi::Color fillColor,
+                     const CellTexts& texts, TableScreen& table);
 // kind 1 a group label (33 x 22), 2 a period number (15 x 45), 3 the wide VIIIB label (99 x 27).
 void DrawTableLabel(int x, int y, int kind, const PString& text, TableScreen& table);
 // The legend box with its top-left corner at (x, y); the screen puts it at (162, 35).

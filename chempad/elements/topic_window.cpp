@@ -140,7 +140,7 @@ uint8_t ShowTopicFrom(int x, int y, TopicMode mode, const PString& file, const T
         const PString problem = DataFileProblem(file);
         if (!problem.Empty()) {
             HideMouse();
-            ShowWarningBox(x, y + 44, 0, -1, "Uwaga!"_mz, problem, book.pane);
+            ShowWarningBox(x, y + 44, bgi::BLACK, kLeaveDrawn, "Uwaga!"_mz, problem, book.pane);
             return present;
         }
         HideMouse();
@@ -158,7 +158,8 @@ uint8_t ShowTopicFrom(int x, int y, TopicMode mode, const PString& file, const T
     }
     if (!shown) {
         HideMouse();
-        ShowWarningBox(x, y + 44, 0, -1, "Uwaga!"_mz, "Nie mogę znaleźć: "_mz + heading, book.pane);
+        ShowWarningBox(x, y + 44, bgi::BLACK, kLeaveDrawn, "Uwaga!"_mz,
+                       "Nie mogę znaleźć: "_mz + heading, book.pane);
     }
     return present;
 }
@@ -175,10 +176,10 @@ uint8_t ShowFoundTopic(int x, int y, const PString& file, const FoundTopic& topi
 }
 
 void ChemWaitBox(int x, int y, LineBook& book) {
-    PleaseWaitBox(x, y, 299, 0, "Prosze"_mz, "czekac..."_mz, book.pane);
+    PleaseWaitBox(x, y, 299, bgi::BLACK, "Prosze"_mz, "czekac..."_mz, book.pane);
     // The accents over the plain letters spell the words in Polish.
-    ShadowText(x + 212, y + 27, 1, "`"_mz, book.pane);
-    ShadowText(x + 234, y + 12, 1, ","_mz, book.pane);
+    ShadowText(x + 212, y + 27, bgi::BLUE, "`"_mz, book.pane);
+    ShadowText(x + 234, y + 12, bgi::BLUE, ","_mz, book.pane);
 }
 
 void FlashElementName(int x, int y, const PString& key, LineBook& book) {
@@ -190,33 +191,33 @@ void FlashElementName(int x, int y, const PString& key, LineBook& book) {
         const PString& line = book.lines[n];
         if (line.View().substr(0, key.length) != key.View()) continue;
         DrawShadowBox(x, y, 111, 33, 0, book.pane);
-        SetTextStyleColor(0, 0, 1, 0, book.pane);
+        SetTextStyleColor(0, 0, 1, bgi::BLACK, book.pane);
         DrawText(x + 6, y + 6, SubPString(line, 1, 12), book.pane);
         DrawText(x + 6, y + 20, SubPString(line, 20, 12), book.pane);
         dos::Delay(kFlashMs);
-        FillBox(x, y, 111, 33, 7, book.pane);
+        FillBox(x, y, 111, 33, bgi::LIGHTGRAY, book.pane);
     }
 }
 
 void DrawTopicWindow(int x, int y, const PString& title, const PString& key, LineBook& book) {
-    PlacePane(x, y, kWindowW, kWindowH, 0, book.pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWindowW, kWindowH);
+    PlacePane(x, y, kWindowW, kWindowH, bgi::BLACK, book.pane);
+    ConfineMouse(x, y, kWindowW, kWindowH);
     DrawPane(book.pane);
-    PaneTitle(8, 15, title, book.pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, title, book.pane);
     DrawRule(x + 5, y + 25, 489, book.pane);
-    DrawWell(x + 13, y + 35, 472, 199, 0, 29, 0, 0, 15, book.pane);
+    DrawWell(x + 13, y + 35, 472, 199, {.insetT = 29}, book.pane);
 
     if (key.length > 17) {
-        SetTextStyleColor(0, 0, 2, 1, book.pane);
+        SetTextStyleColor(0, 0, 2, bgi::BLUE, book.pane);
         DrawText(x + 22, y + 82, SubPString(key, 1, 26), book.pane);
     } else if (key.length <= 12) {
-        SetTextStyleColor(0, 0, 4, 1, book.pane);
+        SetTextStyleColor(0, 0, 4, bgi::BLUE, book.pane);
         DrawText(x + 22, y + 72, key, book.pane);
     } else {
-        SetTextStyleColor(0, 0, 3, 1, book.pane);
+        SetTextStyleColor(0, 0, 3, bgi::BLUE, book.pane);
         DrawText(x + 22, y + 79, key, book.pane);
     }
-    bgi::setcolor(0);
+    bgi::setcolor(bgi::BLACK);
     bgi::line(x + 18, y + 107, x + 479, y + 107);
 
     PlaceScrollBar(x + 460, y + 67, 164, 1, book.pane);
@@ -227,11 +228,11 @@ void DrawTopicLines(int x, int y, LineBook& book) {
     SetTextStyle(0, 0, 1, book.pane);
     for (int r = 0; r < kRows; ++r) {
         int rowY = y + 111 + 10 * r;
-        bgi::setcolor(15);
+        bgi::setcolor(bgi::WHITE);
         DrawText(x + 22, rowY,
                  SubPString(TopicRow(book.topLine + book.scrollDelta + r, book), 1, kRowChars),
                  book.pane);
-        bgi::setcolor(0);
+        bgi::setcolor(bgi::BLACK);
         DrawText(x + 22, rowY, SubPString(TopicRow(book.topLine + r, book), 1, kRowChars),
                  book.pane);
     }

@@ -6,26 +6,26 @@
 
 namespace {
 
-constexpr int kGrey = 7;
-constexpr int kInk = 0;
-constexpr int kOwnElectron = 15;
-constexpr int kSodiumColor = 4;
-constexpr int kChlorideColor = 2;
+constexpr bgi::Color kGrey = bgi::LIGHTGRAY;
+constexpr bgi::Color kInk = bgi::BLACK;
+constexpr bgi::Color kOwnElectron = bgi::WHITE;
+constexpr bgi::Color kSodiumColor = bgi::RED;
+constexpr bgi::Color kChlorideColor = bgi::GREEN;
 // Arrow heads are six lines, from 1 to 11 pixels long.
 constexpr int kHeadLines = 6;
 
-int InkOf(uint8_t draw) {
+bgi::Color InkOf(uint8_t draw) {
     return draw ? kInk : kGrey;
 }
 
-void Text(int x, int y, int size, int color, const PString& text) {
+void Text(int x, int y, int size, bgi::Color color, const PString& text) {
     bgi::setcolor(color);
     bgi::settextstyle(bgi::DEFAULT_FONT, 0, size);
     bgi::outtextxy(x, y, text.View());
 }
 
 // A disc placed like an 8-pixel text line at (x, y): its centre is 3 pixels lower.
-void TextDisc(int color, int x, int y, int radius) {
+void TextDisc(bgi::Color color, int x, int y, int radius) {
     paint::Disc(color, x, y + 3, radius);
 }
 
@@ -59,14 +59,14 @@ void DrawIonRow(int a, int b, const IonRow& row, uint8_t draw) {
 }
 
 // The upright arrows between two rows: alternately at dyOuter and dyInner below the top row.
-void DrawUprightArrows(int a, int b, int dyOuter, int dyInner, int color) {
+void DrawUprightArrows(int a, int b, int dyOuter, int dyInner, bgi::Color color) {
     ForceArrowV(a + 7, b + dyOuter, color);
     ForceArrowV(a + 64, b + dyInner, color);
     ForceArrowV(a + 122, b + dyOuter, color);
     ForceArrowV(a + 177, b + dyInner, color);
 }
 
-void DrawHydrogen(int x, int y, int ink) {
+void DrawHydrogen(int x, int y, bgi::Color ink) {
     paint::Circle(ink, x, y, 22);
     TextDisc(ink, x, y, 4);
 }
@@ -91,7 +91,7 @@ struct Point {
 constexpr Point kHydrogens[4] = {{133, 74}, {74, 133}, {133, 193}, {193, 133}};
 constexpr Point kHydrogenLetters[4] = {{130, 63}, {72, 122}, {130, 184}, {190, 122}};
 
-void DrawCore(int x, int y, int ink) {
+void DrawCore(int x, int y, bgi::Color ink) {
     paint::Circle(ink, x + 7, y + 6, 10);
     Text(x, y, 2, ink, "+"_mz);
 }
@@ -108,7 +108,7 @@ void DrawChemText(int x, int y, const PString& base, const PString& upper, const
 
 void DrawIon(int x, int y, uint8_t draw, IonKind kind) {
     const bool sodium = kind == IonKind::Sodium;
-    const int disc = draw ? (sodium ? kSodiumColor : kChlorideColor) : kGrey;
+    const bgi::Color disc = draw ? (sodium ? kSodiumColor : kChlorideColor) : kGrey;
     paint::Disc(disc, x + 11, y + 3, sodium ? 14 : 19);
     bgi::setcolor(InkOf(draw));
     if (sodium)
@@ -117,7 +117,7 @@ void DrawIon(int x, int y, uint8_t draw, IonKind kind) {
         DrawChemText(x, y, "Cl"_mz, "-"_mz, PString());
 }
 
-void ForceArrowH(int x, int y, int color) {
+void ForceArrowH(int x, int y, bgi::Color color) {
     for (int i = 0; i < kHeadLines; ++i)
         paint::Line(color, x + i, y - i, x + i, y + i);
     paint::Line(color, x, y, x + 16, y);
@@ -126,7 +126,7 @@ void ForceArrowH(int x, int y, int color) {
     paint::Line(color, x, y + 8, x + 11, y + 8);
 }
 
-void ForceArrowV(int x, int y, int color) {
+void ForceArrowV(int x, int y, bgi::Color color) {
     for (int i = 0; i < kHeadLines; ++i)
         paint::Line(color, x - i, y + i, x + i, y + i);
     paint::Line(color, x, y, x, y + 16);
@@ -137,7 +137,7 @@ void ForceArrowV(int x, int y, int color) {
 
 void DrawIonicBond(PString& name, int a, int b, uint8_t draw) {
     name = "Jonowe"_mz;
-    const int ink = InkOf(draw);
+    const bgi::Color ink = InkOf(draw);
     DrawIonRow(a, b, kSodiumFirst, draw);
     DrawUprightArrows(a, b, 19, 25, ink);
     DrawIonRow(a, b + 54, kChlorideFirst, draw);
@@ -153,8 +153,8 @@ void DrawIonicBond(PString& name, int a, int b, uint8_t draw) {
 
 void DrawCovalentBond(PString& name, int a, int b, uint8_t draw) {
     name = "Kowalencyjne"_mz;
-    const int ink = InkOf(draw);
-    const int own = draw ? kOwnElectron : kGrey;
+    const bgi::Color ink = InkOf(draw);
+    const bgi::Color own = draw ? kOwnElectron : kGrey;
     paint::Circle(ink, a + 133, b + 133, 44);
     paint::Circle(ink, a + 133, b + 133, 33);
     TextDisc(ink, a + 133, b + 133, 7);
@@ -175,7 +175,7 @@ void DrawCovalentBond(PString& name, int a, int b, uint8_t draw) {
 
 void DrawMetallicBond(PString& name, int a, int b, uint8_t draw) {
     name = "Metaliczne"_mz;
-    const int ink = InkOf(draw);
+    const bgi::Color ink = InkOf(draw);
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
             DrawCore(a + 44 * j, b + 33 * i, ink);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // draw 1 draws in the diagram's colours, 0 draws everything in the window's grey (7), which
@@ -18,6 +19,6 @@ void DrawChemText(int x, int y, const PString& base, const PString& upper, const
 enum class IonKind : uint8_t { Sodium, Chloride };
 void DrawIon(int x, int y, uint8_t draw, IonKind kind);
 // Coulomb forces: a left and a right arrow, one above the other.
-void ForceArrowH(int x, int y, int color);
+void ForceArrowH(int x, int y, bgi::Color color);
 // The same upright: an arrow up with its tip at (x, y) and one down beside it.
-void ForceArrowV(int x, int y, int color);
+void ForceArrowV(int x, int y, bgi::Color color);

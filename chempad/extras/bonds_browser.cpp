@@ -20,7 +20,7 @@ constexpr int kHeight = 255;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonWidth = 88;
 constexpr int kWideButtonWidth = 180;
-constexpr int kHotLetterColor = 14;
+constexpr bgi::Color kHotLetterColor = bgi::YELLOW;
 
 const PString kInfoFile = "CH-INFO.PTC"_mz;
 // The text on all kinds of bond, behind "  &Inne wiązania".
@@ -92,7 +92,9 @@ void DrawDiagram(uint8_t draw, const BondsView& view) {
     const BondPage& page = PageOf(view);
     PString name;
     page.drawing(name, view.x + page.dx, view.y + page.dy, draw);
-    if (draw) PaneTitle(8, 15, "Schematy wiązań między atomami: "_mz + name, MainPane);
+    if (draw)
+        PaneTitle(bgi::DARKGRAY, bgi::WHITE, "Schematy wiązań między atomami: "_mz + name,
+                  MainPane);
 }
 
 void TurnTo(int page, BondsView& view) {
@@ -192,20 +194,22 @@ const PString& BondTopicKey(int index) {
 }
 
 void BondButton(int x, int y, int pressed, const PString& caption) {
-    DrawButton(x, y, kButtonWidth, kButtonHeight, 0, 0, pressed, PString(), MainPane);
-    HotCaption(x, y + 10, 0, kHotLetterColor, caption, MainPane);
+    DrawButton(x, y, kButtonWidth, kButtonHeight, bgi::BLACK, {.pressed = pressed}, PString(),
+               MainPane);
+    HotCaption(x, y + 10, bgi::BLACK, kHotLetterColor, caption, MainPane);
 }
 
 void WideBondButton(int x, int y, int pressed, const PString& caption) {
-    DrawButton(x, y, kWideButtonWidth, kButtonHeight, 0, 0, pressed, PString(), MainPane);
-    HotCaption(x, y + 10, 0, kHotLetterColor, caption, MainPane);
+    DrawButton(x, y, kWideButtonWidth, kButtonHeight, bgi::BLACK, {.pressed = pressed}, PString(),
+               MainPane);
+    HotCaption(x, y + 10, bgi::BLACK, kHotLetterColor, caption, MainPane);
 }
 
 void DrawBondsWindow(int x, int y) {
-    PlacePane(x, y, kWidth, kHeight, 0, MainPane);
+    PlacePane(x, y, kWidth, kHeight, bgi::BLACK, MainPane);
     DrawPane(MainPane);
     DrawRule(x + 5, y + 25, 489, MainPane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
+    ConfineMouse(x, y, kWidth, kHeight);
     for (const BondButtonRow& row : kButtons)
         DrawRowButton(x, y, 0, row);
 }
@@ -223,5 +227,5 @@ void BondsBrowser(int x, int y) {
         if (dos::KeyPressed() && !HandleKey(view)) break;
     }
     HideMouse();
-    FillPane(7, MainPane);
+    FillPane(bgi::LIGHTGRAY, MainPane);
 }

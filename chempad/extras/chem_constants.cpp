@@ -49,21 +49,21 @@ const IndexedSymbol kSymbols[4] = {
 
 void ShowChemConstants(int x, int y) {
     Pane& pane = MainPane;
-    OpenPane(1, x, y, kWidth, kHeight, 8, 15, 4, "Stałe"_mz, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
-    DrawWell(x + 8, y + 33, 483, 166, 0, 0, 0, 0, 15, pane);
+    OpenPane(1, x, y, kWidth, kHeight, {.frameColor = bgi::RED}, "Stałe"_mz, pane);
+    ConfineMouse(x, y, kWidth, kHeight);
+    DrawWell(x + 8, y + 33, 483, 166, {}, pane);
 
-    SetTextStyleColor(0, 0, 1, 0, pane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     for (const ConstantLine& line : kLines)
         PaneText(line.dx, line.dy, line.text, pane);
     for (const IndexedSymbol& s : kSymbols)
         DrawChemText(x + s.dx, y + s.dy, s.base, PString(), s.lower);
 
     PaneText(12, 145, "^ - oznacza potęgę."_mz, pane);
-    bgi::setcolor(1);
+    bgi::setcolor(bgi::BLUE);
     PaneText(6, 135, "Legenda:"_mz, pane);
 
     DrawRule(x + 5, y + 209, 488, pane);
     WaitOk(x + 199, y + 214, PString(), pane);
-    FillPane(7, pane);
+    FillPane(bgi::LIGHTGRAY, pane);
 }

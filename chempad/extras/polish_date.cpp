@@ -59,11 +59,11 @@ void ShowDateTimePl(int x, int y, int wait_ms, Pane& pane) {
     PolishDayName(day, pane.dayName);
     PolishMonthName(month, pane.monthName);
 
-    PlacePane(x, y, 244, 99, 0, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), 244, 99);
+    PlacePane(x, y, 244, 99, bgi::BLACK, pane);
+    ConfineMouse(x, y, 244, 99);
     DrawPane(pane);
-    PaneTitle(8, 15, "Czas i data"_mz, pane);
-    SetTextStyleColor(0, 0, 1, 0, pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, "Czas i data"_mz, pane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     DrawText(x + 12, y + 33, "Czas: "_mz + time, pane);
     DrawText(x + 12, y + 44, "Data: "_mz + pane.dateText, pane);
     DrawText(x + 28, y + 66, "Dzień: "_mz + day, pane);

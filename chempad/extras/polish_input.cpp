@@ -1,6 +1,8 @@
 // chempad's one-line text entry: Polish letters typed with Alt and Ctrl, "O&K!" and "&Porzucić".
 #include "chempad/extras/polish_input.h"
 
+#include <algorithm>
+
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
@@ -58,8 +60,8 @@ int StoredByte(int key) {
     return -1;
 }
 
-void DrawField(int x, int y, int maxLen, int backColor, int textColor, const PString& text,
-               Pane& pane) {
+void DrawField(int x, int y, int maxLen, bgi::Color backColor, bgi::Color textColor,
+               const PString& text, Pane& pane) {
     FillBox(x, y, 8 * maxLen + 8, kFieldHeight, backColor, pane);
     // Text in the field's own colour would leave no pixel; drawing it would only put a hidden
     // entry (the teacher password) into the trace.
@@ -96,11 +98,10 @@ void PolishUpperText(PString& out, const PString& text) {
         out.chars[i] = static_cast<char>(PolishUpCase(static_cast<uint8_t>(out.chars[i])));
 }
 
-void PolishInputLine(PString& out, int x, int y, int okX, int cancelX, int buttonsY, int maxLen,
-                     int backColor, int textColor, uint8_t upperCase, const PString& initialText,
-                     Pane& pane) {
-    if (maxLen < 0) maxLen = 0;
-    if (maxLen > 255) maxLen = 255;
+void PolishInputLine(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
+                     const PolishLineOptions& options, Pane& pane) {
+    const auto& [wantedLen, backColor, textColor, upperCase, initialText] = options;
+    const int maxLen = std::clamp(wantedLen, 0, 255);
     PString text = SubPString(initialText, 1, maxLen);
     DrawField(x, y, maxLen, backColor, textColor, text, pane);
 
@@ -155,27 +156,29 @@ void PolishInputLine(PString& out, int x, int y, int okX, int cancelX, int butto
     DrawCaret(backColor, x + 2, y, kCaretHeight, 8 * text.length, pane);
 }
 
-void AskText(PString& out, uint8_t upperCase, int x, int y, int widthChars, int frameColor,
-             int closeFill, const PString& title, const PString& prompt, const PString& initialText,
-             Pane& pane) {
+void AskText(PString& out, int x, int y, int widthChars, const PString& title,
+             const PString& prompt, const AskTextOptions& options, Pane& pane) {
+    const auto& [upperCase, frameColor, closeFill, initialText] = options;
     if (widthChars < 25) widthChars = 25;
     const int w = 8 * widthChars;
     PlacePane(x, y, w + 39, 105, frameColor, pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(w + 39),
-                 105);
+    ConfineMouse(x, y, w + 39, 105);
     UnfoldPane(pane);
-    PaneTitle(8, 15, SubPString(title, 1, widthChars - 6), pane);
-    SetTextStyleColor(0, 0, 1, 0, pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, SubPString(title, 1, widthChars - 6), pane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     DrawText(x + 8, y + 33, SubPString(prompt, 1, widthChars), pane);
-    DrawWell(x + 8, y + 43, w + 16, 20, 0, 0, 0, 0, 15, pane);
+    DrawWell(x + 8, y + 43, w + 16, 20, {}, pane);
     DrawRule(x + 7, y + 71, w + 24, pane);
-    PolishInputLine(out, x + 12, y + 47, x + w - 181, x + w - 74, y + 75, widthChars, 15, 0,
-                    upperCase, initialText, pane);
-    if (closeFill != -1) FillPane(closeFill, pane);
+    PolishInputLine(out, x + 12, y + 47, x + w - 181, x + w - 74, y + 75,
+                    {.maxLen = widthChars,
+                     .backColor = bgi::WHITE,
+                     .upperCase = upperCase,
+                     .initialText = initialText},
+                    pane);
+    if (closeFill != kLeaveDrawn) FillPane(closeFill, pane);
 }
 
-void AnswerField(PString& out, int okX, int buttonsY, int x, int y, int maxLen, int backColor,
-                 int textColor, uint8_t upperCase, const PString& initialText, Pane& pane) {
-    PolishInputLine(out, x, y, okX, okX + 111, buttonsY, maxLen, backColor, textColor, upperCase,
-                    initialText, pane);
+void AnswerField(PString& out, int okX, int buttonsY, int x, int y,
+                 const PolishLineOptions& options, Pane& pane) {
+    PolishInputLine(out, x, y, okX, okX + 111, buttonsY, options, pane);
 }

@@ -55,7 +55,7 @@ void DrawCloseBox(int raised, LineBook& book) {
     int r = RightOf(book);
     DrawBevel(r + 32, book.y + 4, 20, 19, 1, raised, book.pane);
     bgi::settextstyle(bgi::DEFAULT_FONT, 0, 1);
-    bgi::setcolor(0);
+    bgi::setcolor(bgi::BLACK);
     bgi::outtextxy(r + 39, book.y + 10, "X");
 }
 
@@ -63,7 +63,7 @@ void DrawListWindow(uint8_t unfold, const PString& titleLine, const PString& sta
                     LineBook& book) {
     const int w = book.width * 8 + 57;
     PlacePane(book.x, book.y, w, kWindowH, book.frameColor, book.pane);
-    ConfineMouse(book.x, book.y, static_cast<int16_t>(w), kWindowH);
+    ConfineMouse(book.x, book.y, w, kWindowH);
     if (unfold == 1)
         UnfoldPane(book.pane);
     else
@@ -117,20 +117,20 @@ void SetListItem(int index, const PString& text, LineBook& book) {
     book.lastIndex = static_cast<uint8_t>(index);
 }
 
-void SetListColors(int frameColor, int titleBarColor, int titleTextColor, int textColor,
-                   int barColor, LineBook& book) {
-    book.frameColor = static_cast<int16_t>(frameColor);
-    book.titleBarColor = static_cast<int16_t>(titleBarColor);
-    book.titleTextColor = static_cast<int16_t>(titleTextColor);
-    book.textColor = static_cast<int16_t>(textColor);
-    book.barColor = static_cast<int16_t>(barColor);
+void SetListColors(bgi::Color frameColor, bgi::Color titleBarColor, bgi::Color titleTextColor,
+                   bgi::Color textColor, bgi::Color barColor, LineBook& book) {
+    book.frameColor = frameColor;
+    book.titleBarColor = titleBarColor;
+    book.titleTextColor = titleTextColor;
+    book.textColor = textColor;
+    book.barColor = barColor;
 }
 
-void PlaceList(int x, int y, int width, int closeFill, LineBook& book) {
+void PlaceList(int x, int y, int width, bgi::Color closeFill, LineBook& book) {
     book.x = static_cast<int16_t>(x);
     book.y = static_cast<int16_t>(y);
     book.width = static_cast<int16_t>(width);
-    book.closeFill = static_cast<int16_t>(closeFill);
+    book.closeFill = closeFill;
 }
 
 PString PolishListStatus() {
@@ -153,7 +153,7 @@ void ShowListRows(int row, int top, LineBook& book) {
     const int left = book.x + 5, right = RightOf(book) + 28;
     for (int r = 0; r < kRowCount; ++r) {
         const int barY = book.y + 29 + kRowPitch * r;
-        paint::Bar(r == row ? book.barColor : 7, left, barY, right, barY + 15);
+        paint::Bar(r == row ? book.barColor : bgi::LIGHTGRAY, left, barY, right, barY + 15);
     }
     bgi::settextstyle(bgi::DEFAULT_FONT, 0, 1);
     bgi::setcolor(book.textColor);
@@ -246,6 +246,6 @@ MenuCode RunList(uint8_t unfold, const PString& givenTitle, const PString& given
     }
     HideMouse();
     book.chosenText = result == kMenuEscaped ? PString() : book.lines[result];
-    if (book.closeFill != -1) FillPane(book.closeFill, book.pane);
+    if (book.closeFill != kLeaveDrawn) FillPane(book.closeFill, book.pane);
     return static_cast<MenuCode>(result);
 }

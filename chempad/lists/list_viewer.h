@@ -5,14 +5,15 @@
 
 #include "chempad/elements/line_book.h"
 #include "panekit/pickmenu.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // lines[index] := text and lastIndex := index; an index past the book's end lands on its last line.
 void SetListItem(int index, const PString& text, LineBook& book);
-void SetListColors(int frameColor, int titleBarColor, int titleTextColor, int textColor,
-                   int barColor, LineBook& book);
-// width: characters shown per entry; closeFill -1 leaves the window drawn.
-void PlaceList(int x, int y, int width, int closeFill, LineBook& book);
+void SetListColors(bgi::Color frameColor, bgi::Color titleBarColor, bgi::Color titleTextColor,
+                   bgi::Color textColor, bgi::Color barColor, LineBook& book);
+// width: characters shown per entry; closeFill kLeaveDrawn leaves the window drawn.
+void PlaceList(int x, int y, int width, bgi::Color closeFill, LineBook& book);
 // The chosen index (0..lastIndex), or kMenuEscaped for Esc and the close box; chosenText is set.
 // A list of fewer than three entries is not shown and gives entry 0. Empty title and status
 // take the viewer's own English texts.

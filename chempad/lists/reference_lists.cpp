@@ -14,8 +14,8 @@ PString RunReferenceList(int x, int y, int width, const PString& title, const PS
                          int count) {
     for (int i = 0; i < count; ++i)
         SetListItem(i, entries[i], Book);
-    SetListColors(0, 8, 15, 15, 1, Book);
-    PlaceList(x, y, width, -1, Book);
+    SetListColors(bgi::BLACK, bgi::DARKGRAY, bgi::WHITE, bgi::WHITE, bgi::BLUE, Book);
+    PlaceList(x, y, width, kLeaveDrawn, Book);
     RunList(kUnfold, title, PolishListStatus(), Book);
     return Book.chosenText;
 }

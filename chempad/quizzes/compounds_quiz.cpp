@@ -27,7 +27,7 @@ constexpr int kNameWidth = 44;
 constexpr int kAnswerWidth = 44;
 constexpr int kTitleWidth = 45;
 constexpr int kFeedbackWaitMs = 999;
-constexpr int kWrongAnswerColor = 14;
+constexpr bgi::Color kWrongAnswerColor = bgi::YELLOW;
 
 PString HeaderTitle(const PString& header) {
     return SubPString(header, 1, kTitleWidth);
@@ -38,41 +38,41 @@ PString HeaderPrompt(const PString& header) {
 }
 
 void DrawTestWindow(int x, int y, const PString& header, Pane& pane) {
-    PlacePane(x, y, kWidth, kHeight, 0, pane);
+    PlacePane(x, y, kWidth, kHeight, bgi::BLACK, pane);
     DrawPane(pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
-    PaneTitle(8, 15, HeaderTitle(header), pane);
+    ConfineMouse(x, y, kWidth, kHeight);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, HeaderTitle(header), pane);
     DrawRule(x + 5, y + 25, 489, pane);
     PaneStatusLine("Wpisz symbol i naciśnij Enter.  Esc -Wyjście"_mz, pane);
 }
 
 // Every question reads the file again from its top, so the title bar says so meanwhile.
 PString ReadQuestion(int32_t q, const PString& header, Pane& pane) {
-    PaneTitle(4, 15, "Wczytywanie pytania..."_mz, pane);
+    PaneTitle(bgi::RED, bgi::WHITE, "Wczytywanie pytania..."_mz, pane);
     const PString line = GetLine(kCompoundsTestFile, q, Book);
-    PaneTitle(8, 15, HeaderTitle(header), pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, HeaderTitle(header), pane);
     return line;
 }
 
 void ShowQuestion(int x, int y, const PString& line, Pane& pane) {
-    FillBox(x + 22, y + 73, 384, 22, 7, pane);
-    SetTextStyleColor(0, 0, 1, 0, pane);
+    FillBox(x + 22, y + 73, 384, 22, bgi::LIGHTGRAY, pane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     DrawText(x + 29, y + 77, QuestionName(line), pane);
     if (TeacherMode != 1) return;
     const PString hint = "Pomoc: "_mz + AcceptedAnswer(line);
-    FillBox(x + 12, y + 29, 466, 12, 7, pane);
-    SetTextStyleColor(0, 0, 1, 8, pane);
+    FillBox(x + 12, y + 29, 466, 12, bgi::LIGHTGRAY, pane);
+    SetTextStyleColor(0, 0, 1, bgi::DARKGRAY, pane);
     DrawText(x + 14, y + 31, SubPString(hint, 1, 55), pane);
 }
 
 // The accepted answer stays in yellow under the question while the feedback shows.
 void ShowFeedback(int x, int y, const PString& message, int answerLength, Pane& pane) {
     SetTextStyle(0, 0, 1, pane);
-    TypeText(x + 11, y + 194, 0, message, pane);
+    TypeText(x + 11, y + 194, bgi::BLACK, message, pane);
     dos::Delay(kFeedbackWaitMs);
-    TypeText(x + 11, y + 194, 7, message, pane);
+    TypeText(x + 11, y + 194, bgi::LIGHTGRAY, message, pane);
     DrawFace(true, true, x + 333, y + 155);
-    FillBox(x + 9, y + 152, answerLength * 8 + 24, 20, 7, pane);
+    FillBox(x + 9, y + 152, answerLength * 8 + 24, 20, bgi::LIGHTGRAY, pane);
 }
 
 // A file that is no readable regular file, or whose first line is empty, has no header to
@@ -115,13 +115,13 @@ void CompoundsTest(int x, int y) {
     if (WarnAboutUnusableFile(lines)) return;
     const int32_t questions = lines - 1;
     const PString header = GetLine(kCompoundsTestFile, 0, Book);
-    if (!AskPupilOnce(x + 62, y + 41, -1, pane)) return;
+    if (!AskPupilOnce(x + 62, y + 41, kLeaveDrawn, pane)) return;
     BeginTestReport(kCompoundsTestName);
 
     DrawTestWindow(x, y, header, pane);
     ShowAnsweredGauge(x, y, 0, gauge);
     ShowRightGauge(x, y, 0, gauge);
-    SetTextStyleColor(0, 0, 1, 15, pane);
+    SetTextStyleColor(0, 0, 1, bgi::WHITE, pane);
     DrawText(x + 14, y + 59, HeaderPrompt(header), pane);
     DrawText(x + 14, y + 100, "Twoja odpowiedź:"_mz, pane);
 
@@ -133,16 +133,16 @@ void CompoundsTest(int x, int y) {
         ShowQuestion(x, y, line, pane);
         const PString accepted = AcceptedAnswer(line);
         const int answerLength = accepted.length;
-        FillBox(x + 12, y + 112, 376, 22, 7, pane);
+        FillBox(x + 12, y + 112, 376, 22, bgi::LIGHTGRAY, pane);
         NoteQuestionAsked(QuestionName(line));
         PString answer;
-        AnswerField(answer, x + 266, y + 176, x + 14, y + 116, answerLength, 7, 0, 0, PString(),
+        AnswerField(answer, x + 266, y + 176, x + 14, y + 116, {.maxLen = answerLength},
                     pane);
         if (answer.Empty()) {
             EndTestReport();
             return;
         }
-        FillBox(x + 33, y + 173, 455, 29, 7, pane);
+        FillBox(x + 33, y + 173, 455, 29, bgi::LIGHTGRAY, pane);
 
         const bool right = answer == accepted;
         ReportAnswer(QuestionName(line), answer, accepted, right);

@@ -9,5 +9,5 @@ void FinishChemTest(int x, int y, const PString& topic, const QuizScore& score, 
         LogTestOutcome({"chempad"_mz, topic, score, TestGrade(score), TeacherMode});
     ShowTestResult(x, y, TestGrade(score), topic);
     // The caller's RestoreTable repairs what the box covers.
-    if (warn) ShowResultsLogWarning(x, y, -1, pane);
+    if (warn) ShowResultsLogWarning(x, y, kLeaveDrawn, pane);
 }

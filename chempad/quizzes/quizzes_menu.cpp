@@ -20,11 +20,11 @@ const PString kSymbolRules = "Symbole chemiczne piszemy następująco:        "
 } // namespace
 
 void TestsMenu(int x, int y, uint8_t tall, const PString& testFile) {
-    SetMenuColors(14, 15, 1, MainMenuBox);
+    SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::BLUE, MainMenuBox);
     SetMenuItem(0, "Po&lskie..."_mz, MainMenuBox);
     SetMenuItem(1, "&Związki..."_mz, MainMenuBox);
     const MenuCode code =
-        PickMenu(0, tall, x, y, 11, tall == 1 ? 69 : 41, 0, "Testy"_mz, MainMenuBox);
+        PickMenu(x, y, 11, tall == 1 ? 69 : 41, {.style = tall, .frameColor = bgi::BLACK}, "Testy"_mz, MainMenuBox);
     if (code == 0) RunGradedTest(kSymbolsTestName, testFile);
     if (code == 1) RunGradedTest(kCompoundsTestName, testFile);
 }
@@ -37,7 +37,7 @@ bool IsGradedTestName(const char* name) {
 void RunGradedTest(const char* name, const PString& testFile) {
     const std::string_view test = name;
     if (test == kSymbolsTestName) {
-        ShowInformationBox(99, 99, 0, -1, "Komunikat!"_mz, kSymbolRules, MainPane);
+        ShowInformationBox(99, 99, bgi::BLACK, kLeaveDrawn, "Komunikat!"_mz, kSymbolRules, MainPane);
         SymbolsTest(99, 99);
     } else if (test == kCompoundsTestName) {
         if (FileExists(testFile))

@@ -23,22 +23,22 @@ constexpr int kSymbolWidth = 3;
 constexpr int kFeedbackWaitMs = 999;
 
 void DrawTestWindow(int x, int y, Pane& pane) {
-    PlacePane(x, y, kWidth, kHeight, 0, pane);
+    PlacePane(x, y, kWidth, kHeight, bgi::BLACK, pane);
     DrawPane(pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kHeight);
-    PaneTitle(8, 15, "Test z symboli pierwiastków"_mz, pane);
+    ConfineMouse(x, y, kWidth, kHeight);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, "Test z symboli pierwiastków"_mz, pane);
     DrawRule(x + 5, y + 25, 489, pane);
     PaneStatusLine("Wpisz symbol i naciśnij Enter.  Esc -Wyjście"_mz, pane);
 }
 
 void ShowQuestion(int x, int y, const PString& line, Pane& pane) {
-    FillBox(x + 22, y + 73, 384, 33, 7, pane);
+    FillBox(x + 22, y + 73, 384, 33, bgi::LIGHTGRAY, pane);
     SetTextStyle(0, 0, 3, pane);
-    ShadowText(x + 29, y + 77, 1, SubPString(line, 1, 14), pane);
+    ShadowText(x + 29, y + 77, bgi::BLUE, SubPString(line, 1, 14), pane);
     if (TeacherMode != 1) return;
     const PString hint = "Pomoc: "_mz + SubPString(line, 15, kSymbolWidth);
-    FillBox(x + 12, y + 29, 466, 12, 7, pane);
-    SetTextStyleColor(0, 0, 1, 8, pane);
+    FillBox(x + 12, y + 29, 466, 12, bgi::LIGHTGRAY, pane);
+    SetTextStyleColor(0, 0, 1, bgi::DARKGRAY, pane);
     DrawText(x + 14, y + 31, SubPString(hint, 1, 55), pane);
 }
 
@@ -52,9 +52,9 @@ PString PaddedAnswer(const PString& answer) {
 
 void ShowFeedback(int x, int y, const PString& message, Pane& pane) {
     SetTextStyle(0, 0, 1, pane);
-    TypeText(x + 11, y + 214, 0, message, pane);
+    TypeText(x + 11, y + 214, bgi::BLACK, message, pane);
     dos::Delay(kFeedbackWaitMs);
-    TypeText(x + 11, y + 214, 7, message, pane);
+    TypeText(x + 11, y + 214, bgi::LIGHTGRAY, message, pane);
     DrawFace(true, true, x + 333, y + 155);
 }
 
@@ -72,12 +72,12 @@ void SymbolsTest(int x, int y) {
     Pane& pane = MainPane;
     QuizScore score;
     Gauge gauge;
-    if (!AskPupilOnce(x + 62, y + 52, -1, pane)) return;
+    if (!AskPupilOnce(x + 62, y + 52, kLeaveDrawn, pane)) return;
     BeginTestReport(kSymbolsTestName);
     DrawTestWindow(x, y, pane);
     ShowAnsweredGauge(x, y, 0, gauge);
     ShowRightGauge(x, y, 0, gauge);
-    SetTextStyleColor(0, 0, 1, 15, pane);
+    SetTextStyleColor(0, 0, 1, bgi::WHITE, pane);
     DrawText(x + 14, y + 59, "Jaki jest symbol pierwiastka:"_mz, pane);
     DrawText(x + 42, y + 135, "Symbol:"_mz, pane);
 
@@ -86,13 +86,13 @@ void SymbolsTest(int x, int y) {
         ShowQuestion(x, y, line, pane);
         NoteQuestionAsked(SubPString(line, 1, 14));
         PString answer;
-        AnswerField(answer, x + 266, y + 198, x + 99, y + 133, kSymbolWidth, 7, 0, 0, PString(),
+        AnswerField(answer, x + 266, y + 198, x + 99, y + 133, {.maxLen = kSymbolWidth},
                     pane);
         if (answer.Empty()) {
             EndTestReport();
             return;
         }
-        FillBox(x + 265, y + 196, 226, 29, 7, pane);
+        FillBox(x + 265, y + 196, 226, 29, bgi::LIGHTGRAY, pane);
 
         const bool right = PaddedAnswer(answer) == SubPString(line, 15, kSymbolWidth);
         ReportAnswer(SubPString(line, 1, 14), answer, SubPString(line, 15, kSymbolWidth), right);

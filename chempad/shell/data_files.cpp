@@ -30,7 +30,7 @@ uint8_t FileExists(const PString& name) {
 }
 
 void MissingFileBox(int x, int y, const PString& message) {
-    ShowWarningBox(x, y, 0, -1, "Uwaga!"_mz, message, MainPane);
+    ShowWarningBox(x, y, bgi::BLACK, kLeaveDrawn, "Uwaga!"_mz, message, MainPane);
     RestoreTable();
 }
 

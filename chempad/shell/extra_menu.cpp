@@ -29,12 +29,12 @@ constexpr int kAfterLoadMs = 33;
 
 void Warn(const PString& message) {
     HideMouse();
-    ShowWarningBox(143, 143, 0, -1, "Uwaga!"_mz, message, MainPane);
+    ShowWarningBox(143, 143, bgi::BLACK, kLeaveDrawn, "Uwaga!"_mz, message, MainPane);
 }
 
 void Inform(const PString& message) {
     HideMouse();
-    ShowInformationBox(143, 143, 0, -1, "Informacja"_mz, message, MainPane);
+    ShowInformationBox(143, 143, bgi::BLACK, kLeaveDrawn, "Informacja"_mz, message, MainPane);
 }
 
 void WarnNotWritten(dos::WriteFailure failure) {
@@ -79,7 +79,7 @@ Real6 AsReal(int n) {
 } // namespace
 
 void ExtraMenu(int x, int y) {
-    OpenProgressBox(121, 165, 8, "Informacja"_mz, MainPane);
+    OpenProgressBox(121, 165, bgi::DARKGRAY, "Informacja"_mz, MainPane);
     ProgressMessage("Ładuję dodatkowe menu..."_mz, MainPane);
     if (!FileExists(kMenuFile)) {
         WriteMissingMenu();
@@ -103,8 +103,8 @@ void ExtraMenu(int x, int y) {
         dos::Delay(kPerLineMs);
     }
     dos::Delay(kAfterLoadMs);
-    SetListColors(0, 1, 15, 15, 8, Book);
-    PlaceList(x, y + 55, kEntryChars, -1, Book);
+    SetListColors(bgi::BLACK, bgi::BLUE, bgi::WHITE, bgi::WHITE, bgi::DARKGRAY, Book);
+    PlaceList(x, y + 55, kEntryChars, kLeaveDrawn, Book);
     // Leaving the list asks for nothing, so no topic is looked up and none is reported missing.
     if (RunList(kUnfold, "Menu dodatkowe"_mz, PolishListStatus(), Book) == kMenuEscaped) return;
     ShowTopic(kTopicX, kTopicY, kTopicGeneral, kInfoFile, Book.chosenText, Book);

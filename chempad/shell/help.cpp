@@ -34,7 +34,7 @@ constexpr HelpTab kTabs[kTabCount] = {
 };
 
 void TabCaption(const HelpTab& tab, int x, int y) {
-    HotCaption(x + tab.dx, y + 67, 0, 14, tab.caption, MainPane);
+    HotCaption(x + tab.dx, y + 67, bgi::BLACK, bgi::YELLOW, tab.caption, MainPane);
 }
 
 void SelectTab(int page, int x, int y) {
@@ -64,13 +64,13 @@ int TabOfKey(int key) {
 
 void DrawHelpTab(uint8_t active, int x, int y, int width) {
     const int w = width * 8;
-    paint::Line(0, x, y, x + w, y);
-    paint::Line(0, x, y, x, y + 19);
-    paint::Line(0, x + w, y, x + w, y + 19);
-    paint::Line(15, x + 1, y + 1, x + w - 1, y + 1);
-    paint::Line(15, x + 1, y + 1, x + 1, active ? y + 20 : y + 19);
-    paint::Line(8, x + w - 1, y + 2, x + w - 1, y + 19);
-    if (active) paint::Bar(7, x + 2, y + 2, x + w - 2, y + 21);
+    paint::Line(bgi::BLACK, x, y, x + w, y);
+    paint::Line(bgi::BLACK, x, y, x, y + 19);
+    paint::Line(bgi::BLACK, x + w, y, x + w, y + 19);
+    paint::Line(bgi::WHITE, x + 1, y + 1, x + w - 1, y + 1);
+    paint::Line(bgi::WHITE, x + 1, y + 1, x + 1, active ? y + 20 : y + 19);
+    paint::Line(bgi::DARKGRAY, x + w - 1, y + 2, x + w - 1, y + 19);
+    if (active) paint::Bar(bgi::LIGHTGRAY, x + 2, y + 2, x + w - 2, y + 21);
 }
 
 void DrawHelpTabs(int x, int y) {
@@ -78,17 +78,17 @@ void DrawHelpTabs(int x, int y) {
         DrawHelpTab(0, x + tab.dx, y + 59, tab.widthChars);
         TabCaption(tab, x, y);
     }
-    DrawWell(x + 14, y + 85, 469, 147, 0, 0, 0, 0, 15, MainPane);
-    paint::Line(0, x + 11, y + 79, x + 477, y + 79);
-    paint::Line(15, x + 11, y + 80, x + 477, y + 80);
+    DrawWell(x + 14, y + 85, 469, 147, {}, MainPane);
+    paint::Line(bgi::BLACK, x + 11, y + 79, x + 477, y + 79);
+    paint::Line(bgi::WHITE, x + 11, y + 80, x + 477, y + 80);
 }
 
 void ShowHelp(int x, int y) {
     HideMouse();
-    PlacePane(x, y, kWindowW, kWindowH, 0, MainPane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWindowW, kMouseAreaH);
+    PlacePane(x, y, kWindowW, kWindowH, bgi::BLACK, MainPane);
+    ConfineMouse(x, y, kWindowW, kMouseAreaH);
     DrawPane(MainPane);
-    PaneTitle(8, 15, "Pomoc!"_mz, MainPane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, "Pomoc!"_mz, MainPane);
     OkButton(x + 17, y + 28, 88, 0, 0, kOkCaption, MainPane);
     DrawBevel(x + 9, y + 79, 480, 159, 1, 1, MainPane);
     int page = 1;

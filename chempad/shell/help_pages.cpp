@@ -14,75 +14,75 @@ enum class Face : uint8_t { Plain, Triplex, TriplexShadow };
 // A text at (px + dx, py + dy).
 struct PageText {
     int16_t dx, dy;
-    uint8_t color;
+    bgi::Color color;
     Face face;
     PString text;
 };
 
 constexpr PageText kTablePage[] = {
-    {158, 121, 0, Face::Plain, "Liczba atomowa"_mz},
-    {158, 185, 0, Face::Plain, "Masa atomowa"_mz},
-    {22, 149, 0, Face::Plain, "Symbol"_mz},
-    {22, 159, 0, Face::Plain, "pierwiastka"_mz},
-    {299, 117, 0, Face::Plain, "Kliknięcie na"_mz},
-    {299, 129, 0, Face::Plain, "odpowiednim symbolu"_mz},
-    {299, 141, 0, Face::Plain, "spowoduje otrzymanie"_mz},
-    {299, 153, 0, Face::Plain, "informacji na temat"_mz},
-    {299, 165, 0, Face::Plain, "danego pierwiastka."_mz},
+    {158, 121, bgi::BLACK, Face::Plain, "Liczba atomowa"_mz},
+    {158, 185, bgi::BLACK, Face::Plain, "Masa atomowa"_mz},
+    {22, 149, bgi::BLACK, Face::Plain, "Symbol"_mz},
+    {22, 159, bgi::BLACK, Face::Plain, "pierwiastka"_mz},
+    {299, 117, bgi::BLACK, Face::Plain, "Kliknięcie na"_mz},
+    {299, 129, bgi::BLACK, Face::Plain, "odpowiednim symbolu"_mz},
+    {299, 141, bgi::BLACK, Face::Plain, "spowoduje otrzymanie"_mz},
+    {299, 153, bgi::BLACK, Face::Plain, "informacji na temat"_mz},
+    {299, 165, bgi::BLACK, Face::Plain, "danego pierwiastka."_mz},
 };
 
 constexpr PageText kKeysPage[] = {
-    {27, 113, 4, Face::Plain, "Ctrl+A"_mz},
-    {27, 124, 4, Face::Plain, "Ctrl+V"_mz},
-    {27, 135, 4, Face::Plain, "Ctrl+D"_mz},
-    {27, 146, 4, Face::Plain, "Ctrl+T"_mz},
-    {27, 157, 4, Face::Plain, "Ctrl+G"_mz},
-    {61, 168, 4, Face::Plain, "F9"_mz},
-    {53, 179, 4, Face::Plain, "F10"_mz},
-    {83, 113, 0, Face::Plain, "-Informacja o autorze."_mz},
-    {83, 124, 0, Face::Plain, "-Słownik chemiczny."_mz},
-    {83, 135, 0, Face::Plain, "-Prawa i definicje."_mz},
-    {83, 146, 0, Face::Plain, "-Przeliczanie temperatur."_mz},
-    {83, 157, 0, Face::Plain, "-Testy z chemii."_mz},
-    {83, 168, 0, Face::Plain, "-Alfabetyczny spis pierwistków."_mz},
-    {83, 179, 0, Face::Plain, "-Menu główne."_mz},
+    {27, 113, bgi::RED, Face::Plain, "Ctrl+A"_mz},
+    {27, 124, bgi::RED, Face::Plain, "Ctrl+V"_mz},
+    {27, 135, bgi::RED, Face::Plain, "Ctrl+D"_mz},
+    {27, 146, bgi::RED, Face::Plain, "Ctrl+T"_mz},
+    {27, 157, bgi::RED, Face::Plain, "Ctrl+G"_mz},
+    {61, 168, bgi::RED, Face::Plain, "F9"_mz},
+    {53, 179, bgi::RED, Face::Plain, "F10"_mz},
+    {83, 113, bgi::BLACK, Face::Plain, "-Informacja o autorze."_mz},
+    {83, 124, bgi::BLACK, Face::Plain, "-Słownik chemiczny."_mz},
+    {83, 135, bgi::BLACK, Face::Plain, "-Prawa i definicje."_mz},
+    {83, 146, bgi::BLACK, Face::Plain, "-Przeliczanie temperatur."_mz},
+    {83, 157, bgi::BLACK, Face::Plain, "-Testy z chemii."_mz},
+    {83, 168, bgi::BLACK, Face::Plain, "-Alfabetyczny spis pierwistków."_mz},
+    {83, 179, bgi::BLACK, Face::Plain, "-Menu główne."_mz},
 };
 
 constexpr PageText kTemperaturePage[] = {
-    {33, 116, 0, Face::Plain, "Jest to funckcja umożliwiająca przeliczanie"_mz},
-    {33, 126, 0, Face::Plain, "temperatur miedzy:"_mz},
-    {199, 133, 0, Face::Plain, "Aby przeliczyć stopnie C na"_mz},
-    {199, 143, 0, Face::Plain, "K i F naleźy:"_mz},
-    {199, 153, 0, Face::Plain, "wybrać okienko (TABem) z napisem"_mz},
-    {199, 163, 0, Face::Plain, "Celsjusz i nacinąć dowolny"_mz},
-    {199, 173, 0, Face::Plain, "klawisz co spowoduje ukazanie się"_mz},
-    {199, 183, 0, Face::Plain, "okienka edycyjnego. Następnie"_mz},
-    {199, 193, 0, Face::Plain, "wpisać wartość i nacisnąć enter."_mz},
-    {22, 135, 4, Face::TriplexShadow, "C"_mz},
-    {22, 157, 1, Face::TriplexShadow, "K"_mz},
-    {22, 179, 2, Face::TriplexShadow, "F"_mz},
-    {44, 135, 0, Face::Triplex, "- Celsjusza"_mz},
-    {44, 157, 0, Face::Triplex, "- Kelvina"_mz},
-    {44, 179, 0, Face::Triplex, "- Fahrenheita"_mz},
+    {33, 116, bgi::BLACK, Face::Plain, "Jest to funckcja umożliwiająca przeliczanie"_mz},
+    {33, 126, bgi::BLACK, Face::Plain, "temperatur miedzy:"_mz},
+    {199, 133, bgi::BLACK, Face::Plain, "Aby przeliczyć stopnie C na"_mz},
+    {199, 143, bgi::BLACK, Face::Plain, "K i F naleźy:"_mz},
+    {199, 153, bgi::BLACK, Face::Plain, "wybrać okienko (TABem) z napisem"_mz},
+    {199, 163, bgi::BLACK, Face::Plain, "Celsjusz i nacinąć dowolny"_mz},
+    {199, 173, bgi::BLACK, Face::Plain, "klawisz co spowoduje ukazanie się"_mz},
+    {199, 183, bgi::BLACK, Face::Plain, "okienka edycyjnego. Następnie"_mz},
+    {199, 193, bgi::BLACK, Face::Plain, "wpisać wartość i nacisnąć enter."_mz},
+    {22, 135, bgi::RED, Face::TriplexShadow, "C"_mz},
+    {22, 157, bgi::BLUE, Face::TriplexShadow, "K"_mz},
+    {22, 179, bgi::GREEN, Face::TriplexShadow, "F"_mz},
+    {44, 135, bgi::BLACK, Face::Triplex, "- Celsjusza"_mz},
+    {44, 157, bgi::BLACK, Face::Triplex, "- Kelvina"_mz},
+    {44, 179, bgi::BLACK, Face::Triplex, "- Fahrenheita"_mz},
 };
 
 constexpr PageText kTestsPage[] = {
-    {33, 111, 4, Face::Plain, "Polski"_mz},
-    {33, 135, 4, Face::Plain, "Związki"_mz},
-    {99, 111, 0, Face::Plain, "- Program podaje polską nazwą pierwiastka a"_mz},
-    {115, 121, 0, Face::Plain, "gracz musi wpisać symbol."_mz},
-    {99, 135, 0, Face::Plain, "- Program podaje nazwą związku a"_mz},
-    {115, 145, 0, Face::Plain, "gracz musi napisać symbol."_mz},
-    {99, 166, 0, Face::Plain, "- Oznacza ilość pytań (wskaźnik)."_mz},
-    {99, 188, 0, Face::Plain, "- Oznacza ilość odpowiedzi (wskaźnik)."_mz},
+    {33, 111, bgi::RED, Face::Plain, "Polski"_mz},
+    {33, 135, bgi::RED, Face::Plain, "Związki"_mz},
+    {99, 111, bgi::BLACK, Face::Plain, "- Program podaje polską nazwą pierwiastka a"_mz},
+    {115, 121, bgi::BLACK, Face::Plain, "gracz musi wpisać symbol."_mz},
+    {99, 135, bgi::BLACK, Face::Plain, "- Program podaje nazwą związku a"_mz},
+    {115, 145, bgi::BLACK, Face::Plain, "gracz musi napisać symbol."_mz},
+    {99, 166, bgi::BLACK, Face::Plain, "- Oznacza ilość pytań (wskaźnik)."_mz},
+    {99, 188, bgi::BLACK, Face::Plain, "- Oznacza ilość odpowiedzi (wskaźnik)."_mz},
 };
 
 constexpr PageText kOtherPage[] = {
-    {33, 116, 0, Face::Plain, "Program posiada również słownik podstawowych pojęć"_mz},
-    {33, 129, 0, Face::Plain, "chemicznych, podstawowe definicje oraz"_mz},
-    {33, 142, 0, Face::Plain, "alfabetyczny spis pierwiastków."_mz},
-    {33, 162, 0, Face::Plain, "Polskie litery: Alt+Litera - to mała polska litera."_mz},
-    {159, 172, 0, Face::Plain, "Ctrl+Litera - to duźa polska litera."_mz},
+    {33, 116, bgi::BLACK, Face::Plain, "Program posiada również słownik podstawowych pojęć"_mz},
+    {33, 129, bgi::BLACK, Face::Plain, "chemicznych, podstawowe definicje oraz"_mz},
+    {33, 142, bgi::BLACK, Face::Plain, "alfabetyczny spis pierwiastków."_mz},
+    {33, 162, bgi::BLACK, Face::Plain, "Polskie litery: Alt+Litera - to mała polska litera."_mz},
+    {159, 172, bgi::BLACK, Face::Plain, "Ctrl+Litera - to duźa polska litera."_mz},
 };
 
 struct HelpPage {
@@ -117,26 +117,27 @@ void DrawPageText(int px, int py, const PageText& t) {
 
 // A sample cell with pointers to what its texts mean.
 void DrawSampleCell(int px, int py) {
-    DrawElementCell(px + 122, py + 132, 0, 3, "58"_mz, "Ce"_mz, "140,1"_mz, Table);
-    paint::Line(0, px + 133, py + 132, px + 144, py + 126);
-    paint::Line(0, px + 144, py + 126, px + 155, py + 126);
-    paint::Line(0, px + 133, py + 177, px + 144, py + 188);
-    paint::Line(0, px + 144, py + 188, px + 155, py + 188);
-    paint::Line(0, px + 105, py + 155, px + 122, py + 155);
+    DrawElementCell(px + 122, py + 132, 0, bgi::CYAN,
+                    {.number = "58"_mz, .symbol = "Ce"_mz, .mass = "140,1"_mz}, Table);
+    paint::Line(bgi::BLACK, px + 133, py + 132, px + 144, py + 126);
+    paint::Line(bgi::BLACK, px + 144, py + 126, px + 155, py + 126);
+    paint::Line(bgi::BLACK, px + 133, py + 177, px + 144, py + 188);
+    paint::Line(bgi::BLACK, px + 144, py + 188, px + 155, py + 188);
+    paint::Line(bgi::BLACK, px + 105, py + 155, px + 122, py + 155);
 }
 
 // The red and blue bars of the quizzes' gauges.
 void DrawSampleTubes(int px, int py) {
-    DrawTube(px + 42, py + 166, 44, 4, 15, MainPane);
-    DrawTube(px + 42, py + 188, 44, 1, 15, MainPane);
+    DrawTube(px + 42, py + 166, 44, bgi::RED, bgi::WHITE, MainPane);
+    DrawTube(px + 42, py + 188, 44, bgi::BLUE, bgi::WHITE, MainPane);
 }
 
 } // namespace
 
 void HelpPageHeading(int px, int py, const PString& heading) {
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 4, MainPane);
-    ShadowText(px + 22, py + 62, 1, heading, MainPane);
-    paint::Line(0, px + 18, py + 107, px + 475, py + 107);
+    ShadowText(px + 22, py + 62, bgi::BLUE, heading, MainPane);
+    paint::Line(bgi::BLACK, px + 18, py + 107, px + 475, py + 107);
 }
 
 void DrawHelpPage(int page, int px, int py) {

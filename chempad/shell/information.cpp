@@ -22,7 +22,8 @@ constexpr int kSteps = 11;
 const PString kOkCaption = "&OK"_mz;
 
 // The sparkle colours, drawn at random after the first pass.
-constexpr int kSparkleColors[5] = {14, 15, 12, 10, 11};
+constexpr bgi::Color kSparkleColors[5] = {bgi::YELLOW, bgi::WHITE, bgi::LIGHTRED, bgi::LIGHTGREEN,
+                                          bgi::LIGHTCYAN};
 
 // Letter positions of the heading "Chemia Plus" in triplex size 4, from its x; the blank is
 // skipped, and the last step lights no letter.
@@ -48,12 +49,12 @@ constexpr BoxLine kLines[10] = {
 };
 
 void DrawHeading(int x, int y, const PString& heading) {
-    SetTextStyleColor(bgi::TRIPLEX_FONT, 0, 4, 1, MainPane);
+    SetTextStyleColor(bgi::TRIPLEX_FONT, 0, 4, bgi::BLUE, MainPane);
     DrawText(x + 44, y + 24, heading, MainPane);
 }
 
 // Step 1..11: the heading again, then one letter lit (none at the last step).
-void DrawSparkleStep(int step, int color, int x, int y, const PString& heading) {
+void DrawSparkleStep(int step, bgi::Color color, int x, int y, const PString& heading) {
     HideMouse();
     DrawHeading(x, y, heading);
     if (step < kSteps) {
@@ -68,20 +69,20 @@ void DrawSparkleStep(int step, int color, int x, int y, const PString& heading) 
 
 void ShowInformation(int x, int y) {
     HideMouse();
-    PlacePane(x, y, kWindowW, kWindowH, 0, MainPane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWindowW, kWindowH);
+    PlacePane(x, y, kWindowW, kWindowH, bgi::BLACK, MainPane);
+    ConfineMouse(x, y, kWindowW, kWindowH);
     UnfoldPane(MainPane);
-    PaneTitle(8, 15, UnscrambledChemText(ChemText::AboutBoxTitle), MainPane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, UnscrambledChemText(ChemText::AboutBoxTitle), MainPane);
     const PString heading = UnscrambledChemText(ChemText::AboutBoxHeading);
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 4, MainPane);
-    ShadowText(x + 44, y + 24, 1, heading, MainPane);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, MainPane);
+    ShadowText(x + 44, y + 24, bgi::BLUE, heading, MainPane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, MainPane);
     for (const BoxLine& line : kLines)
         DrawText(x + line.dx, y + line.dy, UnscrambledChemText(line.text), MainPane);
     OkButton(x + 299, y + 44, 66, 0, 0, kOkCaption, MainPane);
     ShowMouse();
 
-    int color = kSparkleColors[0];
+    bgi::Color color = kSparkleColors[0];
     bool closed = false;
     for (int step = 1; !closed; step = step % kSteps + 1) {
         DrawSparkleStep(step, color, x, y, heading);

@@ -57,13 +57,13 @@ void OpenTestsMenu() {
 
 // The dialog reaches above and below the saved area, so the whole screen is drawn again.
 void ShowSystemInfo() {
-    RunSystemInfo(99, 77, 0, 7, MainPane);
-    DrawTableScreen(UnscrambleKeepingBlanks(Banner), Table);
+    RunSystemInfo(99, 77, bgi::BLACK, bgi::LIGHTGRAY, MainPane);
+    DrawTableScreen(UnscrambleKeepingBlanks(TableBanner), Table);
     DrawRibbon(Table);
 }
 
 void ShowProgramInformation() {
-    ShowInformationBox(99, 143, 0, -1, UnscrambledChemText(ChemText::InfoTitle),
+    ShowInformationBox(99, 143, bgi::BLACK, kLeaveDrawn, UnscrambledChemText(ChemText::InfoTitle),
                        UnscrambledChemText(ChemText::InfoText), MainPane);
 }
 

@@ -43,30 +43,38 @@ constexpr MenuItem kItems[13] = {
 } // namespace
 
 void AskToLeave() {
-    AskFarewell(154, 165, 0, 7, "Do widzenia!"_mz, "Czy jesteś pewien ?"_mz, "&Tak"_mz, "&Nie"_mz,
+    AskFarewell(154, 165, bgi::BLACK, bgi::LIGHTGRAY,
+                {.title = "Do widzenia!"_mz,
+                 .question = "Czy jesteś pewien ?"_mz,
+                 .okCaption = "&Tak"_mz,
+                 .noCaption = "&Nie"_mz},
                 MainPane);
 }
 
 void ShowChemAbout() {
-    ShowAboutBox(
-        99, 99, 0, 7, UnscrambledChemText(ChemText::AboutTitle),
-        UnscrambledChemText(ChemText::AboutHeading), UnscrambledChemText(ChemText::AboutLineB),
-        UnscrambledChemText(ChemText::AboutVersion), UnscrambledChemText(ChemText::AboutLineC),
-        UnscrambledChemText(ChemText::AboutLineD), MainPane);
+    ShowAboutBox(99, 99, bgi::BLACK, bgi::LIGHTGRAY,
+                 {.title = UnscrambledChemText(ChemText::AboutTitle),
+                  .heading = UnscrambledChemText(ChemText::AboutHeading),
+                  .lineB = UnscrambledChemText(ChemText::AboutLineB),
+                  .versionPart = UnscrambledChemText(ChemText::AboutVersion),
+                  .lineC = UnscrambledChemText(ChemText::AboutLineC),
+                  .lineD = UnscrambledChemText(ChemText::AboutLineD)},
+                 MainPane);
 }
 
 void ShowTemperature(int x, int y) {
     SetLockKeys(0, 0, 1, 0, MainPane);
-    RunTemperatureDialog(x, y, 0, 7, "Temperatura"_mz, "&Anuluj"_mz, ChemTools);
+    RunTemperatureDialog(x, y, bgi::BLACK, bgi::LIGHTGRAY, "Temperatura"_mz, "&Anuluj"_mz,
+                         ChemTools);
 }
 
 void MainMenu(int x, int y) {
     const uint8_t infoPresent = FileExists(kInfoFile);
-    SetMenuColors(14, 15, 1, MainMenuBox);
+    SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::BLUE, MainMenuBox);
     for (int i = 0; i < 13; ++i)
         SetMenuItem(i, kItems[i].caption, MainMenuBox);
-    const MenuCode code =
-        PickMenu(0, 3, x, y, 22, 220, 0, UnscrambledChemText(ChemText::Title), MainMenuBox);
+    const MenuCode code = PickMenu(x, y, 22, 220, {.style = 3, .frameColor = bgi::BLACK},
+                                   UnscrambledChemText(ChemText::Title), MainMenuBox);
     if (code == kMenuEscaped || code > 12) return;
     if (kItems[code].needsInfoFile && !infoPresent) {
         MissingFileBox(143, 143, "Brakuje pliku: CH-INFO.PTC"_mz);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kPasswordMaxLen = 29;
 // Text and field share the colour, so nothing typed shows (only the caret blinks).
-constexpr int kFieldColor = 15;
+constexpr bgi::Color kFieldColor = bgi::WHITE;
 
 const FieldSetting kPasswordSetting = {"CHEMPAD_TEACHER_PASSWORD", kPasswordMaxLen,
                                        PolishInputLineTakes};
@@ -32,18 +32,19 @@ void ReportUnusablePasswordSetting() {
 }
 
 uint8_t AskTeacherPassword(int x, int y) {
-    PlacePane(x, y, 271, 104, 0, MainPane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), 271, 104);
+    PlacePane(x, y, 271, 104, bgi::BLACK, MainPane);
+    ConfineMouse(x, y, 271, 104);
     UnfoldPane(MainPane);
-    PaneTitle(8, 15, "Hasło"_mz, MainPane);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, MainPane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, "Hasło"_mz, MainPane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, MainPane);
     DrawText(x + 8, y + 33, "Podaj hasło:"_mz, MainPane);
-    DrawWell(x + 8, y + 43, 248, 20, 0, 0, 0, 0, kFieldColor, MainPane);
+    DrawWell(x + 8, y + 43, 248, 20, {.fillColor = kFieldColor}, MainPane);
     DrawRule(x + 7, y + 71, 256, MainPane);
 
     PString typed;
-    PolishInputLine(typed, x + 12, y + 47, x + 44, x + 155, y + 75, kPasswordMaxLen, kFieldColor,
-                    kFieldColor, 0, PString(), MainPane);
+    PolishInputLine(typed, x + 12, y + 47, x + 44, x + 155, y + 75,
+                    {.maxLen = kPasswordMaxLen, .backColor = kFieldColor, .textColor = kFieldColor},
+                    MainPane);
     // A cancelled entry is empty and must never count, whatever the setting holds.
     return !typed.Empty() && typed == TeacherPassword() ? 1 : 0;
 }

@@ -19,11 +19,10 @@ constexpr int kNearX = 121;
 constexpr int kNearY = 126;
 constexpr int kNearWidestChars = 40;
 constexpr int kNearNarrowestChars = 20;
-// Style 1: the title bar, with the rows 27 pixels below the corner.
+// The title-bar style, its rows 27 pixels below the corner.
 constexpr int kNearStyle = 1;
 constexpr int kNearRowsTop = 36;
 constexpr int kRowHeight = 16;
-constexpr int kNearHotColor = 4, kNearTextColor = 0, kNearBarColor = 11;
 
 SearchIndex Index;
 FormulaMass Mass;
@@ -42,10 +41,11 @@ int PickNearKey(const SearchAnswer& answer) {
     // PickMenu wants two entries; a lone key gets an empty second row that picks nothing.
     const int rows = answer.nearCount < 2 ? 2 : answer.nearCount;
     if (answer.nearCount < 2) SetMenuItem(1, PString(), MainMenuBox);
-    SetMenuColors(kNearHotColor, kNearTextColor, kNearBarColor, MainMenuBox);
+    SetMenuColors(bgi::RED, bgi::BLACK, bgi::LIGHTCYAN, MainMenuBox);
     const int width = widest > kNearWidestChars ? kNearWidestChars : widest;
-    const MenuCode code = PickMenu(0, kNearStyle, kNearX, kNearY, width,
-                                   kNearRowsTop + kRowHeight * rows, 0, kNearTitle, MainMenuBox);
+    const MenuCode code =
+        PickMenu(kNearX, kNearY, width, kNearRowsTop + kRowHeight * rows,
+                 {.style = kNearStyle, .frameColor = bgi::BLACK}, kNearTitle, MainMenuBox);
     if (code == kMenuEscaped || code >= answer.nearCount) return -1;
     return answer.near[code];
 }
@@ -63,7 +63,7 @@ void OpenFound(int key, const PString& heading) {
 
 void SearchTopics(const PString& title) {
     PString text;
-    AskText(text, 0, 121, 126, 49, 0, -1, title, "Podaj tekst:"_mz, PString(), MainPane);
+    AskText(text, 121, 126, 49, title, "Podaj tekst:"_mz, {}, MainPane);
     if (text.Empty()) return;
     // A file that cannot be read gets its own message from the topic window.
     if (!LoadSearchIndex(kInfoFile, Index, Book)) {

@@ -3,14 +3,15 @@
 
 #include <cstdint>
 
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // The table screen's title line, kept scrambled and unscrambled (blanks kept) for each drawing.
-extern PString Banner;
+extern PString TableBanner;
 
 void ShowChemSplash(int x, int y);
 // Returns after a key (read and dropped) or four passes of the scrolling line.
-void PressAnyKeyBox(int x, int y, int frameColor);
+void PressAnyKeyBox(int x, int y, bgi::Color frameColor);
 // Warns about missing data files and writes the sample test when it is missing.
 void CheckDataFiles(int x, int y);
 [[noreturn]] void MainLoop();

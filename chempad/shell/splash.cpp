@@ -16,23 +16,32 @@ constexpr int kScrollStepMs = 99;
 constexpr int kScrollWidthChars = 50;
 constexpr int kScrollPasses = 4;
 
+// A ball's body and its lit upper half; the defaults are the hydrogen atoms'.
+struct BallColors {
+    bgi::Color color = bgi::BLUE;
+    bgi::Color litColor = bgi::LIGHTBLUE;
+};
+
 // A ball of the water molecule: the disc, its lit upper half and a white gleam above the middle.
-void DrawAtomBall(int x, int y, int radius, int color, int litColor, int gleamY, int gleamRadius) {
+void DrawAtomBall(int x, int y, int radius, BallColors colors, int gleamY, int gleamRadius) {
+    const auto [color, litColor] = colors;
     paint::Disc(color, x, y, radius);
     paint::Slice(litColor, x, y, 0, 180, radius);
-    paint::Disc(15, x, gleamY, gleamRadius);
+    paint::Disc(bgi::WHITE, x, gleamY, gleamRadius);
 }
 
 void DrawWaterMolecule(int x, int y) {
     const struct {
-        int dy, color;
-    } rod[] = {{220, 0}, {227, 0}, {221, 15}, {222, 15}, {225, 8}, {226, 8}};
+        int dy;
+        bgi::Color color;
+    } rod[] = {{220, bgi::BLACK}, {227, bgi::BLACK},    {221, bgi::WHITE},
+               {222, bgi::WHITE}, {225, bgi::DARKGRAY}, {226, bgi::DARKGRAY}};
     for (const auto& r : rod)
         paint::Line(r.color, x + 77, y + r.dy, x + 211, y + r.dy);
-    DrawAtomBall(x + 144, y + 222, 19, 4, 12, y + 207, 4);
-    DrawAtomBall(x + 211, y + 222, 16, 1, 9, y + 210, 3);
-    DrawAtomBall(x + 77, y + 222, 16, 1, 9, y + 210, 3);
-    SetTextStyleColor(bgi::TRIPLEX_FONT, 0, 4, 0, MainPane);
+    DrawAtomBall(x + 144, y + 222, 19, {.color = bgi::RED, .litColor = bgi::LIGHTRED}, y + 207, 4);
+    DrawAtomBall(x + 211, y + 222, 16, {}, y + 210, 3);
+    DrawAtomBall(x + 77, y + 222, 16, {}, y + 210, 3);
+    SetTextStyleColor(bgi::TRIPLEX_FONT, 0, 4, bgi::BLACK, MainPane);
     DrawText(x + 67, y + 204, "H"_mz, MainPane);
     DrawText(x + 201, y + 204, "H"_mz, MainPane);
     DrawText(x + 137, y + 204, "O"_mz, MainPane);
@@ -42,30 +51,30 @@ void DrawWaterMolecule(int x, int y) {
 
 void ShowChemSplash(int x, int y) {
     bgi::cleardevice();
-    bgi::setbkcolor(0);
-    bgi::setfillstyle(bgi::INTERLEAVE_FILL, 7);
+    bgi::setbkcolor(bgi::BLACK);
+    bgi::setfillstyle(bgi::INTERLEAVE_FILL, bgi::LIGHTGRAY);
     bgi::bar(x - 6, y - 6, x + 505, y + 318);
-    PlacePane(x, y, 499, 311, 12, MainPane);
+    PlacePane(x, y, 499, 311, bgi::LIGHTRED, MainPane);
     DrawPane(MainPane);
     PlaceGroup(x + 11, y + 11, 477, 288, MainPane);
     DrawGroup(MainPane);
 
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 3, MainPane);
-    ShadowText(x + 240, y + 257, 4, UnscrambledChemText(ChemText::SplashCredit), MainPane);
+    ShadowText(x + 240, y + 257, bgi::RED, UnscrambledChemText(ChemText::SplashCredit), MainPane);
     SetTextStyle(bgi::DEFAULT_FONT, 0, 1, MainPane);
-    ShadowText(x + 268, y + 201, 15, UnscrambledChemText(ChemText::SplashLine1), MainPane);
-    ShadowText(x + 268, y + 218, 15, UnscrambledChemText(ChemText::SplashLine2), MainPane);
+    ShadowText(x + 268, y + 201, bgi::WHITE, UnscrambledChemText(ChemText::SplashLine1), MainPane);
+    ShadowText(x + 268, y + 218, bgi::WHITE, UnscrambledChemText(ChemText::SplashLine2), MainPane);
     DrawWaterMolecule(x, y);
 
     // Twenty copies climbing up and right give a raised, extruded title.
     const PString title = UnscrambledChemText(ChemText::SplashTitle);
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 10, MainPane);
     for (int h = 0; h <= 19; ++h)
-        ShadowText(x + h + 16, y - h + 22, 1, title, MainPane);
+        ShadowText(x + h + 16, y - h + 22, bgi::BLUE, title, MainPane);
     dos::Delay(kSplashMs);
 }
 
-void PressAnyKeyBox(int x, int y, int frameColor) {
+void PressAnyKeyBox(int x, int y, bgi::Color frameColor) {
     PString line = UnscrambledChemText(ChemText::KeyLeadIn);
     line.Append("Naciśnij dowolny klawisz..."_mz);
 
@@ -73,11 +82,11 @@ void PressAnyKeyBox(int x, int y, int frameColor) {
     DrawPane(MainPane);
     PlaceGroup(x + 9, y + 9, 422, 149, MainPane);
     DrawGroup(MainPane);
-    DrawSmiley(x + 55, y + 55, 0, MainPane);
+    DrawSmiley(x + 55, y + 55, bgi::BLACK, MainPane);
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 4, MainPane);
-    ShadowText(x + 122, y + 22, 1, UnscrambledChemText(ChemText::KeyLine1), MainPane);
-    ShadowText(x + 188, y + 56, 1, UnscrambledChemText(ChemText::KeyLine2), MainPane);
-    ShadowText(x + 77, y + 99, 1, UnscrambledChemText(ChemText::KeyLine3), MainPane);
+    ShadowText(x + 122, y + 22, bgi::BLUE, UnscrambledChemText(ChemText::KeyLine1), MainPane);
+    ShadowText(x + 188, y + 56, bgi::BLUE, UnscrambledChemText(ChemText::KeyLine2), MainPane);
+    ShadowText(x + 77, y + 99, bgi::BLUE, UnscrambledChemText(ChemText::KeyLine3), MainPane);
 
     SetTextStyle(bgi::DEFAULT_FONT, 0, 1, MainPane);
     int i = 0, pass = 0;
@@ -88,10 +97,10 @@ void PressAnyKeyBox(int x, int y, int frameColor) {
         }
         // Position 0 shows the line from its start, as position 1 does.
         const PString shown = SubPString(line, i < 1 ? 1 : i, kScrollWidthChars);
-        bgi::setcolor(0);
+        bgi::setcolor(bgi::BLACK);
         DrawText(x + 22, y + 146, shown, MainPane);
         dos::Delay(kScrollStepMs);
-        bgi::setcolor(7);
+        bgi::setcolor(bgi::LIGHTGRAY);
         DrawText(x + 22, y + 146, shown, MainPane);
     }
     ReadKeyUpper();

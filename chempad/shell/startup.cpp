@@ -22,7 +22,7 @@
 uint8_t TeacherMode = 0;
 Pane MainPane;
 MenuBox MainMenuBox;
-PString Banner;
+PString TableBanner;
 ToolRecord ChemTools;
 
 namespace {
@@ -98,7 +98,8 @@ void LoadStrokeFonts(const char* folder) {
 void RequireMouse(int x, int y) {
     MouseReset();
     if (MousePresent) return;
-    ShowWarningBox(x, y, 0, -1, "Uwaga!"_mz, "Brak sterownika do myszy !!"_mz, MainPane);
+    ShowWarningBox(x, y, bgi::BLACK, kLeaveDrawn, "Uwaga!"_mz, "Brak sterownika do myszy !!"_mz,
+                   MainPane);
     ShutdownScreen();
 }
 
@@ -116,7 +117,7 @@ void StartChemistry() {
     ReportUnusablePasswordSetting();
     TeacherMode = 0;
     ShowWaitText(ScrambledChemText(ChemText::Title));
-    Banner = ScrambledChemText(ChemText::Banner);
+    TableBanner = ScrambledChemText(ChemText::Banner);
     LoadStrokeFonts(kDataFolder);
     dos::ConsoleWriteLine("OK");
 
@@ -125,12 +126,12 @@ void StartChemistry() {
     ClearScreen(MainPane);
     ShowChemSplash(66, 66);
     SetOverflowText("Zakres!!"_mz, ChemTools);
-    SetToolInputColor(4, ChemTools);
-    ShowTableScreen(UnscrambleKeepingBlanks(Banner), Table);
+    SetToolInputColor(bgi::RED, ChemTools);
+    ShowTableScreen(UnscrambleKeepingBlanks(TableBanner), Table);
     RequireMouse(143, 143);
     SaveTableArea(99, 99, 499, 255, Table);
     // A learning platform's package starts in its test, past the greeting.
-    if (!test) PressAnyKeyBox(99, 121, 0);
+    if (!test) PressAnyKeyBox(99, 121, bgi::BLACK);
     DrawRibbon(Table);
     RestoreTable();
     CheckDataFiles(143, 143);

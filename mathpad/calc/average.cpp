@@ -6,15 +6,18 @@
 #include "panekit/mouse.h"
 #include "panekit/numtext.h"
 
-void RunAverage(int x, int y, int frameColor, int closeColor, const PString& title,
-                const PString& numberLabel, const PString& nextLabel, const PString& cancelCaption,
-                CalcRecord& record) {
+void RunAverage(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                const CalcTexts& captions, CalcRecord& record) {
+    const PString& title = captions.title;
+    const PString& numberLabel = captions.numberLabel;
+    const PString& nextLabel = captions.nextLabel;
+    const PString& cancelCaption = captions.cancelCaption;
     Pane& pane = record.pane;
     const PString heading = OrDefault(title, "Average");
     PlacePane(x, y, 310, 149, frameColor, pane);
     ConfineMouse(x, y + 105, 310, 44);
     DrawPane(pane);
-    PaneTitle(8, 15, heading, pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, heading, pane);
     CalcGroup(x + 15, y + 38, 277, 29, PString(), pane);
     CalcGroup(x + 15, y + 75, 133, 29, PString("Sum"), pane);
     CalcGroup(x + 159, y + 75, 133, 29, heading, pane);
@@ -31,12 +34,12 @@ void RunAverage(int x, int y, int frameColor, int closeColor, const PString& tit
     for (;;) {
         AverageTexts texts;
         ShowAverageTexts(record.overflowText, texts, series);
-        CalcText(x + 199, y + 50, 0, next, pane);
-        CalcText(x + 22, y + 50, 0, number, pane);
-        FillBox(x + 241, y + 46, 44, 14, 7, pane);
-        CalcText(x + 244, y + 50, 0, texts.next, pane);
-        FillBox(x + 20, y + 84, 125, 14, 7, pane);
-        CalcText(x + 21, y + 88, 0, texts.sumLine, pane);
+        CalcText(x + 199, y + 50, bgi::BLACK, next, pane);
+        CalcText(x + 22, y + 50, bgi::BLACK, number, pane);
+        FillBox(x + 241, y + 46, 44, 14, bgi::LIGHTGRAY, pane);
+        CalcText(x + 244, y + 50, bgi::BLACK, texts.next, pane);
+        FillBox(x + 20, y + 84, 125, 14, bgi::LIGHTGRAY, pane);
+        CalcText(x + 21, y + 88, bgi::BLACK, texts.sumLine, pane);
         CalcWell(x + 164, y + 82, 123, 19, pane);
         CalcText(x + 171, y + 89, texts.averageColor, texts.average, pane);
 
@@ -46,5 +49,5 @@ void RunAverage(int x, int y, int frameColor, int closeColor, const PString& tit
         TextReal(value, typed);
         AddToAverage(value, series);
     }
-    if (closeColor != -1) FillPane(closeColor, pane);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }

@@ -24,13 +24,13 @@ int32_t WithinFactorialRange(int32_t n) {
 
 } // namespace
 
-void FitText(PString& out, int& color, const PString& text, int maxChars,
+void FitText(PString& out, bgi::Color& color, const PString& text, int maxChars,
              const PString& overflowText) {
-    color = 0;
+    color = bgi::BLACK;
     out = text;
     if (out.length > maxChars) {
         out = overflowText;
-        color = 4;
+        color = bgi::RED;
     }
     out.Truncate(maxChars);
 }
@@ -96,21 +96,21 @@ void ShowAverageTexts(const PString& overflowText, AverageTexts& out, AverageSer
     out.sumLine.Truncate(kSumLineChars);
     RealText(out.average, series.average);
     out.average.Truncate(kAverageChars);
-    out.averageColor = 0;
+    out.averageColor = bgi::BLACK;
     if (out.average.length > kAverageFits) {
         out.average = overflowText;
-        out.averageColor = 4;
+        out.averageColor = bgi::RED;
         series = AverageSeries{};
     }
 }
 
-void SumUpText(PString& out, int& color, const PString& overflowText, Real6& sum) {
+void SumUpText(PString& out, bgi::Color& color, const PString& overflowText, Real6& sum) {
     RealText(out, sum);
-    color = 0;
+    color = bgi::BLACK;
     if (out.length > kSumFits) {
         sum = Real6{};
         out = overflowText;
-        color = 4;
+        color = bgi::RED;
     }
     out.Truncate(kSumFits);
 }

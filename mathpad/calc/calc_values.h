@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 #include "panekit/real6.h"
 
@@ -10,7 +11,7 @@
 constexpr int32_t kLargestFactorial = 1754;
 
 // text cut to maxChars; when it is longer, overflowText in red instead.
-void FitText(PString& out, int& color, const PString& text, int maxChars,
+void FitText(PString& out, bgi::Color& color, const PString& text, int maxChars,
              const PString& overflowText);
 
 // D = b^2 - 4ac and the two roots with two decimals; "-" for a root that does not exist. With
@@ -37,11 +38,11 @@ void AddToAverage(Real6 value, AverageSeries& series);
 // overflowText in red and starts the series again.
 struct AverageTexts {
     PString next, sumLine, average;
-    int averageColor = 0;
+    bgi::Color averageColor = bgi::BLACK;
 };
 void ShowAverageTexts(const PString& overflowText, AverageTexts& out, AverageSeries& series);
 
 // The running sum's text: 17 characters or more start it again from 0 and show overflowText
 // in red.
-void SumUpText(PString& out, int& color, const PString& overflowText, Real6& sum);
+void SumUpText(PString& out, bgi::Color& color, const PString& overflowText, Real6& sum);
 void AddToSum(Real6 value, Real6& sum);

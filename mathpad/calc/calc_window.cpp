@@ -12,10 +12,10 @@ void CalcGroup(int x, int y, int w, int h, const PString& caption, Pane& pane) {
 }
 
 void CalcWell(int x, int y, int w, int h, Pane& pane) {
-    DrawWell(x, y, w, h, 0, 0, 0, 0, 15, pane);
+    DrawWell(x, y, w, h, {}, pane);
 }
 
-void CalcText(int x, int y, int color, const PString& text, Pane& pane) {
+void CalcText(int x, int y, bgi::Color color, const PString& text, Pane& pane) {
     SetTextStyleColor(0, 0, 1, color, pane);
     DrawText(x, y, text, pane);
 }

@@ -2,28 +2,36 @@
 #pragma once
 
 #include "mathpad/calc/calc_record.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // Empty captions take the English defaults named below; an empty cancelCaption gives the input
-// line's own. closeColor -1 leaves the window drawn.
+// line's own. closeColor kLeaveDrawn leaves the window drawn.
+
+// The texts of the calculators that take more than one; each reads only its own.
+struct CalcTexts {
+    PString title{};
+    PString numberLabel{};
+    PString nextLabel{};
+    PString inputCaption{};
+    PString resultCaption{};
+    PString cancelCaption{};
+};
 
 // Title "ax²+bx+c=0"; resultCaption "" -> "Result".
-void RunQuadratic(int x, int y, int frameColor, int closeColor, const PString& resultCaption,
-                  const PString& cancelCaption, CalcRecord& record);
+void RunQuadratic(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const PString& resultCaption, const PString& cancelCaption, CalcRecord& record);
 // "Average", "Number", "Next".
-void RunAverage(int x, int y, int frameColor, int closeColor, const PString& title,
-                const PString& numberLabel, const PString& nextLabel, const PString& cancelCaption,
-                CalcRecord& record);
-void RunFactorial(int x, int y, int frameColor, int closeColor, const PString& cancelCaption,
-                  CalcRecord& record);
+void RunAverage(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                const CalcTexts& captions, CalcRecord& record);
+void RunFactorial(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const PString& cancelCaption, CalcRecord& record);
 // "Number", "Result".
-void RunCombinations(int x, int y, int frameColor, int closeColor, const PString& inputCaption,
-                     const PString& resultCaption, const PString& cancelCaption,
-                     CalcRecord& record);
+void RunCombinations(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                     const CalcTexts& captions, CalcRecord& record);
 // "Roots", "Number".
-void RunRoots(int x, int y, int frameColor, int closeColor, const PString& title,
-              const PString& numberLabel, const PString& cancelCaption, CalcRecord& record);
+void RunRoots(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const CalcTexts& captions,
+              CalcRecord& record);
 // "Sum-up", "Number", "Result".
-void RunSumUp(int x, int y, int frameColor, int closeColor, const PString& title,
-              const PString& numberLabel, const PString& resultCaption,
-              const PString& cancelCaption, CalcRecord& record);
+void RunSumUp(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const CalcTexts& captions,
+              CalcRecord& record);

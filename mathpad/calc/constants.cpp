@@ -32,23 +32,23 @@ const PlacedText kTexts[] = {
 
 } // namespace
 
-void ShowConstants(int x, int y, int frameColor, int closeColor, const PString& title,
+void ShowConstants(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& title,
                    CalcRecord& record) {
     Pane& pane = record.pane;
     const PString heading = title.Empty() ? PString("Constants") : title;
-    OpenPane(0, x, y, 507, 251, 8, 15, frameColor, heading, pane);
+    OpenPane(0, x, y, 507, 251, {.frameColor = frameColor}, heading, pane);
     ConfineMouse(x, y, 507, 251);
-    DrawWell(x + 14, y + 37, 477, 202, 0, 27, 0, 0, 15, pane);
+    DrawWell(x + 14, y + 37, 477, 202, {.insetT = 27}, pane);
     SetTextStyle(0, 0, 3, pane);
-    ShadowText(x + 29, y + 74, 1, heading, pane);
-    SetTextStyleColor(0, 0, 1, 0, pane);
-    paint::Line(0, x + 19, y + 104, x + 485, y + 104);
-    paint::Line(0, x + 244, y + 108, x + 244, y + 189);
-    paint::Line(0, x + 19, y + 193, x + 485, y + 193);
+    ShadowText(x + 29, y + 74, bgi::BLUE, heading, pane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
+    paint::Line(bgi::BLACK, x + 19, y + 104, x + 485, y + 104);
+    paint::Line(bgi::BLACK, x + 244, y + 108, x + 244, y + 189);
+    paint::Line(bgi::BLACK, x + 19, y + 193, x + 485, y + 193);
     DrawRootSign(x + 33, y + 148, 0, pane);
     DrawRootSign(x + 33, y + 171, 0, pane);
     for (const PlacedText& t : kTexts)
         DrawText(x + t.x, y + t.y, t.text, pane);
     WaitOk(x + 19, y + 41, PString("&OK"), pane);
-    if (closeColor != -1) FillPane(closeColor, pane);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }

@@ -24,15 +24,15 @@ bool ReadCount(int32_t& out, const NumberField& field, const PString& cancelCapt
 
 } // namespace
 
-void RunFactorial(int x, int y, int frameColor, int closeColor, const PString& cancelCaption,
-                  CalcRecord& record) {
+void RunFactorial(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const PString& cancelCaption, CalcRecord& record) {
     Pane& pane = record.pane;
-    OpenPane(0, x, y, 311, 144, 8, 15, frameColor, PString("N!  (0..1753)"), pane);
+    OpenPane(0, x, y, 311, 144, {.frameColor = frameColor}, PString("N!  (0..1753)"), pane);
     ConfineMouse(x, y + 105, 311, 41);
     DrawRule(x + 5, y + 108, 301, pane);
-    SetTextStyleColor(0, 0, 1, 0, pane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     PaneText(9, 8, PString("Number:"), pane);
-    CalcText(x + 28, y + 85, 0, PString("N!:"), pane);
+    CalcText(x + 28, y + 85, bgi::BLACK, PString("N!:"), pane);
     CalcWell(x + 79, y + 36, 48, 20, pane);
     CalcWell(x + 55, y + 79, 232, 18, pane);
 
@@ -44,24 +44,26 @@ void RunFactorial(int x, int y, int frameColor, int closeColor, const PString& c
         if (!read) break;
         PString result;
         FactorialText(result, TextInt(typed));
-        CalcText(x + 62, y + 85, 0, result, pane);
+        CalcText(x + 62, y + 85, bgi::BLACK, result, pane);
     }
-    if (closeColor != -1) FillPane(closeColor, pane);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }
 
-void RunCombinations(int x, int y, int frameColor, int closeColor, const PString& inputCaption,
-                     const PString& resultCaption, const PString& cancelCaption,
-                     CalcRecord& record) {
+void RunCombinations(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                     const CalcTexts& captions, CalcRecord& record) {
+    const PString& inputCaption = captions.inputCaption;
+    const PString& resultCaption = captions.resultCaption;
+    const PString& cancelCaption = captions.cancelCaption;
     Pane& pane = record.pane;
-    OpenPane(0, x, y, 422, 144, 8, 15, frameColor,
+    OpenPane(0, x, y, 422, 144, {.frameColor = frameColor},
              PString("N! - C =N!/(N-K)!*N!  or  V =N!/(N-K)!  (0..1753)"), pane);
     ConfineMouse(x, y + 105, 422, 41);
     CalcGroup(x + 15, y + 38, 79, 59, OrDefault(inputCaption, "Number"), pane);
     CalcGroup(x + 99, y + 38, 306, 59, OrDefault(resultCaption, "Result"), pane);
-    CalcText(x + 22, y + 51, 0, PString("N:"), pane);
-    CalcText(x + 22, y + 74, 0, PString("K:"), pane);
-    CalcText(x + 106, y + 54, 0, PString("C:"), pane);
-    CalcText(x + 106, y + 76, 0, PString("V:"), pane);
+    CalcText(x + 22, y + 51, bgi::BLACK, PString("N:"), pane);
+    CalcText(x + 22, y + 74, bgi::BLACK, PString("K:"), pane);
+    CalcText(x + 106, y + 54, bgi::BLACK, PString("C:"), pane);
+    CalcText(x + 106, y + 76, bgi::BLACK, PString("V:"), pane);
     CalcWell(x + 122, y + 48, 277, 19, pane);
     CalcWell(x + 122, y + 72, 277, 19, pane);
     CalcWell(x + 39, y + 45, 49, 20, pane);
@@ -78,8 +80,8 @@ void RunCombinations(int x, int y, int frameColor, int closeColor, const PString
         CalcWell(x + 122, y + 72, 277, 19, pane);
         PString combinations, variations;
         CombinationTexts(n, k, combinations, variations);
-        CalcText(x + 128, y + 55, 0, combinations, pane);
-        CalcText(x + 128, y + 79, 0, variations, pane);
+        CalcText(x + 128, y + 55, bgi::BLACK, combinations, pane);
+        CalcText(x + 128, y + 79, bgi::BLACK, variations, pane);
     }
-    if (closeColor != -1) FillPane(closeColor, pane);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }

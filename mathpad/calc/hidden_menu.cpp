@@ -13,7 +13,7 @@ MenuBox HiddenMenuBox;
 ToolRecord MathTools;
 
 constexpr int kCalcX = 99, kCalcY = 99;
-constexpr int kCalcFrameColor = 9;
+constexpr bgi::Color kCalcFrameColor = bgi::LIGHTBLUE;
 
 const PString kItems[8] = {
     PString("&Quadratic..."),
@@ -31,44 +31,43 @@ const PString kItems[8] = {
 MenuCode HiddenCalcMenu(int x, int y) {
     for (int i = 0; i < 8; ++i)
         SetMenuItem(i, kItems[i], HiddenMenuBox);
-    SetMenuColors(14, 15, 4, HiddenMenuBox);
-    return PickMenu(0, 1, x, y, 27, 166, 9, PString("Hide functions"), HiddenMenuBox);
+    SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::RED, HiddenMenuBox);
+    return PickMenu(x, y, 27, 166, {}, PString("Hide functions"), HiddenMenuBox);
 }
 
 void RunHiddenCalcCommand() {
     const PString none;
     switch (HiddenCalcMenu(66, 99)) {
     case kQuadraticEntry:
-        RunQuadratic(kCalcX, kCalcY, kCalcFrameColor, 0, none, none, CalcWindow);
+        RunQuadratic(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, none, none, CalcWindow);
         break;
     case kFinderEntry:
-        RunTrigFinder(kCalcX, kCalcY, kCalcFrameColor, 0, none, none, CalcWindow);
+        RunTrigFinder(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, none, none, CalcWindow);
         break;
     case kAverageEntry:
-        RunAverage(kCalcX, kCalcY, kCalcFrameColor, 0, none, none, none, none, CalcWindow);
+        RunAverage(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, {}, CalcWindow);
         break;
     case kFactorialEntry:
-        RunFactorial(kCalcX, kCalcY, kCalcFrameColor, 0, none, CalcWindow);
+        RunFactorial(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, none, CalcWindow);
         break;
     case kCombinationsEntry:
-        RunCombinations(kCalcX, kCalcY, kCalcFrameColor, 0, none, none, none, CalcWindow);
+        RunCombinations(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, {}, CalcWindow);
         break;
     case kRootsEntry:
-        RunRoots(kCalcX, kCalcY, kCalcFrameColor, 0, none, none, none, CalcWindow);
+        RunRoots(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, {}, CalcWindow);
         break;
     case kSumUpEntry:
-        RunSumUp(kCalcX, kCalcY, kCalcFrameColor, 0, none, none, none, none, CalcWindow);
+        RunSumUp(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, {}, CalcWindow);
         break;
     case kTemperatureEntry:
-        RunTemperatureDialog(kCalcX, kCalcY, kCalcFrameColor, 0, none, none, MathTools);
+        RunTemperatureDialog(kCalcX, kCalcY, kCalcFrameColor, bgi::BLACK, none, none, MathTools);
         break;
     default:
         break;
     }
-    FillBox(66, 99, 288, 181, 0, CalcWindow.pane);
+    FillBox(66, 99, 288, 181, bgi::BLACK, CalcWindow.pane);
 }
 
 void RunAverageCommand() {
-    const PString none;
-    RunAverage(kCalcX, kCalcY, 1, 0, none, none, none, none, CalcWindow);
+    RunAverage(kCalcX, kCalcY, bgi::BLUE, bgi::BLACK, {}, CalcWindow);
 }

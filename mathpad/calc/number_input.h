@@ -3,12 +3,13 @@
 
 #include "mathpad/calc/calc_record.h"
 #include "panekit/inputline.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 struct NumberField {
     int x = 0, y = 0;
     int maxLen = 11;
-    int backColor = 1, textColor = 15;
+    bgi::Color backColor = bgi::BLUE, textColor = bgi::WHITE;
     InputMode mode = kInputNumber;
     // The OK and cancel buttons below the field.
     int okX = 0, cancelX = 0, buttonsY = 0;

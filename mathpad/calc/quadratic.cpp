@@ -22,24 +22,24 @@ constexpr Place kInputFields[3] = {{43, 47}, {178, 47}, {310, 47}};
 
 } // namespace
 
-void RunQuadratic(int x, int y, int frameColor, int closeColor, const PString& resultCaption,
-                  const PString& cancelCaption, CalcRecord& record) {
+void RunQuadratic(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const PString& resultCaption, const PString& cancelCaption, CalcRecord& record) {
     Pane& pane = record.pane;
     record.overflowText = PString("Overflow!");
     PlacePane(x, y, 429, 149, frameColor, pane);
     ConfineMouse(x, y + 105, 429, 44);
     DrawPane(pane);
-    PaneTitle(8, 15, PString("ax +bx+c=0"), pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, PString("ax +bx+c=0"), pane);
     // The exponent of the first x in the title.
-    CalcText(x + 26, y + 9, 15, PString("2"), pane);
+    CalcText(x + 26, y + 9, bgi::WHITE, PString("2"), pane);
 
     CalcGroup(x + 15, y + 38, 399, 29, PString(), pane);
     CalcGroup(x + 15, y + 75, 399, 29, OrDefault(resultCaption, "Result"), pane);
-    CalcText(x + 22, y + 49, 0, PString("A:"), pane);
-    CalcText(x + 155, y + 49, 0, PString("B:"), pane);
-    CalcText(x + 288, y + 49, 0, PString("C:"), pane);
-    CalcText(x + 139, y + 89, 0, PString("X1:"), pane);
-    CalcText(x + 276, y + 89, 0, PString("X2:"), pane);
+    CalcText(x + 22, y + 49, bgi::BLACK, PString("A:"), pane);
+    CalcText(x + 155, y + 49, bgi::BLACK, PString("B:"), pane);
+    CalcText(x + 288, y + 49, bgi::BLACK, PString("C:"), pane);
+    CalcText(x + 139, y + 89, bgi::BLACK, PString("X1:"), pane);
+    CalcText(x + 276, y + 89, bgi::BLACK, PString("X2:"), pane);
     for (const Place& p : kResultWells)
         CalcWell(x + p.x, y + p.y, 99, 19, pane);
     for (const Place& p : kInputWells)
@@ -54,7 +54,7 @@ void RunQuadratic(int x, int y, int frameColor, int closeColor, const PString& r
             const NumberField field =
                 CalcField(x, x + kInputFields[i].x, y + kInputFields[i].y, kInputChars, y + 116);
             if (!ReadNumberText(typed, field, cancelCaption, record)) {
-                if (closeColor != -1) FillPane(closeColor, pane);
+                if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
                 return;
             }
             TextReal(coefficients[i], typed);
@@ -65,7 +65,7 @@ void RunQuadratic(int x, int y, int frameColor, int closeColor, const PString& r
         for (int i = 0; i < 3; ++i) {
             CalcWell(x + kResultWells[i].x, y + kResultWells[i].y, 99, 19, pane);
             PString text;
-            int color = 0;
+            bgi::Color color = bgi::BLACK;
             FitText(text, color, *shown[i], kResultChars, record.overflowText);
             CalcText(x + kResultTexts[i].x, y + kResultTexts[i].y, color, text, pane);
         }

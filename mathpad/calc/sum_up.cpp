@@ -6,16 +6,19 @@
 #include "panekit/mouse.h"
 #include "panekit/numtext.h"
 
-void RunSumUp(int x, int y, int frameColor, int closeColor, const PString& title,
-              const PString& numberLabel, const PString& resultCaption,
-              const PString& cancelCaption, CalcRecord& record) {
+void RunSumUp(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const CalcTexts& captions,
+              CalcRecord& record) {
+    const PString& title = captions.title;
+    const PString& numberLabel = captions.numberLabel;
+    const PString& resultCaption = captions.resultCaption;
+    const PString& cancelCaption = captions.cancelCaption;
     Pane& pane = record.pane;
     record.overflowText = PString("Overflow!");
     Real6 sum;
     PlacePane(x, y, 333, 119, frameColor, pane);
     ConfineMouse(x, y + 77, 333, 44);
     UnfoldPane(pane);
-    PaneTitle(8, 15, OrDefault(title, "Sum-up"), pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, OrDefault(title, "Sum-up"), pane);
     DrawRule(x + 5, y + 25, 322, pane);
     DrawRule(x + 5, y + 79, 322, pane);
     CalcGroup(x + 9, y + 38, 150, 29, OrDefault(numberLabel, "Number"), pane);
@@ -25,7 +28,7 @@ void RunSumUp(int x, int y, int frameColor, int closeColor, const PString& title
     const NumberField field = CalcField(x, x + 16, y + 48, 16, y + 86);
     for (;;) {
         PString text;
-        int color = 0;
+        bgi::Color color = bgi::BLACK;
         SumUpText(text, color, record.overflowText, sum);
         CalcWell(x + 175, y + 44, 144, 20, pane);
         CalcText(x + 182, y + 50, color, text, pane);
@@ -35,5 +38,5 @@ void RunSumUp(int x, int y, int frameColor, int closeColor, const PString& title
         TextReal(value, typed);
         AddToSum(value, sum);
     }
-    if (closeColor != -1) FillPane(closeColor, pane);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }

@@ -17,26 +17,30 @@ namespace {
 // The five menus never show together, so they share one record.
 MenuBox CalcMenuBox;
 
-constexpr int kMenuFrameColor = 9;
+constexpr bgi::Color kMenuFrameColor = bgi::LIGHTBLUE;
 
 // Fills the shared record with the entries' menu texts; the lists erase themselves to black.
 void SetListEntries(const CalcEntry* entries, int count) {
     for (int i = 0; i < count; ++i)
         SetMenuItem(i, entries[i].menuText, CalcMenuBox);
-    SetMenuColors(14, 15, 4, CalcMenuBox);
-    SetMenuCloseFill(0, CalcMenuBox);
+    SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::RED, CalcMenuBox);
+    SetMenuCloseFill(bgi::BLACK, CalcMenuBox);
 }
 
 void SetSmallMenuEntries(const PString (&texts)[3]) {
     for (int i = 0; i < 3; ++i)
         SetMenuItem(i, texts[i], CalcMenuBox);
-    SetMenuColors(14, 15, 4, CalcMenuBox);
+    SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::RED, CalcMenuBox);
 }
 
 void RunEntry(const CalcEntry& entry) {
-    RunCalculator(199, 199, 1, FormulaInputCount(entry.formulaId), entry.formulaId, entry.title,
-                  entry.resultCaption, entry.captions[0], entry.captions[1], entry.captions[2],
-                  entry.captions[3]);
+    RunCalculator(199, 199, bgi::BLUE, FormulaInputCount(entry.formulaId), entry.formulaId,
+                  {.title = entry.title,
+                   .resultCaption = entry.resultCaption,
+                   .caption1 = entry.captions[0],
+                   .caption2 = entry.captions[1],
+                   .caption3 = entry.captions[2],
+                   .caption4 = entry.captions[3]});
 }
 
 // Runs the chosen entry of a list that returned code, unless it was left with Esc.
@@ -52,34 +56,37 @@ void RunListChoice(MenuCode code, const CalcEntry* entries, int count,
 MenuCode FormulasMenu(int x, int y) {
     const PString texts[3] = {"Wzory &2D..."_mz, "Wzory &3D..."_mz, "&Dodatkowe wzory..."_mz};
     SetSmallMenuEntries(texts);
-    return PickMenu(0, 1, x, y, 37, 86, kMenuFrameColor, "Wzory"_mz, CalcMenuBox);
+    return PickMenu(x, y, 37, 86, {.frameColor = kMenuFrameColor}, "Wzory"_mz, CalcMenuBox);
 }
 
 MenuCode ExercisesMenu(int x, int y) {
     const PString texts[3] = {"&Przykładowe zadania (rozwiązane)..."_mz, "&Test (wzory)..."_mz,
                               "T&est (zadania)..."_mz};
     SetSmallMenuEntries(texts);
-    return PickMenu(0, 1, x, y, 37, 86, kMenuFrameColor, "Zadania"_mz, CalcMenuBox);
+    return PickMenu(x, y, 37, 86, {.frameColor = kMenuFrameColor}, "Zadania"_mz, CalcMenuBox);
 }
 
 MenuCode PlaneCalcMenu(int x, int y) {
     SetListEntries(PlaneCalcEntries, kPlaneCalcCount);
-    return PickMenu(0, 3, x, y, 56, 476, kMenuFrameColor, "Planimetria 2D"_mz, CalcMenuBox);
+    return PickMenu(x, y, 56, 476, {.style = 3, .frameColor = kMenuFrameColor}, "Planimetria 2D"_mz,
+                    CalcMenuBox);
 }
 
 MenuCode SolidCalcMenu(int x, int y) {
     SetListEntries(SolidCalcEntries, kSolidCalcCount);
-    return PickMenu(0, 3, x, y, 44, 412, kMenuFrameColor, "Stereometria 3D"_mz, CalcMenuBox);
+    return PickMenu(x, y, 44, 412, {.style = 3, .frameColor = kMenuFrameColor},
+                    "Stereometria 3D"_mz, CalcMenuBox);
 }
 
 MenuCode ExtraCalcMenu(int x, int y) {
     SetListEntries(ExtraCalcEntries, kExtraCalcCount);
-    return PickMenu(0, 3, x, y, 44, 77, kMenuFrameColor, "Dodatek"_mz, CalcMenuBox);
+    return PickMenu(x, y, 44, 77, {.style = 3, .frameColor = kMenuFrameColor}, "Dodatek"_mz,
+                    CalcMenuBox);
 }
 
 void RunFormulasCommand(const PString (&sidebarCaptions)[8]) {
     const MenuCode code = FormulasMenu(66, 166);
-    FillBox(66, 166, 344, 103, 0, MainPane);
+    FillBox(66, 166, 344, 103, bgi::BLACK, MainPane);
     switch (code) {
     case 0:
         RunListChoice(PlaneCalcMenu(1, 1), PlaneCalcEntries, kPlaneCalcCount, sidebarCaptions);
@@ -100,7 +107,7 @@ void RunFormulasCommand(const PString (&sidebarCaptions)[8]) {
 void RunExercisesCommand(const PString (&sidebarCaptions)[8]) {
     enum ExercisesEntry : MenuCode { kWorkedExamples = 0, kFormulaTest = 1, kProblemTest = 2 };
     const MenuCode code = ExercisesMenu(66, 188);
-    FillBox(66, 188, 344, 99, 0, MainPane);
+    FillBox(66, 188, 344, 99, bgi::BLACK, MainPane);
     // The worked examples open here; the quizzes want the sidebar drawn first.
     if (code == kWorkedExamples) OpenWorkedExamples();
     if (code == kFormulaTest) RunGradedTest(kFormulaTestName, sidebarCaptions);
@@ -119,10 +126,10 @@ bool RunGradedTest(const char* name, const PString (&sidebarCaptions)[8]) {
     if (std::string_view(name) == kFormulaTestName) {
         ShowFormulaTestHelp(66, 33);
         RunFormulaTest(66, 33);
-        FillBox(66, 33, 499, 299, 0, MainPane);
+        FillBox(66, 33, 499, 299, bgi::BLACK, MainPane);
     } else {
         RunProblemSeries();
-        FillBox(66, 9, 499, 299, 0, MainPane);
+        FillBox(66, 9, 499, 299, bgi::BLACK, MainPane);
     }
     return true;
 }

@@ -46,9 +46,9 @@ Real6 ComputeResult(int id, int inputCount, const PString (&texts)[4]) {
 
 } // namespace
 
-void RunCalculator(int x, int y, int frameColor, int inputCount, int id, const PString& title,
-                   const PString& resultCaption, const PString& caption1, const PString& caption2,
-                   const PString& caption3, const PString& caption4) {
+void RunCalculator(int x, int y, bgi::Color frameColor, int inputCount, int id,
+                   const CalculatorTexts& labels) {
+    const auto& [title, resultCaption, caption1, caption2, caption3, caption4] = labels;
     if (id < 1) id = 1;
     // The field table has four rows; a count outside it would read past them.
     if (inputCount < 1) inputCount = 1;
@@ -57,10 +57,10 @@ void RunCalculator(int x, int y, int frameColor, int inputCount, int id, const P
     const int resultRow = inputCount <= 2 ? 89 : 128;
     const PString* captions[4] = {&caption1, &caption2, &caption3, &caption4};
 
-    OpenPane(1, x, y, kWidth, h, 8, 15, frameColor, title, CalcPane);
+    OpenPane(1, x, y, kWidth, h, {.frameColor = frameColor}, title, CalcPane);
     ConfineMouse(x, y, kWidth, h);
     DrawRule(x + 10, y + h - 35, 333, CalcPane);
-    SetTextStyleColor(0, 0, 1, 0, CalcPane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, CalcPane);
     for (int k = 0; k < inputCount; ++k) {
         PString caption = *captions[k];
         caption.Append(':');
@@ -71,7 +71,7 @@ void RunCalculator(int x, int y, int frameColor, int inputCount, int id, const P
     PString texts[4];
     for (;;) {
         for (int k = 0; k < inputCount; ++k)
-            DrawWell(x + kFields[k].wellX, y + kFields[k].wellY, 97, 20, 0, 0, 0, 0, 15, CalcPane);
+            DrawWell(x + kFields[k].wellX, y + kFields[k].wellY, 97, 20, {}, CalcPane);
         for (int k = 0; k < inputCount; ++k) {
             texts[k] = PString{};
             // Only the first field names its Cancel button; the others show the kit's default.
@@ -80,7 +80,7 @@ void RunCalculator(int x, int y, int frameColor, int inputCount, int id, const P
                         y + h - 30, {.maxLen = kMaxInputChars, .cancelCaption = cancelCaption},
                         CalcInput);
             if (InputCancelled(CalcInput)) {
-                FillPane(0, CalcPane);
+                FillPane(bgi::BLACK, CalcPane);
                 return;
             }
         }

@@ -25,7 +25,8 @@ struct Line {
 
 // A text in a colour of its own ("Przelicznik:", the degree marks).
 struct ColoredText {
-    int x, y, color;
+    int x, y;
+    bgi::Color color;
     PString text;
 };
 
@@ -58,33 +59,33 @@ struct ExampleData {
 };
 
 constexpr int kLineX = 2;
-constexpr int kTitleColor = 14;
-constexpr int kFigureColor = 15;
-constexpr int kTextColor = 15;
-constexpr int kStatementHeadingColor = 10;
-constexpr int kSolutionHeadingColor = 11;
-constexpr int kAnswerHeadingColor = 12;
-constexpr int kLegendHeadingColor = 9;
-constexpr int kConversionColor = 13;
+constexpr bgi::Color kTitleColor = bgi::YELLOW;
+constexpr bgi::Color kFigureColor = bgi::WHITE;
+constexpr bgi::Color kTextColor = bgi::WHITE;
+constexpr bgi::Color kStatementHeadingColor = bgi::LIGHTGREEN;
+constexpr bgi::Color kSolutionHeadingColor = bgi::LIGHTCYAN;
+constexpr bgi::Color kAnswerHeadingColor = bgi::LIGHTRED;
+constexpr bgi::Color kLegendHeadingColor = bgi::LIGHTBLUE;
+constexpr bgi::Color kConversionColor = bgi::LIGHTMAGENTA;
 
 void DrawBeam(int x, int y) {
-    DrawCuboidFigure(x + 422, y + 166, 44, kFigureColor, 0);
+    DrawCuboidFigure(x + 422, y + 166, 44, kFigureColor, bgi::BLACK);
 }
 
 void DrawBall(int x, int y) {
-    DrawSphereFigure(x + 488, y + 166, 66, kFigureColor, 4);
+    DrawSphereFigure(x + 488, y + 166, 66, kFigureColor, bgi::RED);
 }
 
 void DrawCubeOfSix(int x, int y) {
-    DrawCubeFigure(x + 444, y + 233, 55, kFigureColor, 0);
+    DrawCubeFigure(x + 444, y + 233, 55, kFigureColor, bgi::BLACK);
 }
 
 // The prism on a rhombus: the box with the base's half-diagonals and a face diagonal.
 void DrawRhombusPrism(int x, int y) {
     DrawBeam(x, y);
-    paint::Line(12, x + 422, y + 166, x + 464, y + 252);
-    paint::Line(14, x + 464, y + 252, x + 509, y + 297);
-    paint::Line(14, x + 422, y + 297, x + 554, y + 252);
+    paint::Line(bgi::LIGHTRED, x + 422, y + 166, x + 464, y + 252);
+    paint::Line(bgi::YELLOW, x + 464, y + 252, x + 509, y + 297);
+    paint::Line(bgi::YELLOW, x + 422, y + 297, x + 554, y + 252);
 }
 
 // The door seen from the front, with the tilted plate and the angle it makes.
@@ -93,7 +94,7 @@ void DrawDoor(int x, int y) {
     paint::Line(kFigureColor, x + 466, y + 133, x + 466, y + 266);
     paint::Line(kFigureColor, x + 566, y + 133, x + 566, y + 266);
     paint::Line(kFigureColor, x + 466, y + 266, x + 566, y + 266);
-    paint::Line(12, x + 466, y + 266, x + 566, y + 133);
+    paint::Line(bgi::LIGHTRED, x + 466, y + 266, x + 566, y + 133);
     // The angle's arc takes the plate's colour, which the line above left set.
     bgi::arc(x + 466, y + 266, 0, 52, 30);
 }
@@ -102,7 +103,7 @@ void DrawDoor(int x, int y) {
 const Figure kBeam = {
     DrawBeam, 3, {{559, 199, "h"_mz}, {537, 277, "b"_mz}, {459, 299, "a"_mz}}};
 const Figure kCylinder = {
-    [](int x, int y) { DrawCylinderFigure(x + 488, y + 144, 55, kFigureColor, 4); },
+    [](int x, int y) { DrawCylinderFigure(x + 488, y + 144, 55, kFigureColor, bgi::RED); },
     2, {{499, 135, "r"_mz}, {529, 199, "h"_mz}}};
 const Figure kBall = {DrawBall, 1, {{509, 155, "r"_mz}}};
 const Figure kRhombusPrism = {
@@ -112,13 +113,13 @@ const Figure kRhombusPrism = {
 const Figure kDoor = {
     DrawDoor, 3, {{499, 199, "c"_mz}, {511, 269, "a"_mz}, {481, 255, "?"_mz}}};
 const Figure kCone = {
-    [](int x, int y) { DrawConeFigure(x + 444, y + 233, 77, kFigureColor, 9, 12); },
+    [](int x, int y) { DrawConeFigure(x + 444, y + 233, 77, kFigureColor, bgi::LIGHTBLUE, bgi::LIGHTRED); },
     2, {{509, 166, "h"_mz}, {539, 222, "r"_mz}}};
 const Figure kTriangle = {
-    [](int x, int y) { DrawTriangleFigure(x + 422, y + 222, 99, kFigureColor, 12); },
+    [](int x, int y) { DrawTriangleFigure(x + 422, y + 222, 99, kFigureColor, bgi::LIGHTRED); },
     3, {{509, 178, "h"_mz}, {579, 173, "b"_mz}, {511, 224, "a"_mz}}};
 const Figure kSquare = {
-    [](int x, int y) { DrawSquareFigure(x + 466, y + 122, 99, kFigureColor, 0); },
+    [](int x, int y) { DrawSquareFigure(x + 466, y + 122, 99, kFigureColor, bgi::BLACK); },
     2, {{571, 173, "a"_mz}, {511, 224, "a"_mz}}};
 const Figure kCubeOfSix = {
     DrawCubeOfSix, 3, {{499, 319, "a"_mz}, {612, 223, "a"_mz}, {582, 288, "a"_mz}}};
@@ -322,7 +323,7 @@ const ExampleData kExamples[kExampleCount] = {
 };
 // clang-format on
 
-void DrawColored(int x, int y, int color, const PString& text) {
+void DrawColored(int x, int y, bgi::Color color, const PString& text) {
     bgi::setcolor(color);
     DrawText(x, y, text, ScreenPane);
 }
@@ -338,7 +339,7 @@ void DrawLines(int x, int y, const Line* lines, int count) {
 void ExampleScreen(int k, int x, int y) {
     if (k < 0 || k >= kExampleCount) return;
     const ExampleData& e = kExamples[k];
-    bgi::setbkcolor(0);
+    bgi::setbkcolor(bgi::BLACK);
     SetTextStyleColor(bgi::TRIPLEX_FONT, 0, 4, kTitleColor, ScreenPane);
     DrawText(x, y, e.title, ScreenPane);
 

@@ -11,7 +11,7 @@ namespace {
 Pane ExamplesPane;
 
 void ClearToBlack() {
-    bgi::setbkcolor(0);
+    bgi::setbkcolor(bgi::BLACK);
     bgi::cleardevice();
 }
 
@@ -25,9 +25,9 @@ MenuCode ExamplesMenu(int x, int y) {
     };
     for (int i = 0; i < kExampleCount; ++i)
         SetMenuItem(i, entries[i], SharedMenuBox);
-    SetMenuColors(14, 15, 4, SharedMenuBox);
-    SetMenuCloseFill(0, SharedMenuBox);
-    return PickMenu(0, 3, x, y, 13, 204, 9, "Przykł. zadania"_mz, SharedMenuBox);
+    SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::RED, SharedMenuBox);
+    SetMenuCloseFill(bgi::BLACK, SharedMenuBox);
+    return PickMenu(x, y, 13, 204, {.style = 3}, "Przykł. zadania"_mz, SharedMenuBox);
 }
 
 void RunExamples(int first) {

@@ -26,8 +26,8 @@ inline void FullEllipse(Point centre, int xradius, int yradius) {
 }
 
 // Outlined in one colour and filled with another: the slice is drawn twice.
-inline void OutlinedSlice(Point centre, int start_deg, int end_deg, int radius, int outline,
-                          int fill) {
+inline void OutlinedSlice(Point centre, int start_deg, int end_deg, int radius, bgi::Color outline,
+                          bgi::Color fill) {
     bgi::setcolor(outline);
     bgi::setfillstyle(bgi::SOLID_FILL, outline);
     bgi::pieslice(centre.x, centre.y, start_deg, end_deg, radius);

@@ -119,10 +119,10 @@ void ShowResult(int x, int y, const PString& label, Real6 value, Pane& pane) {
     PString caption = label;
     caption.Append(':');
     const int w = 8 * caption.length;
-    SetLabelColors(0, 7, pane);
+    SetLabelColors(bgi::BLACK, bgi::LIGHTGRAY, pane);
     LabelText(x, y + 3, caption, pane);
-    DrawWell(x + w + 3, y, 222, 20, 0, 0, 0, 0, 15, pane);
-    SetTextStyleColor(0, 0, 1, 0, pane);
+    DrawWell(x + w + 3, y, 222, 20, {}, pane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     PString text;
     RealText(text, value);
     if (text.length > kMaxResultChars) text = "Przekroczony zakres !!!"_mz;

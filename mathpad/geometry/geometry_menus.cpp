@@ -10,55 +10,59 @@ MenuBox SharedMenuBox;
 
 namespace {
 
-constexpr int kMenuFrameColor = 9;
+constexpr bgi::Color kMenuFrameColor = bgi::LIGHTBLUE;
 constexpr int kGeometryMenuX = 66, kGeometryMenuY = 99;
-constexpr int kCalcMenuX = 122, kCalcMenuY = 99, kCalcMenuCloseFill = 0;
-constexpr int kBrowserX = 22, kBrowserY = 2, kBrowserFrameColor = 9;
+constexpr int kCalcMenuX = 122, kCalcMenuY = 99;
+constexpr bgi::Color kCalcMenuCloseFill = bgi::BLACK;
+constexpr int kBrowserX = 22, kBrowserY = 2;
+constexpr bgi::Color kBrowserFrameColor = bgi::LIGHTBLUE;
 
 template <int N>
-void SetEntries(const PString (&texts)[N], int hotColor, int textColor, int barColor,
-                int closeFill) {
+void SetEntries(const PString (&texts)[N], bgi::Color hotColor, bgi::Color textColor,
+                bgi::Color barColor, bgi::Color closeFill) {
     for (int i = 0; i < N; ++i)
         SetMenuItem(i, texts[i], SharedMenuBox);
     SetMenuColors(hotColor, textColor, barColor, SharedMenuBox);
     // The entries reset the closing fill, so it comes last.
-    if (closeFill != -1) SetMenuCloseFill(closeFill, SharedMenuBox);
+    if (closeFill != kLeaveDrawn) SetMenuCloseFill(closeFill, SharedMenuBox);
 }
 
 } // namespace
 
 MenuCode GeometryMenu(int x, int y) {
     const PString texts[4] = {"&2D..."_mz, "&3D..."_mz, "&Wzory 2D..."_mz, "W&zory 3D..."_mz};
-    SetEntries(texts, 14, 15, 4, -1);
-    return PickMenu(0, 1, x, y, 14, 101, kMenuFrameColor, "Geometria"_mz, SharedMenuBox);
+    SetEntries(texts, bgi::YELLOW, bgi::WHITE, bgi::RED, kLeaveDrawn);
+    return PickMenu(x, y, 14, 101, {.frameColor = kMenuFrameColor}, "Geometria"_mz, SharedMenuBox);
 }
 
-MenuCode PlaneFigureMenu(int x, int y, int closeFill) {
+MenuCode PlaneFigureMenu(int x, int y, bgi::Color closeFill) {
     const PString texts[kPlaneFigureCount] = {"&Kwadrat"_mz, "K&oło"_mz,    "&Prostokąt"_mz,
                                               "&Trójkąt"_mz, "&Romb"_mz,    "Ró&wnoległobok"_mz,
                                               "Trape&z"_mz,  "&Deltoid"_mz, "Wyci&nek koła"_mz};
-    SetEntries(texts, 14, 15, 6, closeFill);
-    return PickMenu(0, 3, x, y, 15, 156, kMenuFrameColor, "Geometria2D"_mz, SharedMenuBox);
+    SetEntries(texts, bgi::YELLOW, bgi::WHITE, bgi::BROWN, closeFill);
+    return PickMenu(x, y, 15, 156, {.style = 3, .frameColor = kMenuFrameColor}, "Geometria2D"_mz,
+                    SharedMenuBox);
 }
 
-MenuCode SolidFigureMenu(int x, int y, int closeFill) {
+MenuCode SolidFigureMenu(int x, int y, bgi::Color closeFill) {
     const PString texts[kSolidFigureCount] = {"&Kula"_mz,           "&Walec"_mz,
                                               "&Stożek"_mz,         "S&tożek ścięty"_mz,
                                               "&Ostrosłup"_mz,      "&Prostopadłościan"_mz,
                                               "Sześcia&n"_mz,       "&Beczka"_mz,
                                               "&Czasza kulista"_mz, "W&ycinek kuli"_mz};
-    SetEntries(texts, 14, 15, 6, closeFill);
-    return PickMenu(0, 3, x, y, 17, 172, kMenuFrameColor, "Geometria3D"_mz, SharedMenuBox);
+    SetEntries(texts, bgi::YELLOW, bgi::WHITE, bgi::BROWN, closeFill);
+    return PickMenu(x, y, 17, 172, {.style = 3, .frameColor = kMenuFrameColor}, "Geometria3D"_mz,
+                    SharedMenuBox);
 }
 
 void RunGeometryCommand(const PString (&sidebarCaptions)[8]) {
     HideMouse();
     switch (GeometryMenu(kGeometryMenuX, kGeometryMenuY)) {
     case kGeometryPlaneSheets:
-        PlaneSheetBrowser(kBrowserX, kBrowserY, kBrowserFrameColor, 0);
+        PlaneSheetBrowser(kBrowserX, kBrowserY, kBrowserFrameColor, bgi::BLACK);
         break;
     case kGeometrySolidSheets:
-        SolidSheetBrowser(kBrowserX, kBrowserY, kBrowserFrameColor, 0);
+        SolidSheetBrowser(kBrowserX, kBrowserY, kBrowserFrameColor, bgi::BLACK);
         break;
     case kGeometryPlaneCalcs:
         RunShapeCalculator(FigureFamily::Plane,
@@ -71,7 +75,7 @@ void RunGeometryCommand(const PString (&sidebarCaptions)[8]) {
                            sidebarCaptions);
         break;
     default:
-        FillBox(kGeometryMenuX, kGeometryMenuY, 155, 144, 0, MainPane);
+        FillBox(kGeometryMenuX, kGeometryMenuY, 155, 144, bgi::BLACK, MainPane);
         break;
     }
 }

@@ -20,9 +20,9 @@ constexpr int kPlaneFigureCount = 9;
 constexpr int kSolidFigureCount = 10;
 
 MenuCode GeometryMenu(int x, int y);
-// closeFill -1 leaves the menu on screen.
-MenuCode PlaneFigureMenu(int x, int y, int closeFill);
-MenuCode SolidFigureMenu(int x, int y, int closeFill);
+// closeFill kLeaveDrawn leaves the menu on screen.
+MenuCode PlaneFigureMenu(int x, int y, bgi::Color closeFill);
+MenuCode SolidFigureMenu(int x, int y, bgi::Color closeFill);
 
 // "&Geometria...": the menu, then a sheet browser or the shape calculators.
 void RunGeometryCommand(const PString (&sidebarCaptions)[8]);

@@ -37,19 +37,19 @@ constexpr FieldPlace kFields[4] = {
 // The one-field calculators take a side or a radius.
 constexpr int kSingleCaptionX = 22;
 
-void DrawFrame(int x, int y, int frameColor, bool withFormulaHeading, const PString& title) {
+void DrawFrame(int x, int y, bgi::Color frameColor, bool withFormulaHeading, const PString& title) {
     PlacePane(x, y, kWidth, kHeight, frameColor, ShapePane);
     ConfineMouse(x, y + 178, kWidth, 44);
     UnfoldPane(ShapePane);
-    PaneTitle(8, 15, title, ShapePane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, title, ShapePane);
     DrawRule(x + 5, y + 25, 323, ShapePane);
-    SetTextStyleColor(0, 0, 1, 0, ShapePane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, ShapePane);
     if (withFormulaHeading) {
         DrawText(x + 15, y + 88, "Wzór:"_mz, ShapePane);
-        paint::Line(0, x + 11, y + 97, x + 88, y + 97);
+        paint::Line(bgi::BLACK, x + 11, y + 97, x + 88, y + 97);
     }
     DrawText(x + 15, y + 144, "Wynik:"_mz, ShapePane);
-    paint::Line(0, x + 11, y + 153, x + 77, y + 153);
+    paint::Line(bgi::BLACK, x + 11, y + 153, x + 77, y + 153);
     DrawText(x + 15, y + 159, "S:"_mz, ShapePane);
     DrawText(x + 15, y + 171, "V:"_mz, ShapePane);
     DrawRule(x + 7, y + 182, 318, ShapePane);
@@ -59,12 +59,12 @@ void DrawFields(int x, int y, int fieldCount, const PString& captions) {
     for (int k = 0; k < fieldCount; ++k) {
         const FieldPlace& f = kFields[k];
         // The well before it left its own colour set.
-        SetTextStyleColor(0, 0, 1, 0, ShapePane);
+        SetTextStyleColor(0, 0, 1, bgi::BLACK, ShapePane);
         if (fieldCount == 1)
             DrawText(x + kSingleCaptionX, y + f.captionY, "R/a:"_mz, ShapePane);
         else
             DrawText(x + f.captionX, y + f.captionY, SubPString(captions, 2 * k + 1, 2), ShapePane);
-        DrawWell(x + f.wellX, y + f.wellY, 66, 20, 0, 0, 0, 0, 15, ShapePane);
+        DrawWell(x + f.wellX, y + f.wellY, 66, 20, {}, ShapePane);
     }
 }
 
@@ -76,8 +76,8 @@ void DrawResultText(int x, int y, Real6 value) {
 }
 
 void ShowResults(int x, int y, const ShapeResults& results) {
-    FillBox(x + 31, y + 156, 144, 24, 7, ShapePane);
-    SetTextStyleColor(0, 0, 1, 0, ShapePane);
+    FillBox(x + 31, y + 156, 144, 24, bgi::LIGHTGRAY, ShapePane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, ShapePane);
     if (results.showsArea) DrawResultText(x + 34, y + 159, results.area);
     if (results.showsVolume) DrawResultText(x + 34, y + 171, results.volume);
 }
@@ -87,8 +87,8 @@ bool ReadField(int x, int y, int k, Real6& value) {
     PString text;
     InputDialog(text, x + kFields[k].editX, y + kFields[k].editY, x + 107, x + 200, y + 188,
                 {.maxLen = kMaxInputChars,
-                 .backColor = 15,
-                 .textColor = 0,
+                 .backColor = bgi::WHITE,
+                 .textColor = bgi::BLACK,
                  .mode = kInputNumber,
                  .cancelCaption = "&Anuluj"_mz},
                 ShapeInput);
@@ -97,8 +97,15 @@ bool ReadField(int x, int y, int k, Real6& value) {
     return true;
 }
 
-void RunShapeCalc(int x, int y, int frameColor, int fieldCount, int kind, const PString& title,
-                  const PString& captions) {
+// The window's title and the fields' captions, one character each.
+struct ShapeCalcTexts {
+    PString title{};
+    PString captions{};
+};
+
+void RunShapeCalc(int x, int y, bgi::Color frameColor, int fieldCount, int kind,
+                  const ShapeCalcTexts& texts) {
+    const auto& [title, captions] = texts;
     // The frustum, the one four-field figure, shows no formulas and so no heading for them.
     DrawFrame(x, y, frameColor, fieldCount < 4, title);
     for (;;) {
@@ -107,7 +114,7 @@ void RunShapeCalc(int x, int y, int frameColor, int fieldCount, int kind, const 
         Real6 values[4] = {};
         for (int k = 0; k < fieldCount; ++k) {
             if (!ReadField(x, y, k, values[k])) {
-                FillPane(0, ShapePane);
+                FillPane(bgi::BLACK, ShapePane);
                 return;
             }
         }
@@ -117,21 +124,21 @@ void RunShapeCalc(int x, int y, int frameColor, int fieldCount, int kind, const 
 
 } // namespace
 
-void ShapeCalc1(int x, int y, int frameColor, int kind, const PString& title) {
-    RunShapeCalc(x, y, frameColor, 1, kind, title, PString{});
+void ShapeCalc1(int x, int y, bgi::Color frameColor, int kind, const PString& title) {
+    RunShapeCalc(x, y, frameColor, 1, kind, {.title = title});
 }
 
-void ShapeCalc2(int x, int y, int frameColor, int kind, const PString& title,
+void ShapeCalc2(int x, int y, bgi::Color frameColor, int kind, const PString& title,
                 const PString& captions) {
-    RunShapeCalc(x, y, frameColor, 2, kind, title, captions);
+    RunShapeCalc(x, y, frameColor, 2, kind, {.title = title, .captions = captions});
 }
 
-void ShapeCalc3(int x, int y, int frameColor, int kind, const PString& title,
+void ShapeCalc3(int x, int y, bgi::Color frameColor, int kind, const PString& title,
                 const PString& captions) {
-    RunShapeCalc(x, y, frameColor, 3, kind, title, captions);
+    RunShapeCalc(x, y, frameColor, 3, kind, {.title = title, .captions = captions});
 }
 
-void ShapeCalc4(int x, int y, int frameColor, int kind, const PString& title,
+void ShapeCalc4(int x, int y, bgi::Color frameColor, int kind, const PString& title,
                 const PString& captions) {
-    RunShapeCalc(x, y, frameColor, 4, kind, title, captions);
+    RunShapeCalc(x, y, frameColor, 4, kind, {.title = title, .captions = captions});
 }

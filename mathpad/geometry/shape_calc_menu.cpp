@@ -37,7 +37,7 @@ const ShapeEntry kSolidShapes[kSolidShapeCount] = {
 
 constexpr int kCalcX = 199;
 constexpr int kCalcY = 44;
-constexpr int kCalcFrameColor = 9;
+constexpr bgi::Color kCalcFrameColor = bgi::LIGHTBLUE;
 
 void RunEntry(const ShapeEntry& e) {
     switch (e.fieldCount) {
@@ -67,8 +67,8 @@ MenuCode SolidCalcFigureMenu(int x, int y, MenuBox& menu) {
     };
     for (int i = 0; i < kSolidShapeCount; ++i)
         SetMenuItem(i, entries[i], menu);
-    SetMenuCloseFill(0, menu);
-    return PickMenu(0, 3, x, y, 17, 140, 9, "Formulas3D"_mz, menu);
+    SetMenuCloseFill(bgi::BLACK, menu);
+    return PickMenu(x, y, 17, 140, {.style = 3}, "Formulas3D"_mz, menu);
 }
 
 void RunShapeCalculator(FigureFamily family, MenuCode entry, const PString (&sidebarCaptions)[8]) {

@@ -17,14 +17,15 @@ namespace {
 
 constexpr int kWidth = 588, kHeight = 299;
 constexpr int kToolbarStripHeight = 77;
-constexpr int kButtonY = 41, kButtonHeight = 30, kButtonFrameColor = 0;
+constexpr int kButtonY = 41, kButtonHeight = 30;
+constexpr bgi::Color kButtonFrameColor = bgi::BLACK;
 constexpr int kClickTop = 41, kClickBottom = 71;
 constexpr int kOkWidth = 57, kOkCaptionY = 53;
 constexpr int kSheetDX = 44, kSheetDY = 122;
 constexpr int kTitleDX = 22, kTitleDY = 67;
 constexpr int kMenuDX = 22, kMenuDY = 99;
 // The figure menu erases itself to the white of the field.
-constexpr int kMenuCloseFill = 15;
+constexpr bgi::Color kMenuCloseFill = bgi::WHITE;
 
 const PString kOkCaption("&OK");
 
@@ -43,52 +44,74 @@ struct BrowserKind {
     PString title;
     std::span<const SheetButton> buttons;
     int16_t okX, okCaptionX, okClickLeft, okClickRight;
-    MenuCode (*figureMenu)(int x, int y, int closeFill);
+    MenuCode (*figureMenu)(int x, int y, bgi::Color closeFill);
     void (*eraseSheets)(int x, int y);
 };
 
 constexpr SheetButton kPlaneButtons[kPlaneFigureCount] = {
-    {"Kwadrat"_mz, [](int x, int y) { DrawSquareFigure(x + 26, y + 48, 16, 0, 0); }, SquareSheet,
-     18, 33, 15, 48},
-    {"Koło"_mz, [](int x, int y) { DrawCircleFigure(x + 69, y + 56, 10, 0, 0); }, CircleSheet, 53,
-     33, 50, 83},
-    {"Prostokąt"_mz, [](int x, int y) { DrawRectangleFigure(x + 94, y + 51, 21, 0, 0); },
+    {"Kwadrat"_mz,
+     [](int x, int y) { DrawSquareFigure(x + 26, y + 48, 16, bgi::BLACK, bgi::BLACK); },
+     SquareSheet, 18, 33, 15, 48},
+    {"Koło"_mz, [](int x, int y) { DrawCircleFigure(x + 69, y + 56, 10, bgi::BLACK, bgi::BLACK); },
+     CircleSheet, 53, 33, 50, 83},
+    {"Prostokąt"_mz,
+     [](int x, int y) { DrawRectangleFigure(x + 94, y + 51, 21, bgi::BLACK, bgi::BLACK); },
      RectangleSheet, 88, 33, 85, 118},
-    {"Trójkąt"_mz, [](int x, int y) { DrawTriangleFigure(x + 128, y + 61, 11, 0, 0); },
+    {"Trójkąt"_mz,
+     [](int x, int y) { DrawTriangleFigure(x + 128, y + 61, 11, bgi::BLACK, bgi::BLACK); },
      TriangleSheet, 123, 33, 120, 153},
-    {"Romb"_mz, [](int x, int y) { DrawRhombusFigure(x + 162, y + 60, 8, 0, 0, 0); }, RhombusSheet,
-     158, 33, 155, 188},
-    {"Równoległobok"_mz, [](int x, int y) { DrawParallelogramFigure(x + 198, y + 59, 7, 0, 0, 0); },
+    {"Romb"_mz,
+     [](int x, int y) {
+         DrawRhombusFigure(x + 162, y + 60, 8, bgi::BLACK, bgi::BLACK, bgi::BLACK);
+     },
+     RhombusSheet, 158, 33, 155, 188},
+    {"Równoległobok"_mz,
+     [](int x, int y) {
+         DrawParallelogramFigure(x + 198, y + 59, 7, bgi::BLACK, bgi::BLACK, bgi::BLACK);
+     },
      ParallelogramSheet, 193, 44, 190, 232},
-    {"Trapez"_mz, [](int x, int y) { DrawTrapezoidFigure(x + 249, y + 49, 12, 0, 0); },
+    {"Trapez"_mz,
+     [](int x, int y) { DrawTrapezoidFigure(x + 249, y + 49, 12, bgi::BLACK, bgi::BLACK); },
      TrapezoidSheet, 239, 44, 236, 278},
-    {"Deltoid"_mz, [](int x, int y) { DrawKiteFigure(x + 295, y + 56, 19, 0, 0); }, KiteSheet, 286,
-     44, 281, 325},
-    {"Wycinek koła"_mz, [](int x, int y) { DrawSectorFigure(x + 355, y + 65, 16, 0, 7); },
+    {"Deltoid"_mz,
+     [](int x, int y) { DrawKiteFigure(x + 295, y + 56, 19, bgi::BLACK, bgi::BLACK); }, KiteSheet,
+     286, 44, 281, 325},
+    {"Wycinek koła"_mz,
+     [](int x, int y) { DrawSectorFigure(x + 355, y + 65, 16, bgi::BLACK, bgi::LIGHTGRAY); },
      SectorSheet, 333, 44, 328, 372},
 };
 
 constexpr SheetButton kSolidButtons[kSolidFigureCount] = {
-    {"Kula"_mz, [](int x, int y) { DrawSphereFigure(x + 34, y + 56, 10, 0, 0); }, SphereSheet, 18,
-     33, 15, 48},
-    {"Walec"_mz, [](int x, int y) { DrawCylinderFigure(x + 69, y + 47, 9, 0, 0); }, CylinderSheet,
-     53, 33, 50, 83},
-    {"Stożek"_mz, [](int x, int y) { DrawConeFigure(x + 93, y + 63, 11, 0, 0, 0); }, ConeSheet, 88,
-     33, 85, 118},
-    {"Stożek ścięty"_mz, [](int x, int y) { DrawFrustumFigure(x + 127, y + 49, 12, 0, 0, 0); },
+    {"Kula"_mz, [](int x, int y) { DrawSphereFigure(x + 34, y + 56, 10, bgi::BLACK, bgi::BLACK); },
+     SphereSheet, 18, 33, 15, 48},
+    {"Walec"_mz,
+     [](int x, int y) { DrawCylinderFigure(x + 69, y + 47, 9, bgi::BLACK, bgi::BLACK); },
+     CylinderSheet, 53, 33, 50, 83},
+    {"Stożek"_mz,
+     [](int x, int y) { DrawConeFigure(x + 93, y + 63, 11, bgi::BLACK, bgi::BLACK, bgi::BLACK); },
+     ConeSheet, 88, 33, 85, 118},
+    {"Stożek ścięty"_mz,
+     [](int x, int y) {
+         DrawFrustumFigure(x + 127, y + 49, 12, bgi::BLACK, bgi::BLACK, bgi::BLACK);
+     },
      FrustumSheet, 123, 33, 120, 153},
-    {"Ostrosłup"_mz, [](int x, int y) { DrawPyramidFigure(x + 166, y + 66, 5, 0); }, PyramidSheet,
-     158, 33, 155, 188},
-    {"Prostopadłościan"_mz, [](int x, int y) { DrawCuboidFigure(x + 206, y + 51, 5, 0, 0); },
+    {"Ostrosłup"_mz, [](int x, int y) { DrawPyramidFigure(x + 166, y + 66, 5, bgi::BLACK); },
+     PyramidSheet, 158, 33, 155, 188},
+    {"Prostopadłościan"_mz,
+     [](int x, int y) { DrawCuboidFigure(x + 206, y + 51, 5, bgi::BLACK, bgi::BLACK); },
      CuboidSheet, 193, 44, 190, 232},
-    {"Sześcian"_mz, [](int x, int y) { DrawCubeFigure(x + 246, y + 54, 9, 0, 0); }, CubeSheet, 239,
-     44, 236, 278},
-    {"Beczka"_mz, [](int x, int y) { DrawBarrelFigure(x + 306, y + 56, 19, 0, 0, 0); }, BarrelSheet,
-     286, 44, 281, 325},
-    {"Czasza kulista"_mz, [](int x, int y) { DrawCapFigure(x + 355, y + 56, 20, 0, 0, 0); },
+    {"Sześcian"_mz,
+     [](int x, int y) { DrawCubeFigure(x + 246, y + 54, 9, bgi::BLACK, bgi::BLACK); }, CubeSheet,
+     239, 44, 236, 278},
+    {"Beczka"_mz,
+     [](int x, int y) {
+         DrawBarrelFigure(x + 306, y + 56, 19, bgi::BLACK, bgi::BLACK, bgi::BLACK);
+     },
+     BarrelSheet, 286, 44, 281, 325},
+    {"Czasza kulista"_mz,
+     [](int x, int y) { DrawCapFigure(x + 355, y + 56, 20, bgi::BLACK, bgi::BLACK, bgi::BLACK); },
      CapSheet, 333, 44, 328, 372},
-    {"Wycinek kuli"_mz,
-     [](int x, int y) { DrawSphereSectorFigure(x + 399, y + 56, 11, 0, 7, 0, 0); },
+    {"Wycinek kuli"_mz, [](int x, int y) { DrawSphereSectorFigure(x + 399, y + 56, 11, {}); },
      SphereSectorSheet, 380, 41, 377, 417},
 };
 
@@ -99,24 +122,25 @@ constexpr BrowserKind kSolidBrowser{"Geometria3D"_mz, kSolidButtons,   424, 432,
 
 void DrawToolButton(int x, int y, int pressed, const SheetButton& button) {
     DrawButton(x + button.buttonX, y + kButtonY, button.buttonW, kButtonHeight, kButtonFrameColor,
-               0, pressed, PString(), BrowserPane);
+               {.pressed = pressed}, PString(), BrowserPane);
     button.drawIcon(x, y);
 }
 
 void DrawOkButton(int x, int y, int pressed, const BrowserKind& kind) {
-    DrawButton(x + kind.okX, y + kButtonY, kOkWidth, kButtonHeight, kButtonFrameColor, 0, pressed,
-               PString(), BrowserPane);
-    HotCaption(x + kind.okCaptionX, y + kOkCaptionY, 0, 14, kOkCaption, BrowserPane);
+    DrawButton(x + kind.okX, y + kButtonY, kOkWidth, kButtonHeight, kButtonFrameColor,
+               {.pressed = pressed}, PString(), BrowserPane);
+    HotCaption(x + kind.okCaptionX, y + kOkCaptionY, bgi::BLACK, bgi::YELLOW, kOkCaption,
+               BrowserPane);
 }
 
 void ConfineToToolbar(int x, int y) {
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, kToolbarStripHeight);
+    ConfineMouse(x, y, kWidth, kToolbarStripHeight);
 }
 
 // The line under the title box. A menu or an erased label may have cut it; it is drawn after
 // every sheet rather than on every pass, so that a waiting browser sends no frames.
 void DrawSeparator(int x, int y) {
-    bgi::setcolor(0);
+    bgi::setcolor(bgi::BLACK);
     bgi::line(x + 19, y + 111, x + 566, y + 111);
 }
 
@@ -128,10 +152,10 @@ void ShowSheet(int x, int y, const SheetButton& button, const BrowserKind& kind)
     DrawSeparator(x, y);
 }
 
-void OpenBrowser(int x, int y, int frameColor, const BrowserKind& kind) {
-    OpenPane(0, x, y, kWidth, kHeight, 8, 15, frameColor, kind.title, BrowserPane);
+void OpenBrowser(int x, int y, bgi::Color frameColor, const BrowserKind& kind) {
+    OpenPane(0, x, y, kWidth, kHeight, {.frameColor = frameColor}, kind.title, BrowserPane);
     ConfineToToolbar(x, y);
-    DrawWell(x + 14, y + 37, 558, 247, 0, 33, 0, 0, 15, BrowserPane);
+    DrawWell(x + 14, y + 37, 558, 247, {.insetT = 33}, BrowserPane);
     for (const SheetButton& button : kind.buttons)
         DrawToolButton(x, y, 0, button);
     DrawOkButton(x, y, 0, kind);
@@ -151,7 +175,8 @@ int ClickedButton(int x, int y, const BrowserKind& kind) {
     return -1;
 }
 
-void RunBrowser(int x, int y, int frameColor, int closeFill, const BrowserKind& kind) {
+void RunBrowser(int x, int y, bgi::Color frameColor, bgi::Color closeFill,
+                const BrowserKind& kind) {
     OpenBrowser(x, y, frameColor, kind);
     for (;;) {
         if (MousePresent) {
@@ -184,21 +209,21 @@ void RunBrowser(int x, int y, int frameColor, int closeFill, const BrowserKind& 
     }
     DrawOkButton(x, y, 1, kind);
     PlacePane(x, y, kWidth, kHeight, frameColor, BrowserPane);
-    if (closeFill != -1) FillPane(closeFill, BrowserPane);
+    if (closeFill != kLeaveDrawn) FillPane(closeFill, BrowserPane);
 }
 
 } // namespace
 
-void PlaneSheetBrowser(int x, int y, int frameColor, int closeFill) {
+void PlaneSheetBrowser(int x, int y, bgi::Color frameColor, bgi::Color closeFill) {
     RunBrowser(x, y, frameColor, closeFill, kPlaneBrowser);
 }
 
-void SolidSheetBrowser(int x, int y, int frameColor, int closeFill) {
+void SolidSheetBrowser(int x, int y, bgi::Color frameColor, bgi::Color closeFill) {
     RunBrowser(x, y, frameColor, closeFill, kSolidBrowser);
 }
 
 void DrawSheetTitle(int x, int y, const PString& title) {
-    FillBox(x, y + 9, 499, 33, 15, BrowserPane);
+    FillBox(x, y + 9, 499, 33, bgi::WHITE, BrowserPane);
     SetTextStyle(bgi::DEFAULT_FONT, 0, 3, BrowserPane);
-    ShadowText(x + 2, y + 14, 1, title, BrowserPane);
+    ShadowText(x + 2, y + 14, bgi::BLUE, title, BrowserPane);
 }

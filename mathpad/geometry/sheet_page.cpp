@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr SheetColors kNormalColors{0, 1, 4, 15};
-constexpr SheetColors kEraseColors{15, 15, 15, 15};
+constexpr SheetColors kNormalColors{bgi::BLACK, bgi::BLUE, bgi::RED, bgi::WHITE};
+constexpr SheetColors kEraseColors{bgi::WHITE, bgi::WHITE, bgi::WHITE, bgi::WHITE};
 constexpr int kLegendX = 333;
 
 // The sheets are drawn from the browsers only, never beside another window's text.
@@ -37,7 +37,9 @@ void DrawPiece(int x, int y, const FormulaPiece& piece) {
         DrawIndexedText(px, py, piece.a, piece.b, PString(), SheetPane);
         break;
     case PieceKind::Fraction:
-        DrawFraction(px, py, piece.n, piece.a, PString(), piece.b, piece.c, SheetPane);
+        DrawFraction(px, py, piece.n,
+                     {.numerator = piece.a, .denominator = piece.b, .denominatorPower = piece.c},
+                     SheetPane);
         break;
     case PieceKind::Root:
         DrawRootSign(px, py, piece.n, SheetPane);

@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <span>
 
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // Text (T), heading (H) and third (E) colour and the fill of sectors; all white when erasing.
 struct SheetColors {
-    int text, heading, extra, fill;
+    bgi::Color text, heading, extra, fill;
 };
 
 enum class LabelFont : uint8_t { Triplex4, Triplex1, Default };

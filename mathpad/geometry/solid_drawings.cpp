@@ -10,7 +10,7 @@ namespace {
 
 // A box in oblique projection: top face A B C D, the bottom face drop pixels lower, and the
 // space diagonal from B to the bottom D.
-void DrawBox(int x, int y, int k, int drop, int outline, int diagonal) {
+void DrawBox(int x, int y, int k, int drop, bgi::Color outline, bgi::Color diagonal) {
     const Point a{x, y}, b{x + k, y - k}, c{x + 3 * k, y - k}, d{x + 2 * k, y};
     const Point a2{a.x, a.y + drop}, b2{b.x, b.y + drop}, c2{c.x, c.y + drop}, d2{d.x, d.y + drop};
     bgi::setcolor(diagonal);
@@ -26,7 +26,7 @@ void DrawBox(int x, int y, int k, int drop, int outline, int diagonal) {
 
 } // namespace
 
-void DrawSphereFigure(int x, int y, int r, int outline, int radius) {
+void DrawSphereFigure(int x, int y, int r, bgi::Color outline, bgi::Color radius) {
     bgi::setcolor(radius);
     bgi::line(x, y, x + r, y);
     bgi::setcolor(outline);
@@ -34,7 +34,7 @@ void DrawSphereFigure(int x, int y, int r, int outline, int radius) {
     FullEllipse({x, y}, r, r / 4);
 }
 
-void DrawCylinderFigure(int x, int y, int r, int outline, int radius) {
+void DrawCylinderFigure(int x, int y, int r, bgi::Color outline, bgi::Color radius) {
     bgi::setcolor(radius);
     bgi::line(x, y, x + r, y);
     bgi::setcolor(outline);
@@ -44,7 +44,7 @@ void DrawCylinderFigure(int x, int y, int r, int outline, int radius) {
     bgi::line(x + r, y, x + r, y + 2 * r);
 }
 
-void DrawConeFigure(int x, int y, int r, int outline, int radius, int height) {
+void DrawConeFigure(int x, int y, int r, bgi::Color outline, bgi::Color radius, bgi::Color height) {
     const Point base{x + r, y}, apex{x + r, y - r - r / 2};
     bgi::setcolor(radius);
     Line(base, {x + 2 * r, y});
@@ -56,7 +56,8 @@ void DrawConeFigure(int x, int y, int r, int outline, int radius, int height) {
     FullEllipse(base, r, r / 4);
 }
 
-void DrawFrustumFigure(int x, int y, int s, int outline, int radius, int height) {
+void DrawFrustumFigure(int x, int y, int s, bgi::Color outline, bgi::Color radius,
+                       bgi::Color height) {
     const int g = x + s;
     bgi::setcolor(radius);
     bgi::line(g, y, g + s / 2, y);
@@ -70,7 +71,7 @@ void DrawFrustumFigure(int x, int y, int s, int outline, int radius, int height)
     bgi::line(g + s / 2, y, x + 2 * s, y + s);
 }
 
-void DrawPyramidFigure(int x, int y, int k, int color) {
+void DrawPyramidFigure(int x, int y, int k, bgi::Color color) {
     const Point a{x, y}, b{x + k, y - k}, c{x + 3 * k, y - k}, d{x + 2 * k, y};
     const Point apex{x + k + k / 4, y - 4 * k};
     bgi::setcolor(color);
@@ -81,15 +82,16 @@ void DrawPyramidFigure(int x, int y, int k, int color) {
     Line(apex, a);
 }
 
-void DrawCuboidFigure(int x, int y, int k, int outline, int diagonal) {
+void DrawCuboidFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal) {
     DrawBox(x, y, k, 3 * k, outline, diagonal);
 }
 
-void DrawCubeFigure(int x, int y, int k, int outline, int diagonal) {
+void DrawCubeFigure(int x, int y, int k, bgi::Color outline, bgi::Color diagonal) {
     DrawBox(x, y, k, k + k / 2, outline, diagonal);
 }
 
-void DrawBarrelFigure(int x, int y, int s, int outline, int radius, int height) {
+void DrawBarrelFigure(int x, int y, int s, bgi::Color outline, bgi::Color radius,
+                      bgi::Color height) {
     const int g = s / 2, h = s / 3;
     bgi::setcolor(radius);
     bgi::line(x, y - g, x + h, y - g);
@@ -106,7 +108,7 @@ void DrawBarrelFigure(int x, int y, int s, int outline, int radius, int height) 
     FullEllipse({x, y + g}, h + 4, s / 12);
 }
 
-void DrawCapFigure(int x, int y, int s, int outline, int radius, int sphere) {
+void DrawCapFigure(int x, int y, int s, bgi::Color outline, bgi::Color radius, bgi::Color sphere) {
     const int g = s / 2, h = y - s / 8;
     bgi::setcolor(sphere);
     bgi::circle(x, y, g);
@@ -118,7 +120,8 @@ void DrawCapFigure(int x, int y, int s, int outline, int radius, int sphere) {
     bgi::arc(x, y, 16, 166, g);
 }
 
-void DrawSphereSectorFigure(int x, int y, int s, int outline, int fill, int radius, int sphere) {
+void DrawSphereSectorFigure(int x, int y, int s, const SectorColors& colors) {
+    const auto& [outline, fill, radius, sphere] = colors;
     const int h = s + s / 12, l = y - s / 3;
     bgi::setcolor(sphere);
     bgi::circle(x, y, h);

@@ -188,15 +188,17 @@ constexpr LegendLine kSphereSectorLegend[] = {{12, "V - objętość"_mz}, {25, "
 constexpr FormulaPiece kSphereSectorFormulas[] = {
     TextPiece(311, 119, "V =   Pi*R *h"_mz), TextPiece(391, 115, "2"_mz),
     FractionPiece(337, 114, 0, "2"_mz, "3"_mz), TextPiece(311, 139, "S = Pi*R(2h+a)"_mz)};
-constexpr SheetPage kSphereSectorPage{[](int x, int y, const SheetColors& c) {
-                                          DrawSphereSectorFigure(x + 88, y + 77, 72, c.text, c.fill,
-                                                                 c.heading, c.extra);
-                                      },
-                                      kSphereSectorLabels,
-                                      311,
-                                      97,
-                                      kSphereSectorLegend,
-                                      kSphereSectorFormulas};
+constexpr SheetPage kSphereSectorPage{
+    [](int x, int y, const SheetColors& c) {
+        DrawSphereSectorFigure(
+            x + 88, y + 77, 72,
+            {.outline = c.text, .fill = c.fill, .radius = c.heading, .sphere = c.extra});
+    },
+    kSphereSectorLabels,
+    311,
+    97,
+    kSphereSectorLegend,
+    kSphereSectorFormulas};
 
 constexpr const SheetPage* kSolidPages[] = {
     &kSpherePage, &kCylinderPage, &kConePage,   &kFrustumPage, &kPyramidPage,

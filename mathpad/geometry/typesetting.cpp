@@ -27,9 +27,8 @@ void DrawRootSign(int x, int y, int length, Pane& pane) {
         DrawText(x + 19 + i, y - 8, kDash, pane);
 }
 
-void DrawFraction(int x, int y, int barLength, const PString& numerator,
-                  const PString& numeratorPower, const PString& denominator,
-                  const PString& denominatorPower, Pane& pane) {
+void DrawFraction(int x, int y, int barLength, const FractionTexts& texts, Pane& pane) {
+    const auto& [numerator, numeratorPower, denominator, denominatorPower] = texts;
     UseDefaultFont(pane);
     if (barLength <= 0) barLength = kDefaultBarLength;
     DrawText(x + 3, y, numerator, pane);

@@ -23,8 +23,8 @@ namespace {
 constexpr int kWidth = 488;
 constexpr int kMessageChars = 32;
 constexpr int kFeedbackMs = 999;
-constexpr int kRightColor = 1;
-constexpr int kAskedColor = 4;
+constexpr bgi::Color kRightColor = bgi::BLUE;
+constexpr bgi::Color kAskedColor = bgi::RED;
 
 Pane testPane;
 InputPane answerPane;
@@ -33,8 +33,8 @@ Gauge testGauge;
 
 const PString kTopic("Test - WZORY");
 
-void ShowGaugeV(int x, int y, int color, int percent) {
-    GaugeInit(x, y, 110, 7, testGauge);
+void ShowGaugeV(int x, int y, bgi::Color color, int percent) {
+    GaugeInit(x, y, 110, bgi::LIGHTGRAY, testGauge);
     GaugeSetColor(color, testGauge);
     GaugeFrameV(testGauge);
     GaugeShowV(percent, PString("%"), testGauge);
@@ -49,23 +49,27 @@ void ShowAskedGauge(int x, int y, int asked) {
 }
 
 void ShowQuestion(int x, int y, const FormulaQuestion& question) {
-    FillBox(x + 9, y + 86, 384, 12, 7, testPane);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 14, testPane);
+    FillBox(x + 9, y + 86, 384, 12, bgi::LIGHTGRAY, testPane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::YELLOW, testPane);
     PaneText(0, 55, SubPString(question.name, 1, 40), testPane);
     if (TeacherMode) {
-        FillBox(x + 9, y + 32, 300, 11, 7, testPane);
-        bgi::setcolor(8);
+        FillBox(x + 9, y + 32, 300, 11, bgi::LIGHTGRAY, testPane);
+        bgi::setcolor(bgi::DARKGRAY);
         PaneText(0, 0, PString("Pomoc: ") + question.formula, testPane);
     }
-    FillBox(x + 14, y + 128, 300, 14, 7, testPane);
+    FillBox(x + 14, y + 128, 300, 14, bgi::LIGHTGRAY, testPane);
 }
 
 // Empty when the pupil cancels or leaves the line empty.
 PString ReadAnswer(int x, int y, const FormulaQuestion& question) {
     PString answer;
     InputDialog(answer, x + 15, y + 129, x + 199, x + 291, y + 205,
-                {.maxLen = FormulaAnswerLength(question), .backColor = 7, .textColor = 0,
-                 .mode = kInputAny, .upperCase = true, .cancelCaption = "&Anuluj"_mz},
+                {.maxLen = FormulaAnswerLength(question),
+                 .backColor = bgi::LIGHTGRAY,
+                 .textColor = bgi::BLACK,
+                 .mode = kInputAny,
+                 .upperCase = true,
+                 .cancelCaption = "&Anuluj"_mz},
                 answerPane);
     if (InputCancelled(answerPane)) return PString();
     return answer;
@@ -75,9 +79,9 @@ void ShowFeedback(int x, int y, bool right) {
     const PString message = SubPString(PickFeedbackMessage(right), 1, kMessageChars);
     DrawFace(false, right, x + 355, y + 155);
     SetTextStyle(bgi::DEFAULT_FONT, 0, 1, testPane);
-    TypeText(x + 11, y + 184, right ? 15 : 4, message, testPane);
+    TypeText(x + 11, y + 184, right ? bgi::WHITE : bgi::RED, message, testPane);
     dos::Delay(kFeedbackMs);
-    TypeText(x + 11, y + 184, 7, message, testPane);
+    TypeText(x + 11, y + 184, bgi::LIGHTGRAY, message, testPane);
     DrawFace(true, right, x + 355, y + 155);
 }
 
@@ -88,21 +92,21 @@ void ShowFormulaTestHelp(int x, int y) {
     OpenTestHelp(x, y, 204, PString("Pomoc dla testu -WZORY"), PString("Opis wykresu:"), pane);
     PaneText(122, 69, "- wskaźnik poprawnych odpowiedzi."_mz, pane);
     PaneText(122, 104, "- wskaźnik zadanych pytań."_mz, pane);
-    GaugeInit(x + 12, y + 99, 100, 7, testGauge);
+    GaugeInit(x + 12, y + 99, 100, bgi::LIGHTGRAY, testGauge);
     GaugeShowH(100, PString("%"), testGauge);
-    GaugeInit(x + 12, y + 133, 100, 7, testGauge);
+    GaugeInit(x + 12, y + 133, 100, bgi::LIGHTGRAY, testGauge);
     GaugeSetColor(kAskedColor, testGauge);
     GaugeShowH(100, PString("%"), testGauge);
     WaitOk(x + 199, y + 171, PString("&OK"), pane);
 }
 
 void RunFormulaTest(int x, int y) {
-    if (!AskPupilOnce(x + 57, y + 44, 0, testPane)) return;
+    if (!AskPupilOnce(x + 57, y + 44, bgi::BLACK, testPane)) return;
     BeginTestReport(kFormulaTestName);
-    OpenPane(0, x, y, kWidth, 239, 8, 15, 1, kTopic, testPane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), kWidth, 239);
+    OpenPane(0, x, y, kWidth, 239, {}, kTopic, testPane);
+    ConfineMouse(x, y, kWidth, 239);
     DrawRule(x + 11, y + 199, 461, testPane);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 15, testPane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::WHITE, testPane);
     PaneText(0, 32, "Jakim wzorem można obliczyć:"_mz, testPane);
     PaneText(0, 82, "Tu wpisz wzór:"_mz, testPane);
     ShowRightGauge(x, y, 0);
@@ -130,7 +134,7 @@ void RunFormulaTest(int x, int y) {
                 LogTestOutcome({"mathpad"_mz, kTopic, score, TestGrade(score), TeacherMode});
             ShowTestResult(x + 33, y + 33, TestGrade(score), kTopic);
             // The main loop clears the test's area afterwards.
-            if (warn) ShowResultsLogWarning(x + 33, y + 33, -1, testPane);
+            if (warn) ShowResultsLogWarning(x + 33, y + 33, kLeaveDrawn, testPane);
             EndTestReport();
             return;
         }

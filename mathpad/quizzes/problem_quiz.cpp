@@ -51,21 +51,25 @@ void ShowProblemTestHelp(int x, int y) {
 
 MenuCode RunProblem(int n) {
     const WordProblem& problem = WordProblemNumber(n);
-    OpenPane(1, 9, 9, 499, 181, 8, 15, 1, ProblemTitle(problem), problemPane);
+    OpenPane(1, 9, 9, 499, 181, {}, ProblemTitle(problem), problemPane);
     ConfineMouse(9, 9, 499, 181);
     DrawRule(18, 153, 479, problemPane);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, problemPane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, problemPane);
     for (int i = 0; i < 3; ++i)
         if (!problem.lines[i].Empty())
             PaneText(0, 10 * i, SubPString(problem.lines[i], 1, kLineChars), problemPane);
     PaneText(0, 77, "Wpisz odpowieź:"_mz, problemPane);
-    DrawWell(148, 116, 128, 20, 0, 0, 0, 0, 15, problemPane);
+    DrawWell(148, 116, 128, 20, {}, problemPane);
 
     NoteQuestionAsked(problem.lines[0]);
     PString answer;
     InputDialog(answer, 152, 120, 208, 300, 158,
-                {.maxLen = kAnswerChars, .backColor = 1, .textColor = 15, .mode = kInputAny,
-                 .upperCase = true, .cancelCaption = "&Anuluj"_mz},
+                {.maxLen = kAnswerChars,
+                 .backColor = bgi::BLUE,
+                 .textColor = bgi::WHITE,
+                 .mode = kInputAny,
+                 .upperCase = true,
+                 .cancelCaption = "&Anuluj"_mz},
                 answerPane);
     if (answer.Empty() || InputCancelled(answerPane)) return kMenuEscaped;
     const bool right = ProblemAnswerRight(answer, problem);
@@ -77,13 +81,13 @@ MenuCode RunProblem(int n) {
     const uint8_t warn = LogTestOutcome({"mathpad"_mz, kTopic, score, grade, TeacherMode});
     const MenuCode choice = ShowProblemResult(42, 42, grade, kTopic);
     // Erased to the screen's black: the next problem's window covers only part of it.
-    if (warn) ShowResultsLogWarning(42, 42, 0, problemPane);
+    if (warn) ShowResultsLogWarning(42, 42, bgi::BLACK, problemPane);
     return choice;
 }
 
 void RunProblemSeries() {
     ShowProblemTestHelp(9, 9);
-    if (!AskPupilOnce(71, 24, 0, problemPane)) return;
+    if (!AskPupilOnce(71, 24, bgi::BLACK, problemPane)) return;
     BeginTestReport(kProblemTestName);
     MenuCode choice;
     do

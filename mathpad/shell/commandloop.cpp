@@ -21,15 +21,19 @@ const PString kSidebarCaptions[8] = {
 
 void AskToLeave() {
     HideMouse();
-    AskFarewell(133, 133, 12, 0, "Do widzenia"_mz, "Czy jesteś pewien ?"_mz, PString(),
-                "&Nie"_mz, DialogPane);
+    AskFarewell(
+        133, 133, bgi::LIGHTRED, bgi::BLACK,
+        {.title = "Do widzenia"_mz, .question = "Czy jesteś pewien ?"_mz, .noCaption = "&Nie"_mz},
+        DialogPane);
 }
 
 void ShowAbout() {
-    ShowAboutBox(133, 133, 9, 0, PString(), UnscrambledText(ScrambledText::AboutHeading),
-                 UnscrambledText(ScrambledText::AboutLineB),
-                 UnscrambledText(ScrambledText::AboutVersion), PString(),
-                 UnscrambledText(ScrambledText::AboutLineD), DialogPane);
+    ShowAboutBox(133, 133, bgi::LIGHTBLUE, bgi::BLACK,
+                 {.heading = UnscrambledText(ScrambledText::AboutHeading),
+                  .lineB = UnscrambledText(ScrambledText::AboutLineB),
+                  .versionPart = UnscrambledText(ScrambledText::AboutVersion),
+                  .lineD = UnscrambledText(ScrambledText::AboutLineD)},
+                 DialogPane);
 }
 
 } // namespace
@@ -49,7 +53,7 @@ void CommandLoop() {
             RunGeometryCommand(kSidebarCaptions);
             break;
         case kSidebarConstants:
-            ShowConstants(66, 2, 1, 0, "Stałe"_mz, CalcWindow);
+            ShowConstants(66, 2, bgi::BLUE, bgi::BLACK, "Stałe"_mz, CalcWindow);
             break;
         case kSidebarTrigonometry:
             RunTrigCommand();
@@ -74,7 +78,7 @@ void CommandLoop() {
             RunHiddenCalcCommand();
             break;
         case kSidebarSystemInfo:
-            RunSystemInfo(144, 42, 9, 0, DialogPane);
+            RunSystemInfo(144, 42, bgi::LIGHTBLUE, bgi::BLACK, DialogPane);
             break;
         case kSidebarPassword:
             TeacherMode = AskTeacherPassword(99, 44);

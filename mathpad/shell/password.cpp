@@ -36,26 +36,26 @@ void ReportUnusablePasswordSetting() {
 }
 
 uint8_t AskTeacherPassword(int x, int y) {
-    PlacePane(x, y, 271, 104, 4, MainPane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), 271, 104);
+    PlacePane(x, y, 271, 104, bgi::RED, MainPane);
+    ConfineMouse(x, y, 271, 104);
     UnfoldPane(MainPane);
-    PaneTitle(8, 15, "Hasło"_mz, MainPane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, "Hasło"_mz, MainPane);
     DrawRule(x + 5, y + 25, 261, MainPane);
-    SetTextStyleColor(0, 0, 1, 0, MainPane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, MainPane);
     DrawText(x + 8, y + 33, "Podaj hasło:"_mz, MainPane);
-    DrawWell(x + 8, y + 43, 248, 20, 0, 0, 0, 0, 15, MainPane);
+    DrawWell(x + 8, y + 43, 248, 20, {}, MainPane);
     DrawRule(x + 7, y + 71, 256, MainPane);
 
     PString typed;
     InputDialog(typed, x + 12, y + 47, x + 61, x + 155, y + 75,
                 {.maxLen = kPasswordMaxLen,
-                 .backColor = 15,
-                 .textColor = 0,
+                 .backColor = bgi::WHITE,
+                 .textColor = bgi::BLACK,
                  .mode = kInputHidden,
                  .cancelCaption = "&Anuluj"_mz},
                 PasswordInput);
     // A cancelled entry is empty and must never count, whatever the setting holds.
     uint8_t right = !typed.Empty() && typed == TeacherPassword() ? 1 : 0;
-    FillPane(0, MainPane);
+    FillPane(bgi::BLACK, MainPane);
     return right;
 }

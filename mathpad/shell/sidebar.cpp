@@ -60,32 +60,31 @@ int SidebarItemAt(int x, int y) {
 }
 
 void DrawSidebar(const PString (&captions)[8]) {
-    SetLabelColors(15, 4, MainPane);
+    SetLabelColors(bgi::WHITE, bgi::RED, MainPane);
     LabelText(bgi::getmaxx() - 144, 0, UnscrambledText(ScrambledText::CornerLabel), MainPane);
-    ConfineMouse(1, 1, static_cast<int16_t>(bgi::getmaxx()), static_cast<int16_t>(bgi::getmaxy()));
-    PlacePane(1, 1, 161, bgi::getmaxy() - 1, 4, MainPane);
+    ConfineMouse(1, 1, bgi::getmaxx(), bgi::getmaxy());
+    PlacePane(1, 1, 161, bgi::getmaxy() - 1, bgi::RED, MainPane);
     DrawPane(MainPane);
     SetTextStyle(bgi::DEFAULT_FONT, 0, 1, MainPane);
-    ShadowText(29, 420, 15, UnscrambledText(ScrambledText::SidebarLine1), MainPane);
-    ShadowText(59, 433, 15, UnscrambledText(ScrambledText::SidebarLine2), MainPane);
-    ShadowText(19, 449, 15, UnscrambledText(ScrambledText::SidebarLine3), MainPane);
+    ShadowText(29, 420, bgi::WHITE, UnscrambledText(ScrambledText::SidebarLine1), MainPane);
+    ShadowText(59, 433, bgi::WHITE, UnscrambledText(ScrambledText::SidebarLine2), MainPane);
+    ShadowText(19, 449, bgi::WHITE, UnscrambledText(ScrambledText::SidebarLine3), MainPane);
     for (int i = 0; i < 8; ++i) SidebarButton(7, 6 + 29 * i, 0, captions[i]);
 }
 
 void SidebarButton(int x, int y, int pressed, const PString& caption) {
-    DrawButton(x, y, 149, 27, 0, 0, pressed, PString(), MainPane);
-    HotCaption(x, y + 11, 0, 14, caption, MainPane);
+    DrawButton(x, y, 149, 27, bgi::BLACK, {.pressed = pressed}, PString(), MainPane);
+    HotCaption(x, y + 11, bgi::BLACK, bgi::YELLOW, caption, MainPane);
 }
 
 SidebarCode SidebarMenu(const PString (&captions)[8]) {
-    SetClockColors(8, 14, DateTimeBox);
-    SetClockPlacement(99, 44, 1, 0, DateTimeBox);
+    SetClockColors(bgi::DARKGRAY, bgi::YELLOW, DateTimeBox);
+    SetClockPlacement(99, 44, bgi::BLUE, bgi::BLACK, DateTimeBox);
     DrawSidebar(captions);
     ShowMouse();
     while (!dos::KeyPressed()) {
         if (!MousePresent) continue;
-        ConfineMouse(1, 1, static_cast<int16_t>(bgi::getmaxx()),
-                     static_cast<int16_t>(bgi::getmaxy()));
+        ConfineMouse(1, 1, bgi::getmaxx(), bgi::getmaxy());
         PollMouse(CursorX, CursorY, MouseX, MouseY);
         const int item = MouseButtons == 1 ? SidebarItemAt(MouseX, MouseY) : -1;
         if (item >= 0) {

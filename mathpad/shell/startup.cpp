@@ -53,29 +53,31 @@ void ShowSplash() {
     PString credit2 = UnscrambledText(ScrambledText::Credit2);
     PString credit3 = UnscrambledText(ScrambledText::Credit3);
     bgi::cleardevice();
-    bgi::setbkcolor(0);
+    bgi::setbkcolor(bgi::BLACK);
 
-    bgi::setfillstyle(bgi::INTERLEAVE_FILL, 7);
+    bgi::setfillstyle(bgi::INTERLEAVE_FILL, bgi::LIGHTGRAY);
     bgi::bar(60, 60, 571, 384);
 
-    PlacePane(66, 66, 499, 311, 12, MainPane);
+    PlacePane(66, 66, 499, 311, bgi::LIGHTRED, MainPane);
     DrawPane(MainPane);
     PlaceGroup(77, 77, 477, 288, MainPane);
     DrawGroup(MainPane);
 
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 3, MainPane);
-    ShadowText(306, 323, 4, credit1, MainPane);
+    ShadowText(306, 323, bgi::RED, credit1, MainPane);
     SetTextStyle(bgi::DEFAULT_FONT, 0, 1, MainPane);
-    ShadowText(334, 267, 15, credit2, MainPane);
-    ShadowText(354, 284, 15, credit3, MainPane);
+    ShadowText(334, 267, bgi::WHITE, credit2, MainPane);
+    ShadowText(354, 284, bgi::WHITE, credit3, MainPane);
 
-    DrawSmiley(177, 295, 0, MainPane);
+    DrawSmiley(177, 295, bgi::BLACK, MainPane);
 
     PString title = UnscrambledText(ScrambledText::Title);
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 8, MainPane);
-    for (int i = 0; i <= 15; ++i) ShadowText(88 + i, 88 - i, 1, title, MainPane);
+    for (int i = 0; i <= 15; ++i)
+        ShadowText(88 + i, 88 - i, bgi::BLUE, title, MainPane);
 
     PString subtitle = UnscrambledText(ScrambledText::Subtitle);
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 4, MainPane);
-    for (int i = 0; i <= 2; ++i) ShadowText(154 + i, 199 - i, 1, subtitle, MainPane);
+    for (int i = 0; i <= 2; ++i)
+        ShadowText(154 + i, 199 - i, bgi::BLUE, subtitle, MainPane);
 }

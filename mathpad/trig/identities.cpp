@@ -31,11 +31,11 @@ constexpr SideRatio kRatios[4] = {
 };
 
 void DrawTriangle(int x, int y, Pane& pane) {
-    Line(0, x + 19, y + 107, x + 566, y + 107);
+    Line(bgi::BLACK, x + 19, y + 107, x + 566, y + 107);
     // The right angle is at the bottom left.
-    Line(0, x + 66, y + 133, x + 66, y + 255);
-    Line(0, x + 66, y + 255, x + 266, y + 255);
-    Line(0, x + 66, y + 133, x + 266, y + 255);
+    Line(bgi::BLACK, x + 66, y + 133, x + 66, y + 255);
+    Line(bgi::BLACK, x + 66, y + 255, x + 266, y + 255);
+    Line(bgi::BLACK, x + 66, y + 133, x + 266, y + 255);
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 4, pane);
     DrawText(x + 46, y + 166, PString("a"), pane);
     DrawText(x + 142, y + 247, PString("b"), pane);
@@ -45,31 +45,34 @@ void DrawTriangle(int x, int y, Pane& pane) {
 void DrawIdentities(int x, int y, Pane& pane) {
     const PString none;
     for (const SideRatio& r : kRatios) {
-        SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, pane);
+        SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, pane);
         DrawText(x + r.labelX, y + r.labelY, PString(r.label), pane);
-        DrawFraction(x + r.fractionX, y + r.fractionY, 0, PString(r.numerator), none,
-                     PString(r.denominator), none, pane);
+        DrawFraction(x + r.fractionX, y + r.fractionY, 0,
+                     {.numerator = PString(r.numerator), .denominator = PString(r.denominator)},
+                     pane);
     }
     DrawIndexedText(x + 277, y + 199, PString("Sin"), PString("2"), none, pane);
     DrawIndexedText(x + 312, y + 199, PString("(x) + cos"), PString("2"), none, pane);
     DrawIndexedText(x + 392, y + 199, PString("(x) = 1"), none, none, pane);
     DrawText(x + 289, y + 233, PString("Tan(x) ="), pane);
-    DrawFraction(x + 357, y + 229, 44, PString("sin(x)"), none, PString("cos(x)"), none, pane);
+    DrawFraction(x + 357, y + 229, 44,
+                 {.numerator = PString("sin(x)"), .denominator = PString("cos(x)")}, pane);
     DrawText(x + 434, y + 233, PString("Ctg(x) ="), pane);
-    DrawFraction(x + 499, y + 229, 44, PString("cos(x)"), none, PString("sin(x)"), none, pane);
+    DrawFraction(x + 499, y + 229, 44,
+                 {.numerator = PString("cos(x)"), .denominator = PString("sin(x)")}, pane);
 }
 
 } // namespace
 
 void ShowTrigIdentities(int x, int y) {
     Pane& pane = identitiesPane;
-    OpenPane(0, x, y, 588, 299, 8, 15, 9, PString("Trygonometria"), pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), 588, 299);
-    DrawWell(x + 14, y + 37, 558, 247, 0, 27, 0, 0, 15, pane);
+    OpenPane(0, x, y, 588, 299, {.frameColor = bgi::LIGHTBLUE}, PString("Trygonometria"), pane);
+    ConfineMouse(x, y, 588, 299);
+    DrawWell(x + 14, y + 37, 558, 247, {.insetT = 27}, pane);
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 4, pane);
-    ShadowText(x + 22, y + 62, 1, PString("Trygonometria"), pane);
+    ShadowText(x + 22, y + 62, bgi::BLUE, PString("Trygonometria"), pane);
     DrawTriangle(x, y, pane);
     DrawIdentities(x, y, pane);
     WaitOk(x + 18, y + 41, PString("&OK!"), pane);
-    FillPane(0, pane);
+    FillPane(bgi::BLACK, pane);
 }

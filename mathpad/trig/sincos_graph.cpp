@@ -18,20 +18,21 @@ using paint::Line;
 constexpr long double kRadiansPerPixel = 0.04188790204786391L;
 constexpr int kWaveColumns = 300;
 constexpr long double kWaveHeight = 0.7L * 50;
-constexpr int kSineColor = 2, kCosineColor = 4;
+constexpr bgi::Color kSineColor = bgi::GREEN, kCosineColor = bgi::RED;
 
 Pane graphPane;
 
 void DrawAxes(int x, int y) {
-    Line(0, x + 22, y + 149, x + 399, y + 149);
-    Line(0, x + 122, y + 99, x + 122, y + 199);
-    for (int k = 0; k <= 3; ++k) Line(0, x + 160 + 38 * k, y + 142, x + 160 + 38 * k, y + 157);
+    Line(bgi::BLACK, x + 22, y + 149, x + 399, y + 149);
+    Line(bgi::BLACK, x + 122, y + 99, x + 122, y + 199);
+    for (int k = 0; k <= 3; ++k)
+        Line(bgi::BLACK, x + 160 + 38 * k, y + 142, x + 160 + 38 * k, y + 157);
     DrawArrowRight(x + 396, y + 141);
     DrawArrowUp(x + 122, y + 97);
 }
 
 void DrawAxisLabels() {
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, graphPane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, graphPane);
     PaneText(99, 59, PString("y"), graphPane);
     PaneText(403, 111, PString("x"), graphPane);
     DrawPiLabel(139, 128, "Pi2");
@@ -48,7 +49,7 @@ void DashBar(int x, int y, int last) {
 } // namespace
 
 void PlotWave(int x0, int y0, WaveKind kind) {
-    const int color = kind == WaveKind::Sine ? kSineColor : kCosineColor;
+    const bgi::Color color = kind == WaveKind::Sine ? kSineColor : kCosineColor;
     for (int i = 0; i <= kWaveColumns; ++i) {
         const long double t = i * kRadiansPerPixel;
         const long double f = kind == WaveKind::Sine ? std::sin(t) : std::cos(t);
@@ -58,18 +59,20 @@ void PlotWave(int x0, int y0, WaveKind kind) {
 }
 
 void DrawArrowRight(int x, int y) {
-    for (int i = 0; i <= 5; ++i) Line(0, x + 10 + i, y + 3 + i, x + 10 + i, y + 13 - i);
-    Line(0, x, y + 8, x + 11, y + 8);
+    for (int i = 0; i <= 5; ++i)
+        Line(bgi::BLACK, x + 10 + i, y + 3 + i, x + 10 + i, y + 13 - i);
+    Line(bgi::BLACK, x, y + 8, x + 11, y + 8);
 }
 
 void DrawArrowUp(int x, int y) {
-    for (int i = 0; i <= 5; ++i) Line(0, x - i, y + i, x + i, y + i);
-    Line(0, x, y + 5, x, y + 16);
+    for (int i = 0; i <= 5; ++i)
+        Line(bgi::BLACK, x - i, y + i, x + i, y + i);
+    Line(bgi::BLACK, x, y + 5, x, y + 16);
 }
 
 void DrawPiLabel(int x, int y, const char* code) {
     const PString text(code);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, 0, graphPane);
+    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, graphPane);
     switch (text.length) {
     case 2:
         PaneText(x, y, text, graphPane);
@@ -90,21 +93,21 @@ void DrawPiLabel(int x, int y, const char* code) {
     }
 }
 
-void ShowSinCosGraph(int x, int y, int closeColor) {
+void ShowSinCosGraph(int x, int y, bgi::Color closeColor) {
     Pane& pane = graphPane;
-    OpenPane(0, x, y, 466, 271, 8, 15, 1, PString("Wykres -SIN/COS"), pane);
-    ConfineMouse(static_cast<int16_t>(x), static_cast<int16_t>(y), 466, 271);
+    OpenPane(0, x, y, 466, 271, {}, PString("Wykres -SIN/COS"), pane);
+    ConfineMouse(x, y, 466, 271);
     DrawRule(x + 9, y + 232, 449, pane);
-    DrawWell(x + 10, y + 33, 444, 188, 0, 0, 0, 0, 15, pane);
+    DrawWell(x + 10, y + 33, 444, 188, {}, pane);
     // The heading's colours are the curves' legend.
     SetTextStyle(bgi::TRIPLEX_FONT, 0, 4, pane);
     ShadowText(x + 122, y + 32, kSineColor, PString("SIN"), pane);
-    ShadowText(x + 188, y + 32, 1, PString("i"), pane);
+    ShadowText(x + 188, y + 32, bgi::BLUE, PString("i"), pane);
     ShadowText(x + 215, y + 32, kCosineColor, PString("COS"), pane);
     DrawAxes(x, y);
     DrawAxisLabels();
     PlotWave(x + 47, y + 99, WaveKind::Sine);
     PlotWave(x + 47, y + 99, WaveKind::Cosine);
     WaitOk(x + 199, y + 239, PString("&OK"), pane);
-    if (closeColor != -1) FillPane(closeColor, pane);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }

@@ -1,10 +1,12 @@
 // The sine and cosine graph: two periods of each curve on labelled axes.
 #pragma once
 
+#include "panekit/platform/graphics.h"
+
 enum class WaveKind { Sine, Cosine };
 
-// Drawn at (x, y) until "&OK"; closeColor -1 leaves the window on screen.
-void ShowSinCosGraph(int x, int y, int closeColor);
+// Drawn at (x, y) until "&OK"; closeColor kLeaveDrawn leaves the window on screen.
+void ShowSinCosGraph(int x, int y, bgi::Color closeColor);
 // 301 points, 150 pixels a period and 35 pixels high, around the row y0 + 50; sine in green,
 // cosine in red. No lines join the points.
 void PlotWave(int x0, int y0, WaveKind kind);

@@ -10,8 +10,8 @@
 namespace {
 
 constexpr int kWidth = 352, kHeight = 471;
-constexpr int kTextColor = 15;
-constexpr int kGridColor = 0;
+constexpr bgi::Color kTextColor = bgi::WHITE;
+constexpr bgi::Color kGridColor = bgi::BLACK;
 
 struct AngleCell {
     int y;
@@ -91,8 +91,8 @@ void DrawValues(int x, int y, Pane& pane) {
     for (const Point& p : kRootSigns)
         DrawRootSign(x + p.x, y + p.y, 0, pane);
     for (const Fraction& f : kFractions)
-        DrawFraction(x + f.x, y + f.y, f.bar, f.numerator, PString(), f.denominator, PString(),
-                     pane);
+        DrawFraction(x + f.x, y + f.y, f.bar,
+                     {.numerator = f.numerator, .denominator = f.denominator}, pane);
     for (const RootFraction& r : kRootFractions)
         DrawRootFraction(x + r.x, y + r.y, 0, r.radicand, r.denominator, pane);
     for (const Point& p : kRootThree)
@@ -118,27 +118,27 @@ void DrawRootFraction(int x, int y, int length, const PString& radicand, const P
                       Pane& pane) {
     DrawRootSign(x, y, length, pane);
     DrawText(x + 16, y, radicand, pane);
-    DrawFraction(x, y + 2, length + 22, PString(), PString(), PString(), PString(), pane);
+    DrawFraction(x, y + 2, length + 22, {}, pane);
     DrawText(x + 12, y + 13, denominator, pane);
 }
 
 void DrawAngleCell(int x, int y, const PString& radNumerator, const PString& radDenominator,
                    const PString& degrees, Pane& pane) {
     if (!radDenominator.Empty())
-        DrawFraction(x, y, radDenominator.length == 2 ? 14 : 0, radNumerator, PString(),
-                     radDenominator, PString(), pane);
+        DrawFraction(x, y, radDenominator.length == 2 ? 14 : 0,
+                     {.numerator = radNumerator, .denominator = radDenominator}, pane);
     paint::Line(kTextColor, x, y + 33, x + 44, y + 2);
     DrawIndexedText(x + 19, y + 22, degrees, PString("o"), PString(), pane);
 }
 
-void ShowSpecialAngles(int x, int y, int frameColor, int closeColor, const PString& title,
-                       CalcRecord& record) {
+void ShowSpecialAngles(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                       const PString& title, CalcRecord& record) {
     Pane& pane = record.pane;
     const PString heading = title.Empty() ? PString("Angels") : title;
     PlacePane(x, y, kWidth, kHeight, frameColor, pane);
     ConfineMouse(x, y, kWidth, kHeight);
     DrawPane(pane);
-    PaneTitle(8, 15, heading, pane);
+    PaneTitle(bgi::DARKGRAY, bgi::WHITE, heading, pane);
     DrawRule(x + 5, y + 25, 341, pane);
     DrawRule(x + 5, y + 434, 341, pane);
 
@@ -150,5 +150,5 @@ void ShowSpecialAngles(int x, int y, int frameColor, int closeColor, const PStri
     DrawGrid(x, y);
 
     WaitOk(x + 133, y + 439, PString(), pane);
-    if (closeColor != -1) FillPane(closeColor, pane);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }

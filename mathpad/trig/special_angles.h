@@ -3,12 +3,13 @@
 
 #include "mathpad/calc/calc_record.h"
 #include "panekit/pane.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
-// Draws the table and waits for its OK button. An empty title means "Angels"; closeColor -1
-// leaves the window drawn.
-void ShowSpecialAngles(int x, int y, int frameColor, int closeColor, const PString& title,
-                       CalcRecord& record);
+// Draws the table and waits for its OK button. An empty title means "Angels"; closeColor
+// kLeaveDrawn leaves the window drawn.
+void ShowSpecialAngles(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                       const PString& title, CalcRecord& record);
 
 // The square root of radicand over a denominator, and the square root alone.
 void DrawRootFraction(int x, int y, int length, const PString& radicand, const PString& denominator,

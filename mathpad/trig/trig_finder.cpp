@@ -7,15 +7,15 @@
 #include "panekit/numtext.h"
 #include "panekit/text.h"
 
-void RunTrigFinder(int x, int y, int frameColor, int closeColor, const PString& label,
+void RunTrigFinder(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& label,
                    const PString& cancelCaption, CalcRecord& record) {
     Pane& pane = record.pane;
-    OpenPane(0, x, y, 211, 152, 8, 15, frameColor, PString("Sin, Cos, Tan, Ctg"), pane);
+    OpenPane(0, x, y, 211, 152, {.frameColor = frameColor}, PString("Sin, Cos, Tan, Ctg"), pane);
     ConfineMouse(x, y + 111, 211, 44);
     DrawRule(x + 6, y + 115, 199, pane);
-    SetTextStyleColor(0, 0, 1, 0, pane);
+    SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
     PaneText(9, 8, SubPString(label.Empty() ? PString("Number:") : label, 1, 7), pane);
-    DrawWell(x + 79, y + 36, 40, 20, 0, 0, 0, 0, 15, pane);
+    DrawWell(x + 79, y + 36, 40, 20, {}, pane);
 
     NumberField field;
     field.x = x + 83;
@@ -27,8 +27,8 @@ void RunTrigFinder(int x, int y, int frameColor, int closeColor, const PString& 
     field.buttonsY = y + 120;
     PString typed;
     while (ReadNumberText(typed, field, cancelCaption, record)) {
-        FillBox(x + 4, y + 65, 199, 45, 7, pane);
-        SetTextStyleColor(0, 0, 1, 0, pane);
+        FillBox(x + 4, y + 65, 199, 45, bgi::LIGHTGRAY, pane);
+        SetTextStyleColor(0, 0, 1, bgi::BLACK, pane);
         // Three digits at most, so the text always reads as a whole number.
         const int angle = TextInt(typed);
         for (int function = kSine; function <= kCotangent; ++function) {
@@ -37,5 +37,5 @@ void RunTrigFinder(int x, int y, int frameColor, int closeColor, const PString& 
             PaneText(4, 35 + 10 * (function - 1), line, pane);
         }
     }
-    if (closeColor != -1) FillPane(closeColor, pane);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "mathpad/calc/calc_record.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // Reads angles of up to three digits until the line is left empty or cancelled. An empty label
-// means "Number:"; an empty cancelCaption gives the input line's own; closeColor -1 leaves the
-// window drawn.
-void RunTrigFinder(int x, int y, int frameColor, int closeColor, const PString& label,
+// means "Number:"; an empty cancelCaption gives the input line's own; closeColor kLeaveDrawn leaves
+// the window drawn.
+void RunTrigFinder(int x, int y, bgi::Color frameColor, bgi::Color closeColor, const PString& label,
                    const PString& cancelCaption, CalcRecord& record);

@@ -14,7 +14,7 @@ enum TrigEntry : MenuCode { kIdentities = 0, kSpecialAngles = 1, kSinCosGraph = 
 MenuBox trigMenuBox;
 
 void OpenSpecialAngles() {
-    ShowSpecialAngles(44, 1, 1, 0, "Kąt"_mz, CalcWindow);
+    ShowSpecialAngles(44, 1, bgi::BLUE, bgi::BLACK, "Kąt"_mz, CalcWindow);
 }
 
 } // namespace
@@ -23,8 +23,8 @@ MenuCode TrigMenu(int x, int y) {
     SetMenuItem(kIdentities, PString("&Trygonometria..."), trigMenuBox);
     SetMenuItem(kSpecialAngles, PString("&Sin, Cos, Tan, Ctg..."), trigMenuBox);
     SetMenuItem(kSinCosGraph, PString("&Wykres Sin/Cos... (dodatek)"), trigMenuBox);
-    SetMenuColors(14, 15, 4, trigMenuBox);
-    return PickMenu(0, 1, x, y, 29, 86, 9, PString("Trygonometria"), trigMenuBox);
+    SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::RED, trigMenuBox);
+    return PickMenu(x, y, 29, 86, {}, PString("Trygonometria"), trigMenuBox);
 }
 
 void RunTrigCommand() {
@@ -36,10 +36,10 @@ void RunTrigCommand() {
         OpenSpecialAngles();
         break;
     case kSinCosGraph:
-        ShowSinCosGraph(66, 22, 0);
+        ShowSinCosGraph(66, 22, bgi::BLACK);
         break;
     default:
         break;
     }
-    FillBox(66, 77, 288, 99, 0, MainPane);
+    FillBox(66, 77, 288, 99, bgi::BLACK, MainPane);
 }

@@ -40,11 +40,13 @@ bool ClickedIn(int x, int y, const Rect& r) {
 }
 
 void BackButton(int x, int y, int pressed, Pane& pane) {
-    LetterButton(x + 211, y + 99, 66, 1, 0, pressed, PString("<"), kBackCaption, pane);
+    LetterButton(x + 211, y + 99, 66, bgi::BLUE, {.pressed = pressed}, PString("<"), kBackCaption,
+                 pane);
 }
 
 void ForwardButton(int x, int y, int pressed, Pane& pane) {
-    LetterButton(x + 281, y + 99, 66, 1, 0, pressed, PString(">"), kForwardCaption, pane);
+    LetterButton(x + 281, y + 99, 66, bgi::BLUE, {.pressed = pressed}, PString(">"),
+                 kForwardCaption, pane);
 }
 
 void TableOkButton(int x, int y, int pressed, Pane& pane) {
@@ -76,14 +78,14 @@ TableStep StepOfKey(int key, Pane& pane) {
 MenuCode TablesMenu(int x, int y) {
     SetMenuItem(kTrigTableEntry, PString("&Tablice Sin/Cos/Tan/Ctg..."), TablesMenuBox);
     SetMenuItem(kTrigFinderEntry, PString("&Szukaj Sin/Cos/Tan/Ctg..."), TablesMenuBox);
-    SetMenuColors(14, 15, 4, TablesMenuBox);
-    SetMenuCloseFill(0, TablesMenuBox);
-    return PickMenu(0, 1, x, y, 27, 69, 9, PString("Menu Sin/Cos/Tan/Ctg"), TablesMenuBox);
+    SetMenuColors(bgi::YELLOW, bgi::WHITE, bgi::RED, TablesMenuBox);
+    SetMenuCloseFill(bgi::BLACK, TablesMenuBox);
+    return PickMenu(x, y, 27, 69, {}, PString("Menu Sin/Cos/Tan/Ctg"), TablesMenuBox);
 }
 
 void DrawTrigRows(int function, int first, CalcRecord& record) {
     Pane& pane = record.pane;
-    SetLabelColors(0, 7, pane);
+    SetLabelColors(bgi::BLACK, bgi::LIGHTGRAY, pane);
     PString blank;
     for (int i = 0; i < 14; ++i)
         blank.Append(' ');
@@ -98,39 +100,39 @@ void DrawTrigRows(int function, int first, CalcRecord& record) {
     }
 }
 
-void DrawFunctionChoice(int x, int y, int selected, const PString& sineCaption,
-                        const PString& cosineCaption, const PString& tangentCaption,
-                        const PString& cotangentCaption, CalcRecord& record) {
+void DrawFunctionChoice(int x, int y, int selected, const PString (&captions)[4],
+                        CalcRecord& record) {
+    const auto& [sineCaption, cosineCaption, tangentCaption, cotangentCaption] = captions;
     if (selected < kSine) selected = kSine;
     if (selected > kCotangent) selected = kCotangent;
-    SetRadioColors(14, 0, record.radio);
+    SetRadioColors(bgi::YELLOW, bgi::BLACK, record.radio);
     DrawRadio(x + 222, y + 44, selected == kSine, sineCaption, record.radio);
     DrawRadio(x + 279, y + 44, selected == kCosine, cosineCaption, record.radio);
     DrawRadio(x + 222, y + 77, selected == kTangent, tangentCaption, record.radio);
     DrawRadio(x + 279, y + 77, selected == kCotangent, cotangentCaption, record.radio);
 }
 
-void RunTrigTable(int x, int y, int frameColor, int closeColor, const PString& tableWord,
-                  const PString& angleHeader, const PString& valueHeader, CalcRecord& record) {
+void RunTrigTable(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const TrigTableTexts& texts, CalcRecord& record) {
+    const auto& [tableWord, angleHeader, valueHeader] = texts;
     Pane& pane = record.pane;
     record.selectedFunction = kSine;
     int first = 0;
 
     PString title = tableWord.Empty() ? PString("Table") : tableWord;
     title.Append(" SIN/COS/TAN/CTG");
-    OpenPane(0, x, y, kWidth, kHeight, 8, 15, frameColor, title, pane);
+    OpenPane(0, x, y, kWidth, kHeight, {.frameColor = frameColor}, title, pane);
     ConfineMouse(x, y, kWidth, kHeight);
-    SetTextStyleColor(0, 0, 1, 1, pane);
+    SetTextStyleColor(0, 0, 1, bgi::BLUE, pane);
     PaneText(0, 0, SubPString(angleHeader.Empty() ? PString("Angle") : angleHeader, 1, 5), pane);
     PaneText(62, 0, SubPString(valueHeader.Empty() ? PString("Value") : valueHeader, 1, 9), pane);
-    paint::Line(0, x + 9, y + 45, x + 188, y + 45);
-    paint::Line(0, x + 59, y + 35, x + 59, y + 155);
-    paint::Line(0, x + 198, y + 35, x + 198, y + 155);
-    paint::Line(15, x + 199, y + 35, x + 199, y + 155);
+    paint::Line(bgi::BLACK, x + 9, y + 45, x + 188, y + 45);
+    paint::Line(bgi::BLACK, x + 59, y + 35, x + 59, y + 155);
+    paint::Line(bgi::BLACK, x + 198, y + 35, x + 198, y + 155);
+    paint::Line(bgi::WHITE, x + 199, y + 35, x + 199, y + 155);
 
     auto drawChoice = [&] {
-        DrawFunctionChoice(x, y, record.selectedFunction, kChoiceCaptions[0], kChoiceCaptions[1],
-                           kChoiceCaptions[2], kChoiceCaptions[3], record);
+        DrawFunctionChoice(x, y, record.selectedFunction, kChoiceCaptions, record);
     };
     drawChoice();
     BackButton(x, y, 0, pane);
@@ -176,7 +178,7 @@ void RunTrigTable(int x, int y, int frameColor, int closeColor, const PString& t
         }
         DrawTrigRows(record.selectedFunction, first, record);
     }
-    if (closeColor != -1) FillPane(closeColor, pane);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }
 
 void RunTablesCommand(const PString (&sidebarCaptions)[8]) {
@@ -184,7 +186,10 @@ void RunTablesCommand(const PString (&sidebarCaptions)[8]) {
     if (entry != kTrigTableEntry && entry != kTrigFinderEntry) return;
     DrawSidebar(sidebarCaptions);
     if (entry == kTrigTableEntry)
-        RunTrigTable(199, 2, 1, 0, "Tablice"_mz, "Kąt"_mz, "Wartość"_mz, CalcWindow);
+        RunTrigTable(
+            199, 2, bgi::BLUE, bgi::BLACK,
+            {.tableWord = "Tablice"_mz, .angleHeader = "Kąt"_mz, .valueHeader = "Wartość"_mz},
+            CalcWindow);
     else
-        RunTrigFinder(399, 2, 1, 0, " Numer:"_mz, "&Anuluj"_mz, CalcWindow);
+        RunTrigFinder(399, 2, bgi::BLUE, bgi::BLACK, " Numer:"_mz, "&Anuluj"_mz, CalcWindow);
 }

@@ -4,6 +4,7 @@
 
 #include "mathpad/calc/calc_record.h"
 #include "panekit/pickmenu.h"
+#include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 enum TablesMenuEntry : MenuCode { kTrigTableEntry = 0, kTrigFinderEntry = 1 };
@@ -12,15 +13,20 @@ enum TablesMenuEntry : MenuCode { kTrigTableEntry = 0, kTrigFinderEntry = 1 };
 MenuCode TablesMenu(int x, int y);
 
 // Seven rows at a time, sine first; runs until OK, Esc or Ctrl+A. Empty texts mean "Table",
-// "Angle" and "Value"; closeColor -1 leaves the window drawn.
-void RunTrigTable(int x, int y, int frameColor, int closeColor, const PString& tableWord,
-                  const PString& angleHeader, const PString& valueHeader, CalcRecord& record);
+// "Angle" and "Value"; closeColor kLeaveDrawn leaves the window drawn.
+struct TrigTableTexts {
+    PString tableWord{};
+    PString angleHeader{};
+    PString valueHeader{};
+};
+void RunTrigTable(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const TrigTableTexts& texts, CalcRecord& record);
 // The rows for the angles first ... first + 6.
 void DrawTrigRows(int function, int first, CalcRecord& record);
-// The four radio buttons; 1 or less marks the first, 4 or more the last.
-void DrawFunctionChoice(int x, int y, int selected, const PString& sineCaption,
-                        const PString& cosineCaption, const PString& tangentCaption,
-                        const PString& cotangentCaption, CalcRecord& record);
+// The four radio buttons, sine, cosine, tangent and cotangent; 1 or less marks the first, 4 or
+// more the last.
+void DrawFunctionChoice(int x, int y, int selected, const PString (&captions)[4],
+                        CalcRecord& record);
 
 // "&Tablica Sin...": the menu, then the table or the finder beside the redrawn sidebar.
 void RunTablesCommand(const PString (&sidebarCaptions)[8]);

@@ -62,7 +62,9 @@ void cleardevice() {
 }
 
 // Only colour 0 is ever used as the background.
-void setbkcolor(int color) { (void)color; }
+void setbkcolor(Color color) {
+    (void)color;
+}
 
 int getmaxx() { return platform::kScreenWidth - 1; }
 int getmaxy() { return platform::kScreenHeight - 1; }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "panekit/platform/graphics.h"
+
 namespace bgi {
 
 enum GraphResult : int {
@@ -16,6 +18,25 @@ enum GraphResult : int {
 enum PutOp : int { COPY_PUT = 0, XOR_PUT = 1, OR_PUT = 2, AND_PUT = 3, NOT_PUT = 4 };
 enum Fill : int { EMPTY_FILL = 0, SOLID_FILL = 1, INTERLEAVE_FILL = 9 };
 enum Font : int { DEFAULT_FONT = 0, TRIPLEX_FONT = 1, SMALL_FONT = 2 };
+// The sixteen colours of the default palette, which is never changed.
+enum Color : int {
+    BLACK = 0,
+    BLUE = 1,
+    GREEN = 2,
+    CYAN = 3,
+    RED = 4,
+    MAGENTA = 5,
+    BROWN = 6,
+    LIGHTGRAY = 7,
+    DARKGRAY = 8,
+    LIGHTBLUE = 9,
+    LIGHTGREEN = 10,
+    LIGHTCYAN = 11,
+    LIGHTRED = 12,
+    LIGHTMAGENTA = 13,
+    YELLOW = 14,
+    WHITE = 15,
+};
 
 struct viewporttype {
     int left, top, right, bottom, clip;
@@ -26,7 +47,7 @@ void initgraph(int* driver, int* mode, const char* path);
 int graphresult();
 void closegraph();
 void cleardevice();
-void setbkcolor(int color);
+void setbkcolor(Color color);
 int getmaxx();
 int getmaxy();
 int getmaxcolor();
@@ -34,8 +55,8 @@ int getgraphmode();
 const char* getmodename(int mode);
 
 // Lines, shapes and pixels in the current colour; coordinates are viewport-relative.
-void setcolor(int color);
-int getcolor();
+void setcolor(Color color);
+Color getcolor();
 void line(int x1, int y1, int x2, int y2);
 void moveto(int x, int y);
 void lineto(int x, int y);
@@ -44,9 +65,9 @@ void circle(int x, int y, int radius);
 void arc(int x, int y, int start_deg, int end_deg, int radius);
 void ellipse(int x, int y, int start_deg, int end_deg, int xradius, int yradius);
 void pieslice(int x, int y, int start_deg, int end_deg, int radius);
-void putpixel(int x, int y, int color);
-int getpixel(int x, int y);
-void setfillstyle(int pattern, int color);
+void putpixel(int x, int y, Color color);
+Color getpixel(int x, int y);
+void setfillstyle(Fill pattern, Color color);
 
 // Text: font 0 is the 8 x 8 bitmap font, fonts 1 and 2 built-in stroke fonts, higher numbers
 // fonts registered from files. The text is Mazovia bytes.

@@ -33,8 +33,17 @@ bool AngleWithin(double angle, int start_deg, int end_deg) {
     return angle >= start_deg - 1e-9 && angle <= end_deg + 1e-9;
 }
 
-// Plots the points of an ellipse outline that lie within the angle range (all when full).
-void PlotEllipse(int cx, int cy, int start_deg, int end_deg, int a, int b, bool full) {
+// The part of an outline to plot: the angle range, or all of it when full.
+struct ArcSpan {
+    int start_deg = 0;
+    int end_deg = 360;
+    bool full = true;
+};
+
+// Plots the points of an ellipse outline with radii a and b that lie within the span.
+void PlotEllipse(int cx, int cy, int a, int b, const ArcSpan& span) {
+    const int start_deg = span.start_deg, end_deg = span.end_deg;
+    const bool full = span.full;
     if (a < 0 || b < 0) return;
     auto plot4 = [&](int dx, int dy) {
         const int pts[4][2] = {{dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}};
@@ -64,7 +73,10 @@ void PlotEllipse(int cx, int cy, int start_deg, int end_deg, int a, int b, bool 
             p += b2 + px - py;
         }
     }
-    p = static_cast<long long>(b2 * (x + 0.5) * (x + 0.5) + a2 * (y - 1) * (y - 1) - a2 * b2);
+    // The second region's decision value is taken at the half-pixel point.
+    const double xm = static_cast<double>(x) + 0.5;
+    p = static_cast<long long>(static_cast<double>(b2) * xm * xm +
+                               static_cast<double>(a2 * (y - 1) * (y - 1) - a2 * b2));
     while (y >= 0) {
         plot4(static_cast<int>(x), static_cast<int>(y));
         --y;
@@ -87,22 +99,29 @@ void Swap(int& a, int& b) {
 
 } // namespace
 
-void setcolor(int color) { Draw().color = color & 15; }
+void setcolor(Color color) {
+    Draw().color = color & 15;
+}
 
-int getcolor() { return Draw().color; }
+Color getcolor() {
+    return static_cast<Color>(Draw().color);
+}
 
-void setfillstyle(int pattern, int color) {
+void setfillstyle(Fill pattern, Color color) {
     Draw().fillPattern = pattern;
     Draw().fillColor = color & 15;
 }
 
-void putpixel(int x, int y, int color) { PlotPixel(x, y, color); }
+void putpixel(int x, int y, Color color) {
+    PlotPixel(x, y, color);
+}
 
-int getpixel(int x, int y) {
+Color getpixel(int x, int y) {
     const auto& s = Draw();
     int sx = x + s.viewLeft, sy = y + s.viewTop;
-    if (sx < 0 || sy < 0 || sx >= platform::kScreenWidth || sy >= platform::kScreenHeight) return 0;
-    return platform::PagePixels(s.activePage)[sy * platform::kScreenWidth + sx];
+    if (sx < 0 || sy < 0 || sx >= platform::kScreenWidth || sy >= platform::kScreenHeight)
+        return BLACK;
+    return static_cast<Color>(platform::PagePixels(s.activePage)[sy * platform::kScreenWidth + sx]);
 }
 
 void line(int x1, int y1, int x2, int y2) { platform::PlotLine(x1, y1, x2, y2, Draw().color); }
@@ -131,7 +150,9 @@ void bar(int left, int top, int right, int bottom) {
     }
 }
 
-void circle(int x, int y, int radius) { PlotEllipse(x, y, 0, 360, radius, radius, true); }
+void circle(int x, int y, int radius) {
+    PlotEllipse(x, y, radius, radius, {});
+}
 
 void arc(int x, int y, int start_deg, int end_deg, int radius) {
     ellipse(x, y, start_deg, end_deg, radius, radius);
@@ -140,7 +161,7 @@ void arc(int x, int y, int start_deg, int end_deg, int radius) {
 void ellipse(int x, int y, int start_deg, int end_deg, int xradius, int yradius) {
     bool full = (end_deg - start_deg) >= 360 || (start_deg % 360 == end_deg % 360 && start_deg != end_deg);
     NormalizeAngles(start_deg, end_deg);
-    PlotEllipse(x, y, start_deg, end_deg, xradius, yradius, full);
+    PlotEllipse(x, y, xradius, yradius, {.start_deg = start_deg, .end_deg = end_deg, .full = full});
 }
 
 void pieslice(int x, int y, int start_deg, int end_deg, int radius) {
@@ -156,7 +177,7 @@ void pieslice(int x, int y, int start_deg, int end_deg, int radius) {
                 continue;
             PlotPixel(x + dx, y + dy, platform::FillColorAt(x + dx + s.viewLeft, y + dy + s.viewTop));
         }
-    PlotEllipse(x, y, start_deg, end_deg, radius, radius, full);
+    PlotEllipse(x, y, radius, radius, {.start_deg = start_deg, .end_deg = end_deg, .full = full});
     if (!full) {
         double a1 = start_deg * kPi / 180.0, a2 = end_deg * kPi / 180.0;
         line(x, y, x + static_cast<int>(std::lround(radius * std::cos(a1))),

@@ -17,8 +17,12 @@ void settextstyle(int font, int direction, int charsize) {
 void outtextxy(int x, int y, std::string_view text) {
     const platform::DrawState& d = platform::Draw();
     if (platform::TraceActive())
-        platform::TraceText(x + d.viewLeft, y + d.viewTop, d.textFont, d.textDirection, d.textSize,
-                            d.color, text);
+        platform::TraceText(x + d.viewLeft, y + d.viewTop,
+                            {.font = d.textFont,
+                             .direction = d.textDirection,
+                             .size = d.textSize,
+                             .color = d.color},
+                            text);
     const platform::StrokeFont* font = platform::FindStrokeFont(d.textFont);
     if (d.textFont == DEFAULT_FONT || !font)
         platform::DrawBitmapText(x, y, d.textDirection, d.textSize, d.color, text);

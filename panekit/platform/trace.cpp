@@ -58,10 +58,10 @@ bool TraceActive() {
     return traceFile != nullptr;
 }
 
-void TraceText(int x, int y, int font, int direction, int size, int color, std::string_view text) {
+void TraceText(int x, int y, const TracedStyle& style, std::string_view text) {
     if (!traceFile) return;
-    std::fprintf(traceFile, "text %d %d font=%d dir=%d size=%d color=%d ", x, y, font, direction,
-                 size, color);
+    std::fprintf(traceFile, "text %d %d font=%d dir=%d size=%d color=%d ", x, y, style.font,
+                 style.direction, style.size, style.color);
     WriteQuoted(text);
 }
 

@@ -51,7 +51,7 @@ class BondDiagrams : public ScreenTest {};
 
 TEST_F(BondDiagrams, EachDiagramErasesToThePlainGreyItWasDrawnOn) {
     for (const PageRow& page : kPageRows) {
-        FillScreen(7);
+        FillScreen(bgi::LIGHTGRAY);
         PString name;
         page.drawing(name, kX + page.dx, kY + page.dy, 1);
         EXPECT_EQ(std::string(name.View()), page.name);
@@ -75,7 +75,7 @@ TEST_F(BondDiagrams, DiagramsUseTheirColours) {
         {2, 0},
     };
     for (const auto& c : cases) {
-        FillScreen(7);
+        FillScreen(bgi::LIGHTGRAY);
         PString name;
         const PageRow& page = kPageRows[c.page];
         page.drawing(name, kX + page.dx, kY + page.dy, 1);
@@ -114,11 +114,11 @@ TEST_F(BondDiagrams, ForceArrowsHaveTheirHeadsAndShafts) {
          {{100, 117}, {94, 106}, {109, 99}, {109, 117}}},
     };
     for (const auto& c : cases) {
-        FillScreen(0);
+        FillScreen(bgi::BLACK);
         if (c.upright)
-            ForceArrowV(100, 100, 15);
+            ForceArrowV(100, 100, bgi::WHITE);
         else
-            ForceArrowH(100, 100, 15);
+            ForceArrowH(100, 100, bgi::WHITE);
         for (const auto& p : c.on)
             EXPECT_EQ(bgi::getpixel(p[0], p[1]), 15) << c.upright << " " << p[0] << "," << p[1];
         for (const auto& p : c.off)
@@ -129,7 +129,7 @@ TEST_F(BondDiagrams, ForceArrowsHaveTheirHeadsAndShafts) {
 }
 
 TEST_F(BondDiagrams, ChemTextPutsItsIndicesAfterTheBase) {
-    bgi::setcolor(0);
+    bgi::setcolor(bgi::BLACK);
     const std::vector<std::string> lines =
         TextLinesOf([] { DrawChemText(200, 100, "Na"_mz, "+"_mz, "2"_mz); });
     EXPECT_TRUE(Drawn(lines, TextLine(200, 100, 0, "Na")));
@@ -191,7 +191,8 @@ class BondsBrowserRun : public ScreenTest {
             DrawBondsWindow(kX, kY);
             PString name;
             page.drawing(name, kX + page.dx, kY + page.dy, 1);
-            PaneTitle(8, 15, "Schematy wiązań między atomami: "_mz + name, MainPane);
+            PaneTitle(bgi::DARKGRAY, bgi::WHITE, "Schematy wiązań między atomami: "_mz + name,
+                      MainPane);
             browser.references.push_back(WindowPixels());
         }
         platform::SetOutOfInputHandler(NextStep);
@@ -310,21 +311,22 @@ TEST_F(BondDiagrams, ConstantsShowTheirLinesAndIndexedSymbols) {
     QueueInput("key Enter\n");
     const std::vector<std::string> lines = TextLinesOf([] { ShowChemConstants(kX, kY); });
     const struct {
-        int x, y, color;
+        int x, y;
+        bgi::Color color;
         const char* text;
     } cases[] = {
-        {kX + 18, kY + 42, 0, "Liczba Avogadra  (  ) = 6.022137 * 10^23    mol^-1"},
-        {kX + 42, kY + 52, 0, "Stała gazowa  (R)  = 8.31447             J / mol * K^-1"},
-        {kX + 18, kY + 81, 0, "Ładunek elektronu  (e)  = 1.6021773 * 10^-19   C"},
-        {kX + 57, kY + 101, 0, "Masa protonu  (  ) = 1.672623 * 10^-27    kg"},
-        {kX + 18, kY + 144, 0, "Prędkość światła w próżni  (c) = 299792458   m/s"},
-        {kX + 162, kY + 42, 0, "N"},
-        {kX + 170, kY + 45, 0, "A"},
-        {kX + 178, kY + 90, 0, "m"},
-        {kX + 186, kY + 93, 0, "e"},
-        {kX + 186, kY + 113, 0, "n"},
-        {kX + 24, kY + 179, 0, "^ - oznacza potęgę."},
-        {kX + 18, kY + 169, 1, "Legenda:"},
+        {kX + 18, kY + 42, bgi::BLACK, "Liczba Avogadra  (  ) = 6.022137 * 10^23    mol^-1"},
+        {kX + 42, kY + 52, bgi::BLACK, "Stała gazowa  (R)  = 8.31447             J / mol * K^-1"},
+        {kX + 18, kY + 81, bgi::BLACK, "Ładunek elektronu  (e)  = 1.6021773 * 10^-19   C"},
+        {kX + 57, kY + 101, bgi::BLACK, "Masa protonu  (  ) = 1.672623 * 10^-27    kg"},
+        {kX + 18, kY + 144, bgi::BLACK, "Prędkość światła w próżni  (c) = 299792458   m/s"},
+        {kX + 162, kY + 42, bgi::BLACK, "N"},
+        {kX + 170, kY + 45, bgi::BLACK, "A"},
+        {kX + 178, kY + 90, bgi::BLACK, "m"},
+        {kX + 186, kY + 93, bgi::BLACK, "e"},
+        {kX + 186, kY + 113, bgi::BLACK, "n"},
+        {kX + 24, kY + 179, bgi::BLACK, "^ - oznacza potęgę."},
+        {kX + 18, kY + 169, bgi::BLUE, "Legenda:"},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(Drawn(lines, TextLine(c.x, c.y, c.color, c.text))) << c.text;

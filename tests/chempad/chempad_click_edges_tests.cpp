@@ -192,8 +192,8 @@ MenuCode listResult = 0;
 void RunSixEntries() {
     for (int i = 0; i < 6; ++i)
         SetListItem(i, PString("entry " + std::to_string(i)), book);
-    SetListColors(0, 1, 15, 0, 3, book);
-    PlaceList(143, 143, 20, -1, book);
+    SetListColors(bgi::BLACK, bgi::BLUE, bgi::WHITE, bgi::BLACK, bgi::CYAN, book);
+    PlaceList(143, 143, 20, kLeaveDrawn, book);
     listResult = RunList(0, PString(), PString(), book);
 }
 

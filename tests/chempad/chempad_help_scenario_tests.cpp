@@ -1,6 +1,8 @@
 // chempad's help window and information box as the pupil opens them from the table.
 #include <gtest/gtest.h>
 
+#include "panekit/platform/graphics.h"
+
 #include <string>
 
 #include "tests/support/chempad_run.h"
@@ -127,8 +129,9 @@ TEST(ChempadHelp, ThePageAndTheOpenTabLookAsLaidOut) {
     // The three scales in their colours, in triplex size 1 with a shadow.
     const struct {
         const char* letter;
-        int dy, color;
-    } scales[] = {{"C", 135, 4}, {"K", 157, 1}, {"F", 179, 2}};
+        int dy;
+        bgi::Color color;
+    } scales[] = {{"C", 135, bgi::RED}, {"K", 157, bgi::BLUE}, {"F", 179, bgi::GREEN}};
     for (const auto& s : scales) {
         bool found = false;
         for (const TraceRecord& r : run.trace)

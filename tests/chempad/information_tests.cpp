@@ -81,15 +81,15 @@ TEST_F(InformationTest, SparkleLightsEachLetterOfTheHeadingInPlace) {
     }
 
     // Each lit letter covers only ink of the heading drawn whole.
-    FillScreen(0);
+    FillScreen(bgi::BLACK);
     bgi::settextstyle(bgi::TRIPLEX_FONT, 0, 4);
-    bgi::setcolor(1);
+    bgi::setcolor(bgi::BLUE);
     bgi::outtextxy(kX + 44, kY + 24, kHeading);
     const std::set<std::pair<int, int>> heading = PixelsOf(1);
     for (size_t i = 0; i < 10; ++i) {
         SCOPED_TRACE(lit[i].letter);
-        FillScreen(0);
-        bgi::setcolor(14);
+        FillScreen(bgi::BLACK);
+        bgi::setcolor(bgi::YELLOW);
         bgi::outtextxy(lit[i].x, kY + 24, mazovia::FromUtf8(lit[i].letter));
         const std::set<std::pair<int, int>> letter = PixelsOf(14);
         EXPECT_FALSE(letter.empty());

@@ -37,7 +37,7 @@ class ListViewerTest : public ScreenTest {
     void Fill(int count) {
         for (int i = 0; i < count; ++i)
             SetListItem(i, PString(EntryText(i)), book);
-        SetListColors(0, 8, 15, 15, 1, book);
+        SetListColors(bgi::BLACK, bgi::DARKGRAY, bgi::WHITE, bgi::WHITE, bgi::BLUE, book);
         PlaceList(kX, kY, kWidth, closeFill, book);
     }
 
@@ -59,7 +59,7 @@ class ListViewerTest : public ScreenTest {
     int RowColor(int r) const { return bgi::getpixel(kX + 7, kY + 30 + 17 * r); }
 
     LineBook book;
-    int closeFill = -1;
+    bgi::Color closeFill = kLeaveDrawn;
     std::vector<std::string> trace;
 };
 
@@ -182,7 +182,7 @@ TEST_F(ListViewerTest, ListsOfOneOrTwoEntriesGiveTheFirstWithoutAWindow) {
         SCOPED_TRACE(count);
         book = LineBook();
         Fill(count);
-        FillScreen(5);
+        FillScreen(bgi::MAGENTA);
         EXPECT_EQ(Run(""), 0);
         EXPECT_EQ(std::string(book.chosenText.View()), EntryText(0));
         EXPECT_TRUE(trace.empty());
@@ -191,7 +191,7 @@ TEST_F(ListViewerTest, ListsOfOneOrTwoEntriesGiveTheFirstWithoutAWindow) {
 }
 
 TEST_F(ListViewerTest, ClosingFillErasesTheWindowUnlessItIsMinusOne) {
-    closeFill = 3;
+    closeFill = bgi::CYAN;
     Fill(124);
     Run("key Enter\n");
     const int w = kWidth * 8 + 57;

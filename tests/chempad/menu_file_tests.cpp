@@ -205,7 +205,7 @@ TEST_F(MenuFileTest, ExtraMenuWarnsInPolishWhenTheSampleCannotBeWritten) {
     EXPECT_EQ(NamesIn(dir), (std::vector<std::string>{"Ch-Menu.BAK", "Ch-Menu.MEN"}));
 
     QueueInput("key Enter\n");
-    ShowWarningBox(143, 143, 0, -1, PString("Uwaga!"),
+    ShowWarningBox(143, 143, bgi::BLACK, kLeaveDrawn, PString("Uwaga!"),
                    PStringFromUtf8("Nie mogę zapisać pliku: Ch-Menu.MEN       "
                                    "Brak miejsca na dysku."),
                    MainPane);

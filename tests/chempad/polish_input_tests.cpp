@@ -21,12 +21,12 @@ constexpr int kX = 100, kY = 100;
 constexpr int kOkX = 100, kCancelX = 250, kButtonsY = 140;
 // 8 times "&Porzucić" plus 32.
 constexpr int kButtonWidth = 104;
-constexpr int kScreenColor = 5;
+constexpr bgi::Color kScreenColor = bgi::MAGENTA;
 
 struct Line {
     int maxLen = 10;
-    int backColor = 1;
-    int textColor = 15;
+    bgi::Color backColor = bgi::BLUE;
+    bgi::Color textColor = bgi::WHITE;
     uint8_t upperCase = 0;
     PString initialText{};
 };
@@ -46,8 +46,13 @@ class PolishInputTest : public ScreenTest {
     PString Run(const std::string& script, const Line& line = Line{}) {
         QueueInput(script.c_str());
         PString out("untouched");
-        PolishInputLine(out, kX, kY, kOkX, kCancelX, kButtonsY, line.maxLen, line.backColor,
-                        line.textColor, line.upperCase, line.initialText, pane);
+        PolishInputLine(out, kX, kY, kOkX, kCancelX, kButtonsY,
+                        {.maxLen = line.maxLen,
+                         .backColor = line.backColor,
+                         .textColor = line.textColor,
+                         .upperCase = line.upperCase,
+                         .initialText = line.initialText},
+                        pane);
         return out;
     }
 
@@ -173,7 +178,7 @@ TEST_F(PolishInputTest, TheFieldShowsWhatIsTyped) {
 
 TEST_F(PolishInputTest, AFieldInItsOwnColourLeavesNothingReadable) {
     Line hidden;
-    hidden.backColor = hidden.textColor = 7;
+    hidden.backColor = hidden.textColor = bgi::LIGHTGRAY;
     PString out;
     const std::vector<std::string> trace =
         TraceLinesOf([&] { out = Run("type qwz\nwait 1500\nkey Enter\n", hidden); });
@@ -191,7 +196,7 @@ TEST_F(PolishInputTest, AskTextReturnsTheLineFromItsWindow) {
     PString out;
     const std::vector<std::string> trace = TextLinesOf([&] {
         QueueInput("type Tlen\nkey Enter\n");
-        AskText(out, 1, 121, 126, 49, 0, -1, "Szukanie"_mz, "Podaj tekst:"_mz, PString(), pane);
+        AskText(out, 121, 126, 49, "Szukanie"_mz, "Podaj tekst:"_mz, {.upperCase = 1}, pane);
     });
     EXPECT_EQ(Bytes(out), "TLEN");
     EXPECT_EQ(TextsAt(trace, 121 + 8, 126 + 33), std::vector<std::string>{"Podaj tekst:"});
@@ -202,7 +207,7 @@ TEST_F(PolishInputTest, TheSearchTakesTheMiddleDotOfHydrates) {
     PString out;
     TextLinesOf([&] {
         QueueInput("type CuSO4·5H2O\nkey Enter\n");
-        AskText(out, 0, 121, 126, 49, 0, -1, "Szukanie"_mz, "Podaj tekst:"_mz, PString(), pane);
+        AskText(out, 121, 126, 49, "Szukanie"_mz, "Podaj tekst:"_mz, {}, pane);
     });
     EXPECT_EQ(out, PStringFromUtf8("CuSO4·5H2O"));
     EXPECT_EQ(static_cast<uint8_t>(out.chars[5]), 0xFA);

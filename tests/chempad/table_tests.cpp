@@ -50,7 +50,7 @@ class TableScreenTest : public testing::Test {
         bgi::setviewport(0, 0, 639, 479, 1);
         bgi::cleardevice();
         SetTableOrigin(0, 0, Table);
-        SetTableColors(3, 11, 10, 5, 0, 14, 0, Table);
+        SetTableColors({}, Table);
     }
 };
 
@@ -115,7 +115,11 @@ TEST_F(TableScreenTest, EverySymbolSitsInItsCellInTriplexSizeOne) {
 }
 
 TEST_F(TableScreenTest, CellsAreFilledInTheColourOfTheirCategory) {
-    SetTableColors(2, 4, 6, 13, 0, 14, 0, Table);
+    SetTableColors({.metal = bgi::GREEN,
+                    .nonmetal = bgi::RED,
+                    .metalloid = bgi::BROWN,
+                    .gas = bgi::LIGHTMAGENTA},
+                   Table);
     DrawTableScreen("Tytul"_mz, Table);
     for (int n = 1; n <= kElementCount; ++n) {
         const Element& e = ElementByNumber(n);
@@ -147,7 +151,11 @@ TEST_F(TableScreenTest, TitleBarLabelsAndPeriodNumbers) {
 }
 
 TEST_F(TableScreenTest, LegendShowsSwatchesInTheTableColours) {
-    SetTableColors(2, 4, 6, 13, 0, 14, 0, Table);
+    SetTableColors({.metal = bgi::GREEN,
+                    .nonmetal = bgi::RED,
+                    .metalloid = bgi::BROWN,
+                    .gas = bgi::LIGHTMAGENTA},
+                   Table);
     const auto texts = TextLinesOf([] { DrawLegend(162, 35, Table); });
     const std::vector<std::string> expected = {
         TextLine(222, 38, 0, 1, 15, "Legenda"),  TextLine(238, 49, 1, 1, 0, "Metale"),
@@ -166,7 +174,7 @@ TEST_F(TableScreenTest, LegendShowsSwatchesInTheTableColours) {
 }
 
 TEST_F(TableScreenTest, RibbonSpellsFreewareAlongTheBand) {
-    bgi::setfillstyle(bgi::SOLID_FILL, 9);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::LIGHTBLUE);
     bgi::bar(0, 0, 639, 479);
     const auto texts = TextLinesOf([] { DrawRibbon(Table); });
     const std::vector<std::string> expected = {
@@ -183,8 +191,10 @@ TEST_F(TableScreenTest, RibbonSpellsFreewareAlongTheBand) {
 
 TEST_F(TableScreenTest, OriginShiftsEverythingDrawn) {
     SetTableOrigin(5, 7, Table);
-    const auto texts =
-        TextLinesOf([] { DrawElementCell(30, 50, 0, 3, "1"_mz, "H"_mz, "1,008"_mz, Table); });
+    const auto texts = TextLinesOf([] {
+        DrawElementCell(30, 50, 0, bgi::CYAN,
+                        {.number = "1"_mz, .symbol = "H"_mz, .mass = "1,008"_mz}, Table);
+    });
     const std::vector<std::string> expected = {TextLine(38, 59, 2, 4, 0, "1"),
                                                TextLine(37, 89, 2, 4, 0, "1,008"),
                                                TextLine(36, 68, 1, 1, 0, "H")};
@@ -201,7 +211,7 @@ TEST_F(TableScreenTest, SavedAreaPutsBackEveryPixel) {
             before.push_back(bgi::getpixel(x, y));
     SaveTableArea(99, 99, 499, 255, Table);
 
-    bgi::setfillstyle(bgi::SOLID_FILL, 9);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::LIGHTBLUE);
     bgi::bar(0, 0, 639, 479);
     PutTableArea(99, 99, Table);
 
@@ -218,7 +228,7 @@ TEST_F(TableScreenTest, SavedAreaPutsBackEveryPixel) {
 TEST_F(TableScreenTest, RectangleBeyondTheReservedSizeKeepsNothing) {
     SaveTableArea(99, 99, 499, 255, Table);
     SaveTableArea(0, 0, 639, 479, Table);
-    bgi::setfillstyle(bgi::SOLID_FILL, 9);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::LIGHTBLUE);
     bgi::bar(0, 0, 639, 479);
     PutTableArea(99, 99, Table);
     EXPECT_EQ(bgi::getpixel(300, 200), 9);

@@ -16,7 +16,7 @@ class AngleTableTest : public ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         bgi::settextstyle(bgi::DEFAULT_FONT, 0, 1);
-        bgi::setcolor(15);
+        bgi::setcolor(bgi::WHITE);
     }
     Pane pane;
 };

@@ -49,7 +49,7 @@ TEST(Quadratic, HugeCoefficientsGiveTheOverflowTextNotANumber) {
     QuadraticTexts texts;
     SolveQuadratic(Number("99999999999"), Number("99999999999"), Number("-99999999999"), texts);
     PString shown;
-    int color = 0;
+    bgi::Color color = bgi::BLACK;
     FitText(shown, color, texts.discriminant, 10, kOverflow);
     EXPECT_EQ(Str(shown), "Overflow!");
     EXPECT_EQ(color, 4);
@@ -72,7 +72,7 @@ TEST(FitText, CutsOrReplacesByLength) {
     };
     for (const auto& r : rows) {
         PString shown;
-        int color = -1;
+        auto color = static_cast<bgi::Color>(-1);
         FitText(shown, color, PString(r.text), r.maxChars, kOverflow);
         EXPECT_EQ(Str(shown), r.shown) << r.text;
         EXPECT_EQ(color, r.color) << r.text;
@@ -190,7 +190,7 @@ TEST(Average, AnAverageTooLongForItsFieldStartsTheSeriesAgain) {
 TEST(SumUp, RunningSumAndItsOverflow) {
     Real6 sum;
     PString text;
-    int color = -1;
+    auto color = static_cast<bgi::Color>(-1);
     AddToSum(Number("12.5"), sum);
     AddToSum(Number("-2.25"), sum);
     SumUpText(text, color, kOverflow, sum);

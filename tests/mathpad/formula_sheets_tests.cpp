@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kWhite = 15;
+constexpr bgi::Color kWhite = bgi::WHITE;
 // The sheet origin of a browser at (22, 2), and its white field.
 constexpr int kX = 66, kY = 124;
 constexpr int kFieldLeft = 22 + 18, kFieldTop = 2 + 74, kFieldRight = 22 + 568,

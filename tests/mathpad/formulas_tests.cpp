@@ -115,8 +115,13 @@ ResultPlace ResultTextPlace(const std::string& caption, int inputCount) {
 constexpr int kCaptionAt[4][2] = {{18, 39}, {194, 39}, {18, 79}, {174, 79}};
 
 void RunEntry(const CalcEntry& e) {
-    RunCalculator(kX, kY, 1, FormulaInputCount(e.formulaId), e.formulaId, e.title, e.resultCaption,
-                  e.captions[0], e.captions[1], e.captions[2], e.captions[3]);
+    RunCalculator(kX, kY, bgi::BLUE, FormulaInputCount(e.formulaId), e.formulaId,
+                  {.title = e.title,
+                   .resultCaption = e.resultCaption,
+                   .caption1 = e.captions[0],
+                   .caption2 = e.captions[1],
+                   .caption3 = e.captions[2],
+                   .caption4 = e.captions[3]});
 }
 
 // Types each text into the next field with Enter, then cancels in the next field 1.
@@ -386,7 +391,11 @@ TEST_F(CalculatorTest, IdsOutsideTheCatalogue) {
         SCOPED_TRACE(c.id);
         QueueInput(Fields({"3", "4"}).c_str());
         TraceCapture trace;
-        RunCalculator(kX, kY, 1, 2, c.id, "T"_mz, "Pole(S)"_mz, "A"_mz, "B"_mz, {}, {});
+        RunCalculator(kX, kY, bgi::BLUE, 2, c.id,
+                      {.title = "T"_mz,
+                       .resultCaption = "Pole(S)"_mz,
+                       .caption1 = "A"_mz,
+                       .caption2 = "B"_mz});
         ResultPlace at = ResultTextPlace("Pole(S)", 2);
         EXPECT_EQ(TextsAt(trace.Texts(), at.x, at.y), (std::vector<std::string>{"0.00", c.shown}));
     }

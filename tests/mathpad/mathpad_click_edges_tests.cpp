@@ -122,10 +122,7 @@ ToolRecord tool;
 
 void AddToolBoxes(std::vector<ClickCase>& cases) {
     const int x = 99, y = 44;
-    const auto about = [] {
-        ShowAboutBox(99, 44, 9, -1, PString(), PString(), PString(), PString(), PString(),
-                     PString(), pane);
-    };
+    const auto about = [] { ShowAboutBox(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, {}, pane); };
     AddClickCase(
         cases, {"about box button", x + 105, y + 139, x + 166, y + 163},
         [=](int cx, int cy) { return ClosedByTheClick(cx, cy, about); },
@@ -133,14 +130,15 @@ void AddToolBoxes(std::vector<ClickCase>& cases) {
     AddClickCase(
         cases, {"system information button", x + 351, y + 39, x + 418, y + 64},
         [](int cx, int cy) {
-            return ClosedByTheClick(cx, cy, [] { RunSystemInfo(99, 44, 9, -1, pane); });
+            return ClosedByTheClick(
+                cx, cy, [] { RunSystemInfo(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, pane); });
         },
         ConfinedReach(x, y, 459, 325));
     AddClickCase(
         cases, {"Date & Time button", x + 206, y + 179, x + 274, y + 203},
         [](int cx, int cy) {
             return ClosedByTheClick(cx, cy, [] {
-                SetClockPlacement(99, 44, 1, -1, clock);
+                SetClockPlacement(99, 44, bgi::BLUE, kLeaveDrawn, clock);
                 RunDateTimeDialog(PString(), PString(), PString(), PString(), PString(), clock);
             });
         },
@@ -149,8 +147,10 @@ void AddToolBoxes(std::vector<ClickCase>& cases) {
     AddClickCase(
         cases, {"temperature button", x + 128, y + 155, x + 218, y + 180},
         [](int cx, int cy) {
-            return ClosedByTheClick(
-                cx, cy, [] { RunTemperatureDialog(99, 44, 9, -1, PString(), PString(), tool); });
+            return ClosedByTheClick(cx, cy, [] {
+                RunTemperatureDialog(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, PString(), PString(),
+                                     tool);
+            });
         },
         ConfinedReach(x, y + 144, 250, 49));
 }
@@ -161,7 +161,7 @@ CalcRecord table;
 // record after the run (sine is chosen at the start, so its probe picks cosine first).
 void AddTrigTable(std::vector<ClickCase>& cases) {
     const int x = 199, y = 2;
-    const auto run = [] { RunTrigTable(199, 2, 1, -1, PString(), PString(), PString(), table); };
+    const auto run = [] { RunTrigTable(199, 2, bgi::BLUE, kLeaveDrawn, {}, table); };
     const ClickReach reach = ConfinedReach(x, y, 377, 166);
     AddClickCase(
         cases, {"angle table OK", x + 239, y + 127, x + 307, y + 152},

@@ -26,16 +26,16 @@ class ShapeCalcTest : public QueuedInputTest {};
 void RunShapeCalc(int fieldCount, int kind, const PString& captions) {
     switch (fieldCount) {
     case 1:
-        ShapeCalc1(kX, kY, 9, kind, "T"_mz);
+        ShapeCalc1(kX, kY, bgi::LIGHTBLUE, kind, "T"_mz);
         break;
     case 2:
-        ShapeCalc2(kX, kY, 9, kind, "T"_mz, captions);
+        ShapeCalc2(kX, kY, bgi::LIGHTBLUE, kind, "T"_mz, captions);
         break;
     case 3:
-        ShapeCalc3(kX, kY, 9, kind, "T"_mz, captions);
+        ShapeCalc3(kX, kY, bgi::LIGHTBLUE, kind, "T"_mz, captions);
         break;
     case 4:
-        ShapeCalc4(kX, kY, 9, kind, "T"_mz, captions);
+        ShapeCalc4(kX, kY, bgi::LIGHTBLUE, kind, "T"_mz, captions);
         break;
     default:
         FAIL() << "no calculator has " << fieldCount << " fields";

@@ -163,13 +163,13 @@ void OpenCalc(const CalcTexts& calc) {
     const PString captions = PStringFromUtf8(calc.captions);
     switch (calc.fieldCount) {
     case 1:
-        return ShapeCalc1(kX, kY, 9, calc.kind, title);
+        return ShapeCalc1(kX, kY, bgi::LIGHTBLUE, calc.kind, title);
     case 2:
-        return ShapeCalc2(kX, kY, 9, calc.kind, title, captions);
+        return ShapeCalc2(kX, kY, bgi::LIGHTBLUE, calc.kind, title, captions);
     case 3:
-        return ShapeCalc3(kX, kY, 9, calc.kind, title, captions);
+        return ShapeCalc3(kX, kY, bgi::LIGHTBLUE, calc.kind, title, captions);
     default:
-        return ShapeCalc4(kX, kY, 9, calc.kind, title, captions);
+        return ShapeCalc4(kX, kY, bgi::LIGHTBLUE, calc.kind, title, captions);
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kWhite = 15;
+constexpr bgi::Color kWhite = bgi::WHITE;
 
 class ShapeDrawingsTest : public ScreenTest {
   protected:
@@ -27,44 +27,52 @@ int Px(int x, int y) {
 // One figure drawn with colours a, b, c, d (unused ones ignored).
 struct FigureCall {
     const char* name;
-    std::function<void(int x, int y, int size, int a, int b, int c, int d)> draw;
+    std::function<void(int x, int y, int size, bgi::Color a, bgi::Color b, bgi::Color c,
+                       bgi::Color d)>
+        draw;
 };
 
 const FigureCall kFigures[] = {
-    {"square",
-     [](int x, int y, int s, int a, int b, int, int) { DrawSquareFigure(x, y, s, a, b); }},
-    {"rectangle",
-     [](int x, int y, int s, int a, int b, int, int) { DrawRectangleFigure(x, y, s, a, b); }},
-    {"circle",
-     [](int x, int y, int s, int a, int b, int, int) { DrawCircleFigure(x, y, s, a, b); }},
-    {"triangle",
-     [](int x, int y, int s, int a, int b, int, int) { DrawTriangleFigure(x, y, s, a, b); }},
-    {"rhombus",
-     [](int x, int y, int s, int a, int b, int c, int) { DrawRhombusFigure(x, y, s, a, b, c); }},
-    {"parallelogram", [](int x, int y, int s, int a, int b, int c,
+    {"square", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                  int) { DrawSquareFigure(x, y, s, a, b); }},
+    {"rectangle", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                     int) { DrawRectangleFigure(x, y, s, a, b); }},
+    {"circle", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                  int) { DrawCircleFigure(x, y, s, a, b); }},
+    {"triangle", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                    int) { DrawTriangleFigure(x, y, s, a, b); }},
+    {"rhombus", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c,
+                   int) { DrawRhombusFigure(x, y, s, a, b, c); }},
+    {"parallelogram", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c,
                          int) { DrawParallelogramFigure(x, y, s, a, b, c); }},
-    {"trapezoid",
-     [](int x, int y, int s, int a, int b, int, int) { DrawTrapezoidFigure(x, y, s, a, b); }},
-    {"kite", [](int x, int y, int s, int a, int b, int, int) { DrawKiteFigure(x, y, s, a, b); }},
-    {"sector",
-     [](int x, int y, int s, int a, int b, int, int) { DrawSectorFigure(x, y, s, a, b); }},
-    {"sphere",
-     [](int x, int y, int s, int a, int b, int, int) { DrawSphereFigure(x, y, s, a, b); }},
-    {"cylinder",
-     [](int x, int y, int s, int a, int b, int, int) { DrawCylinderFigure(x, y, s, a, b); }},
-    {"cone",
-     [](int x, int y, int s, int a, int b, int c, int) { DrawConeFigure(x, y, s, a, b, c); }},
-    {"frustum",
-     [](int x, int y, int s, int a, int b, int c, int) { DrawFrustumFigure(x, y, s, a, b, c); }},
-    {"pyramid", [](int x, int y, int s, int a, int, int, int) { DrawPyramidFigure(x, y, s, a); }},
-    {"cuboid",
-     [](int x, int y, int s, int a, int b, int, int) { DrawCuboidFigure(x, y, s, a, b); }},
-    {"cube", [](int x, int y, int s, int a, int b, int, int) { DrawCubeFigure(x, y, s, a, b); }},
-    {"barrel",
-     [](int x, int y, int s, int a, int b, int c, int) { DrawBarrelFigure(x, y, s, a, b, c); }},
-    {"cap", [](int x, int y, int s, int a, int b, int c, int) { DrawCapFigure(x, y, s, a, b, c); }},
-    {"sphere sector", [](int x, int y, int s, int a, int b, int c,
-                         int d) { DrawSphereSectorFigure(x, y, s, a, b, c, d); }},
+    {"trapezoid", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                     int) { DrawTrapezoidFigure(x, y, s, a, b); }},
+    {"kite", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                int) { DrawKiteFigure(x, y, s, a, b); }},
+    {"sector", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                  int) { DrawSectorFigure(x, y, s, a, b); }},
+    {"sphere", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                  int) { DrawSphereFigure(x, y, s, a, b); }},
+    {"cylinder", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                    int) { DrawCylinderFigure(x, y, s, a, b); }},
+    {"cone", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c,
+                int) { DrawConeFigure(x, y, s, a, b, c); }},
+    {"frustum", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c,
+                   int) { DrawFrustumFigure(x, y, s, a, b, c); }},
+    {"pyramid",
+     [](int x, int y, int s, bgi::Color a, int, int, int) { DrawPyramidFigure(x, y, s, a); }},
+    {"cuboid", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                  int) { DrawCuboidFigure(x, y, s, a, b); }},
+    {"cube", [](int x, int y, int s, bgi::Color a, bgi::Color b, int,
+                int) { DrawCubeFigure(x, y, s, a, b); }},
+    {"barrel", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c,
+                  int) { DrawBarrelFigure(x, y, s, a, b, c); }},
+    {"cap", [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c,
+               int) { DrawCapFigure(x, y, s, a, b, c); }},
+    {"sphere sector",
+     [](int x, int y, int s, bgi::Color a, bgi::Color b, bgi::Color c, bgi::Color d) {
+         DrawSphereSectorFigure(x, y, s, {.outline = a, .fill = b, .radius = c, .sphere = d});
+     }},
 };
 
 // The anchors and sizes the browsers' icons and sheets pass, placed on a 640 x 480 screen
@@ -96,7 +104,7 @@ TEST_F(ShapeDrawingsTest, EveryFigureErasesItselfWhenRedrawnInWhite) {
         for (const auto& p : places) {
             SCOPED_TRACE(std::string(f.name) + " " + p.where);
             FillScreen(kWhite);
-            f.draw(p.x, p.y, p.size, 0, 1, 4, 2);
+            f.draw(p.x, p.y, p.size, bgi::BLACK, bgi::BLUE, bgi::RED, bgi::GREEN);
             EXPECT_GT(CountColor(0, 0, 639, 479, 0), 0) << "the outline is drawn";
             f.draw(p.x, p.y, p.size, kWhite, kWhite, kWhite, kWhite);
             EXPECT_EQ(CountColor(0, 0, 639, 479, kWhite), 640 * 480);
@@ -107,14 +115,14 @@ TEST_F(ShapeDrawingsTest, EveryFigureErasesItselfWhenRedrawnInWhite) {
 TEST_F(ShapeDrawingsTest, EachFigureLeavesItsLastColourSet) {
     for (const auto& f : kFigures) {
         SCOPED_TRACE(f.name);
-        bgi::setcolor(9);
-        f.draw(200, 200, 30, 3, 3, 3, 3);
-        EXPECT_EQ(bgi::getcolor(), 3);
+        bgi::setcolor(bgi::LIGHTBLUE);
+        f.draw(200, 200, 30, bgi::CYAN, bgi::CYAN, bgi::CYAN, bgi::CYAN);
+        EXPECT_EQ(bgi::getcolor(), bgi::CYAN);
     }
 }
 
 TEST_F(ShapeDrawingsTest, SquareCornersDiagonalsAndOutline) {
-    DrawSquareFigure(100, 100, 16, 0, 1);
+    DrawSquareFigure(100, 100, 16, bgi::BLACK, bgi::BLUE);
     EXPECT_EQ(Px(100, 100), 0);
     EXPECT_EQ(Px(116, 116), 0);
     EXPECT_EQ(Px(116, 100), 0);
@@ -123,7 +131,7 @@ TEST_F(ShapeDrawingsTest, SquareCornersDiagonalsAndOutline) {
 }
 
 TEST_F(ShapeDrawingsTest, RectangleHeightIsHalfTheSizeRoundedDown) {
-    DrawRectangleFigure(100, 100, 21, 0, 1);
+    DrawRectangleFigure(100, 100, 21, bgi::BLACK, bgi::BLUE);
     EXPECT_EQ(Px(100, 110), 0) << "left side reaches y + 10";
     EXPECT_EQ(Px(121, 110), 0);
     EXPECT_EQ(Px(110, 110), 0) << "bottom at y + 10";
@@ -131,7 +139,7 @@ TEST_F(ShapeDrawingsTest, RectangleHeightIsHalfTheSizeRoundedDown) {
 }
 
 TEST_F(ShapeDrawingsTest, KiteOfSize19) {
-    DrawKiteFigure(100, 100, 19, 0, 1);
+    DrawKiteFigure(100, 100, 19, bgi::BLACK, bgi::BLUE);
     EXPECT_EQ(Px(118, 91), 0) << "top at (x + 18, y - 9)";
     EXPECT_EQ(Px(118, 109), 0) << "bottom at (x + 18, y + 9)";
     EXPECT_EQ(Px(125, 100), 0) << "right tip at x + 25";
@@ -142,7 +150,7 @@ TEST_F(ShapeDrawingsTest, KiteOfSize19) {
 }
 
 TEST_F(ShapeDrawingsTest, TriangleApexHeightAndBase) {
-    DrawTriangleFigure(100, 200, 11, 0, 1);
+    DrawTriangleFigure(100, 200, 11, bgi::BLACK, bgi::BLUE);
     EXPECT_EQ(Px(111, 189), 0) << "apex drawn last in the outline";
     EXPECT_EQ(Px(111, 195), 1) << "height in its own colour";
     EXPECT_EQ(Px(122, 200), 0);
@@ -155,8 +163,9 @@ TEST_F(ShapeDrawingsTest, SlantedFiguresTakeTheirOwnCornerC) {
         std::function<void()> draw;
         int cx;
     } rows[] = {
-        {"rhombus", [] { DrawRhombusFigure(100, 200, 10, 0, 1, 4); }, 130},
-        {"parallelogram", [] { DrawParallelogramFigure(100, 200, 10, 0, 1, 4); }, 150},
+        {"rhombus", [] { DrawRhombusFigure(100, 200, 10, bgi::BLACK, bgi::BLUE, bgi::RED); }, 130},
+        {"parallelogram",
+         [] { DrawParallelogramFigure(100, 200, 10, bgi::BLACK, bgi::BLUE, bgi::RED); }, 150},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -170,14 +179,14 @@ TEST_F(ShapeDrawingsTest, SlantedFiguresTakeTheirOwnCornerC) {
 }
 
 TEST_F(ShapeDrawingsTest, SectorIsFilledAndOutlined) {
-    DrawSectorFigure(300, 300, 50, 0, 7);
+    DrawSectorFigure(300, 300, 50, bgi::BLACK, bgi::LIGHTGRAY);
     EXPECT_EQ(Px(300, 270), 7) << "inside, straight up";
     EXPECT_EQ(Px(300, 250), 0) << "the rim";
     EXPECT_EQ(Px(300, 320), kWhite) << "below the centre is outside 18-166 degrees";
 }
 
 TEST_F(ShapeDrawingsTest, SphereSectorSliceFilledInsideItsSphere) {
-    DrawSphereSectorFigure(300, 300, 72, 0, 7, 1, 4);
+    DrawSphereSectorFigure(300, 300, 72, {.radius = bgi::BLUE, .sphere = bgi::RED});
     // h = 72 + 6 = 78
     EXPECT_EQ(Px(300, 222), 0) << "the slice's rim over the sphere circle";
     EXPECT_EQ(Px(300, 378), 4) << "sphere circle at radius 78";
@@ -185,26 +194,26 @@ TEST_F(ShapeDrawingsTest, SphereSectorSliceFilledInsideItsSphere) {
 }
 
 TEST_F(ShapeDrawingsTest, PyramidApexAndCuboidDrop) {
-    DrawPyramidFigure(100, 300, 8, 2);
+    DrawPyramidFigure(100, 300, 8, bgi::GREEN);
     EXPECT_EQ(Px(110, 268), 2) << "apex at (x + k + k/4, y - 4k)";
     EXPECT_EQ(CountColor(0, 0, 639, 267, 2), 0);
     FillScreen(kWhite);
-    DrawCuboidFigure(100, 300, 5, 0, 1);
+    DrawCuboidFigure(100, 300, 5, bgi::BLACK, bgi::BLUE);
     EXPECT_EQ(Px(100, 315), 0) << "A' three k below A";
     EXPECT_EQ(CountColor(0, 316, 639, 479, 0), 0);
     FillScreen(kWhite);
-    DrawCubeFigure(100, 300, 9, 0, 1);
+    DrawCubeFigure(100, 300, 9, bgi::BLACK, bgi::BLUE);
     EXPECT_EQ(Px(100, 313), 0) << "A' k + k/2 below A";
     EXPECT_EQ(CountColor(0, 314, 639, 479, 0), 0);
 }
 
 TEST_F(ShapeDrawingsTest, ConeApexAndCylinderHeight) {
-    DrawConeFigure(100, 300, 20, 0, 1, 4);
+    DrawConeFigure(100, 300, 20, bgi::BLACK, bgi::BLUE, bgi::RED);
     EXPECT_EQ(Px(120, 270), 0) << "apex at (x + r, y - r - r/2)";
     EXPECT_EQ(Px(120, 285), 4) << "height";
     EXPECT_EQ(CountColor(0, 0, 639, 269, 0), 0);
     FillScreen(kWhite);
-    DrawCylinderFigure(100, 200, 9, 0, 1);
+    DrawCylinderFigure(100, 200, 9, bgi::BLACK, bgi::BLUE);
     EXPECT_EQ(Px(91, 218), 0) << "left side to y + 2r";
     EXPECT_EQ(Px(105, 200), 1) << "top radius";
 }

@@ -9,6 +9,7 @@
 
 #include "mathpad/geometry/sheet_browser.h"
 #include "panekit/mouse.h"
+#include "panekit/pane.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/internal/script.h"
 #include "tests/support/headless_session.h"
@@ -27,7 +28,7 @@ const std::string kPark = "move 600 20\n";
 
 struct Browser {
     const char* name;
-    void (*run)(int x, int y, int frameColor, int closeFill);
+    void (*run)(int x, int y, bgi::Color frameColor, bgi::Color closeFill);
     int sheetCount;
     // Left ends of the click ranges, relative to the corner.
     std::vector<int> clickLeft;
@@ -92,9 +93,10 @@ class SheetBrowserTest : public ScreenTest {
 
     // Runs the browser on the script, which must end it, and reads the shots it named.
     std::vector<PngImage> Run(const Browser& b, const std::string& script,
-                              const std::vector<std::string>& shots, int closeFill = 0) {
+                              const std::vector<std::string>& shots,
+                              bgi::Color closeFill = bgi::BLACK) {
         QueueInput(script.c_str());
-        b.run(kX, kY, 9, closeFill);
+        b.run(kX, kY, bgi::LIGHTBLUE, closeFill);
         std::vector<PngImage> images;
         for (const std::string& s : shots)
             images.push_back(ReadShot(ShotPath(s)));
@@ -178,8 +180,8 @@ TEST_F(SheetBrowserTest, EndsOnOkEnterEscAndTheOkLetterAndFillsItsWindow) {
             "key Alt+O\nkey Esc\n"};
         for (const std::string& end : ends) {
             SCOPED_TRACE(std::string(b.name) + " " + end);
-            FillScreen(0);
-            Run(b, end, {}, 5);
+            FillScreen(bgi::BLACK);
+            Run(b, end, {}, bgi::MAGENTA);
             EXPECT_EQ(CountColor(kX, kY, kX + 588, kY + 299, 5), 589 * 300);
             EXPECT_EQ(CountColor(0, 0, 639, 479, 5), 589 * 300) << "nothing outside the window";
         }
@@ -187,8 +189,8 @@ TEST_F(SheetBrowserTest, EndsOnOkEnterEscAndTheOkLetterAndFillsItsWindow) {
 }
 
 TEST_F(SheetBrowserTest, ClosingColourMinusOneLeavesTheWindow) {
-    FillScreen(0);
-    Run(kBrowsers[0], "key Esc\n", {}, -1);
+    FillScreen(bgi::BLACK);
+    Run(kBrowsers[0], "key Esc\n", {}, kLeaveDrawn);
     EXPECT_EQ(bgi::getpixel(kX + 300, kY + 200), 15) << "the white field stays";
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr int kX = 22 + 44, kY = 2 + 122;
 // The sheet colours: text (outlines), heading (inner lines), extra (heights, spheres).
 constexpr int T = 0, H = 1, E = 4;
-constexpr int kWhite = 15;
+constexpr bgi::Color kWhite = bgi::WHITE;
 
 struct Point {
     int x, y, colour;

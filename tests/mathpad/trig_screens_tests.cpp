@@ -6,6 +6,7 @@
 
 #include "mathpad/trig/identities.h"
 #include "mathpad/trig/sincos_graph.h"
+#include "panekit/pane.h"
 #include "panekit/platform/graphics.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
@@ -52,14 +53,14 @@ TEST_F(TrigScreensTest, SineCrossesAtTheYAxisAndCosineTopsThere) {
 }
 
 TEST_F(TrigScreensTest, ArrowheadsPointRightAndUp) {
-    FillScreen(15);
+    FillScreen(bgi::WHITE);
     DrawArrowRight(50, 50);
     EXPECT_EQ(bgi::getpixel(65, 58), 0);
     EXPECT_EQ(bgi::getpixel(66, 58), 15);
     EXPECT_EQ(CountColor(60, 50, 60, 70, 0), 11);
     EXPECT_EQ(CountColor(50, 58, 59, 58, 0), 10); // the shaft
     EXPECT_EQ(CountColor(40, 40, 80, 80, 0), 11 + 9 + 7 + 5 + 3 + 1 + 10);
-    FillScreen(15);
+    FillScreen(bgi::WHITE);
     DrawArrowUp(100, 100);
     EXPECT_EQ(bgi::getpixel(100, 100), 0);
     EXPECT_EQ(bgi::getpixel(100, 99), 15);
@@ -70,7 +71,7 @@ TEST_F(TrigScreensTest, ArrowheadsPointRightAndUp) {
 
 TEST_F(TrigScreensTest, GraphLabelsAndItsCloseColour) {
     QueueInput("key Enter\n");
-    auto lines = TextLinesOf([] { ShowSinCosGraph(66, 22, -1); });
+    auto lines = TextLinesOf([] { ShowSinCosGraph(66, 22, kLeaveDrawn); });
     // Client (x, y) is (66 + 12 + x, 22 + 34 + y).
     EXPECT_TRUE(Drawn(lines, TextLine(177, 115, 0, "y")));
     EXPECT_TRUE(Drawn(lines, TextLine(481, 167, 0, "x")));
@@ -91,12 +92,12 @@ TEST_F(TrigScreensTest, GraphLabelsAndItsCloseColour) {
     EXPECT_EQ(CountColor(66 + 47, 22 + 110, 66 + 347, 22 + 190, 2), 301);
 
     QueueInput("key o\n");
-    ShowSinCosGraph(66, 22, 0);
+    ShowSinCosGraph(66, 22, bgi::BLACK);
     EXPECT_EQ(CountColor(66, 22, 66 + 466, 22 + 271, 0), 467 * 272);
 }
 
 TEST_F(TrigScreensTest, IdentitiesScreenTextsThenBlack) {
-    FillScreen(3);
+    FillScreen(bgi::CYAN);
     QueueInput("key Space\n");
     auto lines = TextLinesOf([] { ShowTrigIdentities(22, 2); });
     EXPECT_TRUE(Drawn(lines, TextLine(299, 136, 0, "Sin =")));

@@ -16,7 +16,7 @@ class TypesettingTest : public ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         bgi::settextstyle(bgi::DEFAULT_FONT, 0, 1);
-        bgi::setcolor(5);
+        bgi::setcolor(bgi::MAGENTA);
     }
     Pane pane;
 };
@@ -96,8 +96,12 @@ TEST_F(TypesettingTest, FractionPlacesNumeratorBarAndDenominator) {
         SCOPED_TRACE(r.name);
         bgi::settextstyle(bgi::TRIPLEX_FONT, 0, 4);
         EXPECT_EQ(TextLinesOf([&] {
-                      DrawFraction(200, 100, r.bar, PString(r.num), PString(r.numPower),
-                                   PString(r.den), PString(r.denPower), pane);
+                      DrawFraction(200, 100, r.bar,
+                                   {.numerator = PString(r.num),
+                                    .numeratorPower = PString(r.numPower),
+                                    .denominator = PString(r.den),
+                                    .denominatorPower = PString(r.denPower)},
+                                   pane);
                   }),
                   r.expected);
     }
@@ -134,7 +138,7 @@ TEST_F(TypesettingTest, IndexedTextPutsPowerAndIndexAfterTheText) {
 
 TEST_F(TypesettingTest, NoPieceChangesTheDrawingColour) {
     DrawRootSign(10, 50, 5, pane);
-    DrawFraction(10, 100, 5, PString("1"), PString(), PString("2"), PString(), pane);
+    DrawFraction(10, 100, 5, {.numerator = PString("1"), .denominator = PString("2")}, pane);
     DrawIndexedText(10, 150, PString("x"), PString("2"), PString("i"), pane);
     EXPECT_EQ(bgi::getcolor(), 5);
     EXPECT_GT(CountColor(0, 0, 639, 479, 5), 0);

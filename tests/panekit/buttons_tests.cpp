@@ -24,7 +24,7 @@ class ButtonsTest : public ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         // A colour no button uses, so the outline and untouched pixels show.
-        FillScreen(5);
+        FillScreen(bgi::MAGENTA);
     }
 
     Pane pane;
@@ -48,13 +48,16 @@ TEST_F(ButtonsTest, CaptionDropsTheAmpersandAndMarksTheHotLetter) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.caption);
-        EXPECT_EQ(TraceLinesOf([&] { HotCaption(100, 100, 0, 14, PString(r.caption), pane); }), r.drawn);
+        EXPECT_EQ(TraceLinesOf([&] {
+                      HotCaption(100, 100, bgi::BLACK, bgi::YELLOW, PString(r.caption), pane);
+                  }),
+                  r.drawn);
     }
 }
 
 TEST_F(ButtonsTest, HotLetterIsYellowOnScreen) {
-    FillBox(0, 0, 639, 479, 7, pane);
-    HotCaption(100, 100, 0, 14, PString("O&K"), pane);
+    FillBox(0, 0, 639, 479, bgi::LIGHTGRAY, pane);
+    HotCaption(100, 100, bgi::BLACK, bgi::YELLOW, PString("O&K"), pane);
     int yellow = CountColor(120, 99, 127, 106, 14); // the K's cell
     EXPECT_GT(yellow, 0);
     EXPECT_EQ(CountColor(0, 0, 639, 479, 14), yellow);
@@ -66,7 +69,7 @@ TEST_F(ButtonsTest, CaptionKeepsAtMostSixtySixCharactersAfterTheAmpersand) {
     PString caption("Ab&");
     for (int i = 0; i < 80; ++i)
         caption.Append('H');
-    auto drawn = TraceLinesOf([&] { HotCaption(0, 100, 0, 14, caption, pane); });
+    auto drawn = TraceLinesOf([&] { HotCaption(0, 100, bgi::BLACK, bgi::YELLOW, caption, pane); });
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn[0],
               "text 12 99 font=0 dir=0 size=1 color=0 \"Ab" + std::string(66, 'H') + "\"");
@@ -83,7 +86,9 @@ TEST_F(ButtonsTest, ButtonCaptionStarts29PixelsRightOfTheButton) {
 }
 
 TEST_F(ButtonsTest, EmptyCaptionDrawsNothing) {
-    EXPECT_TRUE(TraceLinesOf([&] { HotCaption(100, 100, 0, 14, PString(), pane); }).empty());
+    EXPECT_TRUE(TraceLinesOf([&] {
+                    HotCaption(100, 100, bgi::BLACK, bgi::YELLOW, PString(), pane);
+                }).empty());
 }
 
 TEST_F(ButtonsTest, ButtonFlashesFor44MillisecondsAndShowsFocusDots) {
@@ -104,22 +109,26 @@ TEST_F(ButtonsTest, IconsSitLeftOfTheCaption) {
     struct {
         const char* what;
         void (*draw)(Pane&);
-        int x, y, color;
+        int x, y;
+        bgi::Color color;
     } rows[] = {
-        {"tick", [](Pane& p) { OkButton(100, 100, 68, 0, 0, PString("&OK!"), p); }, 108, 112, 2},
+        {"tick", [](Pane& p) { OkButton(100, 100, 68, 0, 0, PString("&OK!"), p); }, 108, 112,
+         bgi::GREEN},
         {"cross", [](Pane& p) { CancelButton(100, 100, 68, 0, 0, PString("&No"), p); }, 109, 106,
-         4},
+         bgi::RED},
         {"slashed ring", [](Pane& p) { NoButton(100, 100, 68, 0, 0, PString("&No"), p); }, 114, 111,
-         4},
+         bgi::RED},
         {"letter ring",
-         [](Pane& p) { LetterButton(100, 100, 68, 1, 0, 0, PString("?"), PString("&Help"), p); },
-         121, 111, 1},
+         [](Pane& p) {
+             LetterButton(100, 100, 68, bgi::BLUE, {}, PString("?"), PString("&Help"), p);
+         },
+         121, 111, bgi::BLUE},
         {"picture ring", [](Pane& p) { PictureButton(100, 100, 68, 0, 0, PString("&Obraz"), p); },
-         121, 112, 1},
+         121, 112, bgi::BLUE},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
-        FillBox(0, 0, 639, 479, 5, pane);
+        FillBox(0, 0, 639, 479, bgi::MAGENTA, pane);
         r.draw(pane);
         EXPECT_EQ(bgi::getpixel(r.x, r.y), r.color);
     }
@@ -127,7 +136,7 @@ TEST_F(ButtonsTest, IconsSitLeftOfTheCaption) {
 
 TEST_F(ButtonsTest, RadioButtonMarksTheCheckedOne) {
     RadioColors colors;
-    SetRadioColors(14, 0, colors);
+    SetRadioColors(bgi::YELLOW, bgi::BLACK, colors);
     EXPECT_EQ(DrawRadio(100, 100, 0, PString("&Sin"), colors), 0);
     EXPECT_EQ(bgi::getpixel(100, 100), 15);
     EXPECT_GT(CountColor(112, 96, 119, 103, 14), 0) << "hot letter from (x + 12, y - 4)";
@@ -154,7 +163,7 @@ TEST_F(ButtonsTest, WaitOkDefaultButtonIs68WideAndClosesOnItsKeys) {
                              "click 94 110\nclick 100 125\nkey o"};
     for (const char* script : scripts) {
         SCOPED_TRACE(script);
-        FillBox(0, 0, 639, 479, 5, pane);
+        FillBox(0, 0, 639, 479, bgi::MAGENTA, pane);
         QueueInput(script);
         EXPECT_EQ(WaitOk(100, 100, PString(), pane), 1);
         ExpectInputTaken();
@@ -212,7 +221,7 @@ TEST_F(ButtonsTest, AskOkNoButtonsShareTheLongerCaptionsWidth) {
         {"&OK!", "&Nie", 68}, {"", "", 68}, {"&Tak", "&Anuluj", 92}, {"&Zgoda!", "&No", 92}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.width);
-        FillBox(0, 0, 639, 479, 5, pane);
+        FillBox(0, 0, 639, 479, bgi::MAGENTA, pane);
         QueueInput("key Esc");
         AskOkNo(100, 300, 200, PString(r.ok), PString(r.no), pane);
         for (int x : {100, 300}) {
@@ -231,12 +240,14 @@ TEST_F(ButtonsTest, CaretBlinksWithTheFirstHundredthsDigit) {
     int dayOfWeek = 0;
     const platform::CivilTime saved = platform::CivilTimeAt(platform::ClockNowMs(), dayOfWeek);
     struct {
-        int hundredths, color;
-    } rows[] = {{95, 12}, {17, 12}, {40, 1}, {3, 1}, {9, 12}, {49, 1}, {4, 1}, {55, 1}};
+        int hundredths;
+        bgi::Color color;
+    } rows[] = {{95, bgi::LIGHTRED}, {17, bgi::LIGHTRED}, {40, bgi::BLUE}, {3, bgi::BLUE},
+                {9, bgi::LIGHTRED},  {49, bgi::BLUE},     {4, bgi::BLUE},  {55, bgi::BLUE}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.hundredths);
         platform::StartClock({2024, 3, 15, 10, 30, 0, r.hundredths});
-        BlinkCaret(100, 100, 1, 12, 16, pane);
+        BlinkCaret(100, 100, bgi::BLUE, bgi::LIGHTRED, 16, pane);
         // Two columns at x + dx, 12 rows from y.
         EXPECT_EQ(CountColor(116, 100, 117, 111, r.color), 24);
         EXPECT_EQ(bgi::getpixel(116, 112), 5);

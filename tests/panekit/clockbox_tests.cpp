@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr int kOff = 8, kOn = 14;
+constexpr bgi::Color kOff = bgi::DARKGRAY, kOn = bgi::YELLOW;
 
 class ClockBoxTest : public QueuedInputTest {
   protected:
     void SetUp() override {
         QueuedInputTest::SetUp();
         SetClockColors(kOff, kOn, record);
-        SetClockPlacement(99, 44, 1, -1, record);
+        SetClockPlacement(99, 44, bgi::BLUE, kLeaveDrawn, record);
     }
     ClockRecord record;
 };
@@ -50,7 +50,7 @@ TEST_F(ClockBoxTest, EachDigitLightsItsSegments) {
                                 "acdfg",  "acdefg", "abc", "abcdefg", "abcdfg"};
     for (int digit = 0; digit <= 9; ++digit) {
         SCOPED_TRACE(digit);
-        FillScreen(7);
+        FillScreen(bgi::LIGHTGRAY);
         DrawSegmentDigit(100, 100, digit, record);
         EXPECT_EQ(LitSegments(100, 100), expected[digit]);
     }
@@ -62,14 +62,14 @@ TEST_F(ClockBoxTest, EachDigitLightsItsSegments) {
 }
 
 TEST_F(ClockBoxTest, SegmentsArePointedBarsOfTheirSize) {
-    DrawSegmentH(100, 100, 14);
+    DrawSegmentH(100, 100, bgi::YELLOW);
     // Rows 102..106, 34 pixels in the middle row, two fewer per row outwards.
     EXPECT_EQ(CountColor(90, 90, 150, 120, 14), 34 + 2 * 32 + 2 * 30);
     EXPECT_EQ(CountColor(100, 104, 133, 104, 14), 34);
     EXPECT_EQ(CountColor(90, 102, 150, 102, 14), 30);
     EXPECT_EQ(CountColor(90, 107, 150, 107, 14), 0);
-    FillScreen(0);
-    DrawSegmentV(200, 100, 14);
+    FillScreen(bgi::BLACK);
+    DrawSegmentV(200, 100, bgi::YELLOW);
     // Columns 198..202, 30 pixels in the middle column.
     EXPECT_EQ(CountColor(190, 90, 210, 140, 14), 30 + 2 * 28 + 2 * 26);
     EXPECT_EQ(CountColor(200, 100, 200, 129, 14), 30);
@@ -93,7 +93,7 @@ TEST_F(ClockBoxTest, TwoDigitsHaveNoLeadingZero) {
 }
 
 TEST_F(ClockBoxTest, PairsShowTheirSeparator) {
-    FillScreen(7);
+    FillScreen(bgi::LIGHTGRAY);
     DrawClockPair(100, 100, PString("09:07"), record);
     EXPECT_EQ(LitSegments(100, 100), "");
     EXPECT_EQ(LitSegments(144, 100), "abcdfg");
@@ -103,7 +103,7 @@ TEST_F(ClockBoxTest, PairsShowTheirSeparator) {
     EXPECT_EQ(bgi::getpixel(199, 151), kOn);
     EXPECT_EQ(bgi::getpixel(198, 137), 7); // no dash
 
-    FillScreen(7);
+    FillScreen(bgi::LIGHTGRAY);
     DrawClockPair(100, 100, PString("11-12"), record);
     EXPECT_EQ(LitSegments(100, 100), "bc");
     EXPECT_EQ(LitSegments(144, 100), "bc");
@@ -113,7 +113,7 @@ TEST_F(ClockBoxTest, PairsShowTheirSeparator) {
     EXPECT_EQ(bgi::getpixel(199, 121), 7); // no dots
 
     // Anything but two digits on either side stays dark rather than showing a wrong number.
-    FillScreen(7);
+    FillScreen(bgi::LIGHTGRAY);
     DrawClockPair(100, 100, PString("7:5x"), record);
     EXPECT_EQ(LitSegments(144, 100) + LitSegments(266, 100), "");
 }
@@ -157,7 +157,7 @@ TEST_F(ClockBoxTest, DefaultTextsAndTheCloseColour) {
     EXPECT_EQ(LitSegments(291, 95), "acdfg");
     EXPECT_EQ(bgi::getpixel(300, 60), 8); // the title bar stays: closeColor -1
 
-    SetClockPlacement(99, 44, 1, 0, record);
+    SetClockPlacement(99, 44, bgi::BLUE, bgi::BLACK, record);
     QueueInput("key Enter\n");
     lines = TextLinesOf([&] {
         RunDateTimeDialog(PString("Zegar"), PString("Dzień:"), PString("Czas:"), PString("A"),

@@ -37,13 +37,13 @@ class FramesTest : public testing::Test {
     }
 
     // Paints a colour no kit frame uses, so untouched pixels show.
-    void Backdrop() { FillScreen(5); }
+    void Backdrop() { FillScreen(bgi::MAGENTA); }
 
     Pane pane;
 };
 
 TEST_F(FramesTest, RaisedWindowHasFrameLightAndDarkEdgesAndGreyFace) {
-    PlacePane(100, 100, 200, 100, 4, pane); // right edge 300, bottom 200
+    PlacePane(100, 100, 200, 100, bgi::RED, pane); // right edge 300, bottom 200
     DrawPane(pane);
     ExpectPixels({{100, 150, 4}, {300, 150, 4}, {200, 100, 4}, {200, 200, 4}}); // outline
     ExpectPixels(
@@ -58,12 +58,12 @@ TEST_F(FramesTest, RaisedWindowHasFrameLightAndDarkEdgesAndGreyFace) {
 
 TEST_F(FramesTest, UnfoldedWindowEndsLikeTheDrawnOneButForThreeLightCorners) {
     Backdrop();
-    PlacePane(40, 30, 150, 120, 9, pane); // right edge 190, bottom 150
+    PlacePane(40, 30, 150, 120, bgi::LIGHTBLUE, pane); // right edge 190, bottom 150
     DrawPane(pane);
-    PlacePane(340, 30, 150, 120, 9, pane);
+    PlacePane(340, 30, 150, 120, bgi::LIGHTBLUE, pane);
     UnfoldPane(pane);
     // The last step's light points land where the drawn window has its dark ends.
-    const PixelRow light[] = {{189, 31, 15}, {42, 148, 15}, {41, 149, 15}};
+    const PixelRow light[] = {{189, 31, bgi::WHITE}, {42, 148, bgi::WHITE}, {41, 149, bgi::WHITE}};
     for (int y = 28; y <= 152; ++y)
         for (int x = 38; x <= 192; ++x) {
             bool corner = false;
@@ -77,14 +77,14 @@ TEST_F(FramesTest, UnfoldedWindowEndsLikeTheDrawnOneButForThreeLightCorners) {
 }
 
 TEST_F(FramesTest, UnfoldWithNegativeHeightDrawsNothing) {
-    PlacePane(40, 30, 150, -4, 9, pane);
+    PlacePane(40, 30, 150, -4, bgi::LIGHTBLUE, pane);
     UnfoldPane(pane);
     EXPECT_EQ(CountColor(0, 0, 639, 479, 0), 640 * 480);
 }
 
 TEST_F(FramesTest, WellHasDarkAndLightEdgesBlackRingAndFill) {
     Backdrop();
-    DrawWell(50, 50, 100, 40, 0, 0, 0, 0, 15, pane); // right edge 150, bottom 90
+    DrawWell(50, 50, 100, 40, {}, pane); // right edge 150, bottom 90
     ExpectPixels({{51, 70, 8}, {52, 70, 8}, {100, 51, 8}, {100, 52, 8}}); // dark top and left
     ExpectPixels(
         {{148, 70, 15}, {149, 70, 15}, {100, 88, 15}, {100, 89, 15}});     // light bottom and right
@@ -96,7 +96,9 @@ TEST_F(FramesTest, WellHasDarkAndLightEdgesBlackRingAndFill) {
 
 TEST_F(FramesTest, WellInsetsMoveTheRingAndFillInwards) {
     Backdrop();
-    DrawWell(50, 50, 100, 40, 10, 5, 20, 8, 14, pane);
+    DrawWell(50, 50, 100, 40,
+             {.insetL = 10, .insetT = 5, .insetR = 20, .insetB = 8, .fillColor = bgi::YELLOW},
+             pane);
     ExpectPixels({{63, 58, 0}, {127, 79, 0}, {64, 58, 0}, {127, 78, 0}}); // black ring
     ExpectPixels({{64, 59, 14}, {126, 78, 14}});                          // fill
     // What the insets leave stays as it was.
@@ -136,7 +138,7 @@ TEST_F(FramesTest, GroupFrameIsEtchedAndItsTitleCutsAGap) {
 }
 
 TEST_F(FramesTest, StatusLineAlongTheWindowBottom) {
-    PlacePane(100, 100, 300, 150, 0, pane); // right edge 400, bottom 250
+    PlacePane(100, 100, 300, 150, bgi::BLACK, pane); // right edge 400, bottom 250
     DrawPane(pane);
     PaneStatusLine(PString("Ok"), pane);
     ExpectPixels({{103, 226, 0}, {200, 226, 0}, {396, 226, 0}, {397, 226, 7}}); // separator
@@ -147,23 +149,23 @@ TEST_F(FramesTest, StatusLineAlongTheWindowBottom) {
 }
 
 TEST_F(FramesTest, FillBoxIncludesBothCorners) {
-    FillBox(10, 20, 5, 3, 12, pane);
+    FillBox(10, 20, 5, 3, bgi::LIGHTRED, pane);
     ExpectPixels({{10, 20, 12}, {15, 23, 12}, {15, 20, 12}, {10, 23, 12}});
     ExpectPixels({{16, 23, 0}, {15, 24, 0}, {9, 20, 0}, {10, 19, 0}});
-    PlacePane(10, 20, 5, 3, 0, pane);
-    FillPane(3, pane);
+    PlacePane(10, 20, 5, 3, bgi::BLACK, pane);
+    FillPane(bgi::CYAN, pane);
     ExpectPixels({{10, 20, 3}, {15, 23, 3}, {16, 23, 0}});
 }
 
 TEST_F(FramesTest, PaneTextClampsNegativeOffsetsToTheClientOrigin) {
-    PlacePane(200, 100, 300, 200, 0, pane); // client origin (212, 134)
+    PlacePane(200, 100, 300, 200, bgi::BLACK, pane); // client origin (212, 134)
     struct {
         int x, y, cellX, cellY;
     } rows[] = {{-5, -9, 212, 134}, {0, 0, 212, 134}, {-1, 3, 212, 137}, {8, -2, 220, 134}};
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.x << ", " << r.y);
         bgi::cleardevice();
-        bgi::setcolor(15);
+        bgi::setcolor(bgi::WHITE);
         PaneText(r.x, r.y, PString("W"), pane);
         int inCell = CountColor(r.cellX, r.cellY, r.cellX + 7, r.cellY + 7, 15);
         EXPECT_GT(inCell, 0);
@@ -172,8 +174,8 @@ TEST_F(FramesTest, PaneTextClampsNegativeOffsetsToTheClientOrigin) {
 }
 
 TEST_F(FramesTest, PaneLabelClampsNegativeOffsetsAndBoxesTheText) {
-    PlacePane(200, 100, 300, 200, 0, pane);
-    SetLabelColors(15, 1, pane);
+    PlacePane(200, 100, 300, 200, bgi::BLACK, pane);
+    SetLabelColors(bgi::WHITE, bgi::BLUE, pane);
     PaneLabel(-3, -3, PString("ab"), pane); // box (210, 132)-(230, 143)
     ExpectPixels({{210, 132, 1}, {230, 143, 1}, {209, 132, 0}, {231, 143, 0}, {210, 144, 0}});
     EXPECT_GT(CountColor(212, 134, 227, 141, 15), 0);
@@ -187,8 +189,10 @@ TEST_F(FramesTest, OpenPaneCutsTheTitleToTheWidth) {
         const char* shown;
     } rows[] = {{100, "ABCDEFGHIJ"}, {103, "ABCDEFGHIJ"}, {104, "ABCDEFGHIJK"}, {16, ""}};
     for (const auto& r : rows) {
-        auto drawn = TraceLinesOf(
-            [&] { OpenPane(0, 50, 50, r.w, 80, 1, 15, 0, PString("ABCDEFGHIJKLMNOP"), pane); });
+        auto drawn = TraceLinesOf([&] {
+            OpenPane(0, 50, 50, r.w, 80, {.barColor = bgi::BLUE, .frameColor = bgi::BLACK},
+                     PString("ABCDEFGHIJKLMNOP"), pane);
+        });
         EXPECT_EQ(drawn, std::vector<std::string>{"text 59 61 font=0 dir=0 size=1 color=15 \"" +
                                                   std::string(r.shown) + "\""});
     }
@@ -196,12 +200,13 @@ TEST_F(FramesTest, OpenPaneCutsTheTitleToTheWidth) {
 }
 
 TEST_F(FramesTest, TypeTextGrowsTheTextEvery43MsAndIsSilentWhenEmpty) {
-    EXPECT_TRUE(TraceLinesOf([&] { TypeText(100, 100, 14, PString(), pane); }).empty());
+    EXPECT_TRUE(TraceLinesOf([&] { TypeText(100, 100, bgi::YELLOW, PString(), pane); }).empty());
     std::vector<std::string> expected = {
         "text 100 100 font=0 dir=0 size=1 color=14 \"a\"",   "wait 43",
         "text 100 100 font=0 dir=0 size=1 color=14 \"ab\"",  "wait 43",
         "text 100 100 font=0 dir=0 size=1 color=14 \"abc\"", "wait 43"};
-    EXPECT_EQ(TraceLinesOf([&] { TypeText(100, 100, 14, PString("abc"), pane); }), expected);
+    EXPECT_EQ(TraceLinesOf([&] { TypeText(100, 100, bgi::YELLOW, PString("abc"), pane); }),
+              expected);
 }
 
 TEST_F(FramesTest, ProgressBarIsThreePixelsAPercentClampedAndNeverShrinks) {
@@ -211,7 +216,7 @@ TEST_F(FramesTest, ProgressBarIsThreePixelsAPercentClampedAndNeverShrinks) {
     } rows[] = {{{150}, 300}, {{100}, 300}, {{50}, 150}, {{-5}, 0}, {{0}, 0}, {{80, 50}, 240}};
     for (const auto& r : rows) {
         bgi::cleardevice();
-        OpenProgressBox(100, 100, 0, PString(), pane);
+        OpenProgressBox(100, 100, bgi::BLACK, PString(), pane);
         for (int p : r.percents)
             ProgressPercent(p, pane);
         // The tube's middle row is white; inside the bevel's light right edge at x 415.
@@ -220,7 +225,7 @@ TEST_F(FramesTest, ProgressBarIsThreePixelsAPercentClampedAndNeverShrinks) {
 }
 
 TEST_F(FramesTest, ProgressMessageReplacesTheOldTextWithinThirtyEightCharacters) {
-    OpenProgressBox(100, 100, 0, PString("T"), pane);
+    OpenProgressBox(100, 100, bgi::BLACK, PString("T"), pane);
     ProgressMessage(PString("0123456789012345678901234567890123456789WXYZ"), pane);
     // Label from the client origin: text at (112, 136); 38 characters end at x 415.
     EXPECT_GT(CountColor(408, 136, 415, 143, 0), 0);
@@ -231,7 +236,8 @@ TEST_F(FramesTest, ProgressMessageReplacesTheOldTextWithinThirtyEightCharacters)
 }
 
 TEST_F(FramesTest, PleaseWaitBoxShadowsItsTwoLinesBesideTheDiskette) {
-    auto drawn = TraceLinesOf([&] { PleaseWaitBox(100, 100, 299, 4, PString(), PString("Go"), pane); });
+    auto drawn = TraceLinesOf(
+        [&] { PleaseWaitBox(100, 100, 299, bgi::RED, PString(), PString("Go"), pane); });
     std::vector<std::string> expected = {"text 160 151 font=0 dir=1 size=1 color=0 \"CD\"",
                                          "text 224 109 font=1 dir=0 size=4 color=8 \"Please\"",
                                          "text 222 107 font=1 dir=0 size=4 color=1 \"Please\"",
@@ -242,7 +248,7 @@ TEST_F(FramesTest, PleaseWaitBoxShadowsItsTwoLinesBesideTheDiskette) {
 }
 
 TEST_F(FramesTest, TubeRowsAndLength) {
-    DrawTube(10, 10, 20, 1, 7, pane);
+    DrawTube(10, 10, 20, bgi::BLUE, bgi::LIGHTGRAY, pane);
     const int colors[7] = {7, 1, 9, 15, 9, 1, 7};
     for (int r = 0; r < 7; ++r) {
         EXPECT_EQ(bgi::getpixel(10, 10 + r), colors[r]) << r;

@@ -19,7 +19,7 @@ namespace {
 class GaugeTest : public testing::Test {
   protected:
     void SetUp() override {
-        bgi::setfillstyle(bgi::SOLID_FILL, 7);
+        bgi::setfillstyle(bgi::SOLID_FILL, bgi::LIGHTGRAY);
         bgi::bar(0, 0, 639, 479);
     }
     Gauge gauge;
@@ -36,9 +36,10 @@ TEST_F(GaugeTest, InitRoundsLengthAndRefusesBadCorners) {
     };
     for (const auto& row : rows) {
         Gauge g;
-        ASSERT_EQ(GaugeInit(50, 60, 300, 3, g), 1);
-        GaugeSetColor(4, g);
-        EXPECT_EQ(GaugeInit(row.x, row.y, row.length, 7, g), row.result) << row.x << row.length;
+        ASSERT_EQ(GaugeInit(50, 60, 300, bgi::CYAN, g), 1);
+        GaugeSetColor(bgi::RED, g);
+        EXPECT_EQ(GaugeInit(row.x, row.y, row.length, bgi::LIGHTGRAY, g), row.result)
+            << row.x << row.length;
         EXPECT_EQ(g.length, row.newLength) << row.x << " " << row.length;
         EXPECT_EQ(g.unit, row.unit) << row.length;
         EXPECT_EQ(g.barColor, 0) << "reset on every call";
@@ -48,7 +49,7 @@ TEST_F(GaugeTest, InitRoundsLengthAndRefusesBadCorners) {
 }
 
 TEST_F(GaugeTest, FullBarFillsExactlyWithShadedRows) {
-    ASSERT_EQ(GaugeInit(100, 100, 200, 7, gauge), 1);
+    ASSERT_EQ(GaugeInit(100, 100, 200, bgi::LIGHTGRAY, gauge), 1);
     GaugeShowH(100, PString("%"), gauge);
     EXPECT_EQ(gauge.barColor, 1) << "blue when no colour was set";
     // Both tubes: colour, colour + 8, white, colour + 8, colour.
@@ -67,7 +68,7 @@ TEST_F(GaugeTest, BarLengthFollowsPercentAndUnit) {
     } rows[] = {{50, 202}, {1, 104}, {0, 0}, {-5, 0}, {127, 302}, {150, 0}, {306, 202}};
     for (const auto& row : rows) {
         SetUp();
-        GaugeInit(100, 100, 200, 7, gauge);
+        GaugeInit(100, 100, 200, bgi::LIGHTGRAY, gauge);
         GaugeShowH(row.percent, PString(), gauge);
         if (row.lastX == 0) {
             EXPECT_EQ(bgi::getpixel(102, 104), 7) << "empty bar for " << row.percent;
@@ -79,7 +80,7 @@ TEST_F(GaugeTest, BarLengthFollowsPercentAndUnit) {
 }
 
 TEST_F(GaugeTest, PercentIsASignedByte) {
-    GaugeInit(100, 100, 200, 7, gauge);
+    GaugeInit(100, 100, 200, bgi::LIGHTGRAY, gauge);
     auto texts = TextLinesOf([&] { GaugeShowH(150, PString("%"), gauge); });
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], "text 200 118 font=0 dir=0 size=1 color=0 \"-106%\"");
@@ -87,8 +88,8 @@ TEST_F(GaugeTest, PercentIsASignedByte) {
 }
 
 TEST_F(GaugeTest, VerticalBarGrowsUpwardAndFrameClearsIt) {
-    GaugeInit(300, 400, 100, 3, gauge);
-    GaugeSetColor(4, gauge);
+    GaugeInit(300, 400, 100, bgi::CYAN, gauge);
+    GaugeSetColor(bgi::RED, gauge);
     GaugeFrameV(gauge);
     EXPECT_EQ(bgi::getpixel(304, 350), 3);
     auto texts = TextLinesOf([&] { GaugeShowV(40, PString(" %"), gauge); });
@@ -105,25 +106,25 @@ TEST_F(GaugeTest, VerticalBarGrowsUpwardAndFrameClearsIt) {
 }
 
 TEST_F(GaugeTest, TextBoxIsExactlyAsLongAsTheText) {
-    bgi::setfillstyle(bgi::SOLID_FILL, 0);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::BLACK);
     bgi::bar(0, 0, 639, 479);
-    GaugeTextH(100, 100, 0, PString("100%"));
+    GaugeTextH(100, 100, bgi::BLACK, PString("100%"));
     EXPECT_EQ(bgi::getpixel(132, 111), 7);
     EXPECT_EQ(bgi::getpixel(133, 111), 0);
     EXPECT_EQ(bgi::getpixel(132, 112), 0);
     // A shorter text leaves the end of the longer one.
-    GaugeTextH(100, 100, 0, PString("5%"));
+    GaugeTextH(100, 100, bgi::BLACK, PString("5%"));
     EXPECT_EQ(bgi::getpixel(116, 111), 7);
     EXPECT_EQ(bgi::getpixel(124, 111), 7) << "left from the longer box";
 
-    GaugeTextV(300, 100, 0, PString("ab"));
+    GaugeTextV(300, 100, bgi::BLACK, PString("ab"));
     EXPECT_EQ(bgi::getpixel(311, 116), 7);
     EXPECT_EQ(bgi::getpixel(312, 116), 0);
     EXPECT_EQ(bgi::getpixel(311, 117), 0);
 }
 
 TEST_F(GaugeTest, WellHasEtchedEdgesAndFill) {
-    DrawGaugeWell(50, 50, 11, 104, 2);
+    DrawGaugeWell(50, 50, 11, 104, bgi::GREEN);
     EXPECT_EQ(bgi::getpixel(50, 50), 8);
     EXPECT_EQ(bgi::getpixel(50, 154), 15) << "bottom edge over the left one";
     EXPECT_EQ(bgi::getpixel(66, 50), 15);

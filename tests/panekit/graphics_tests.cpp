@@ -13,15 +13,15 @@ protected:
         bgi::setviewport(0, 0, 639, 479, 1);
         bgi::setactivepage(0);
         bgi::cleardevice();
-        bgi::setfillstyle(bgi::SOLID_FILL, 15);
-        bgi::setcolor(15);
+        bgi::setfillstyle(bgi::SOLID_FILL, bgi::WHITE);
+        bgi::setcolor(bgi::WHITE);
     }
     void TearDown() override { bgi::setviewport(0, 0, 639, 479, 1); }
 };
 
 TEST_F(Graphics, BarFillsBothCornersInclusiveWithNoOutline) {
-    bgi::setcolor(4);
-    bgi::setfillstyle(bgi::SOLID_FILL, 2);
+    bgi::setcolor(bgi::RED);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::GREEN);
     bgi::bar(30, 40, 20, 10); // corners in either order
     EXPECT_EQ(CountColor(20, 10, 30, 40, 2), 11 * 31);
     EXPECT_EQ(bgi::getpixel(19, 10), 0);
@@ -44,7 +44,7 @@ TEST_F(Graphics, LinesIncludeBothEnds) {
 
 TEST_F(Graphics, ViewportOffsetsAndClips) {
     bgi::setviewport(100, 100, 149, 129, 1);
-    bgi::setfillstyle(bgi::SOLID_FILL, 3);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::CYAN);
     bgi::bar(-20, -20, 500, 500);
     bgi::setviewport(0, 0, 639, 479, 1);
     EXPECT_EQ(CountColor(90, 90, 160, 140, 3), 50 * 30);
@@ -56,7 +56,7 @@ TEST_F(Graphics, ViewportOffsetsAndClips) {
 
 TEST_F(Graphics, ViewportWithoutClippingOnlyOffsets) {
     bgi::setviewport(100, 100, 149, 129, 0);
-    bgi::putpixel(80, 40, 5);
+    bgi::putpixel(80, 40, bgi::MAGENTA);
     bgi::setviewport(0, 0, 639, 479, 1);
     EXPECT_EQ(bgi::getpixel(180, 140), 5);
 }
@@ -71,8 +71,8 @@ TEST_F(Graphics, CircleIsRoundAndFullPieSliceIsADisc) {
     EXPECT_EQ(CountColor(0, 0, 639, 479, 15), CountColor(70, 70, 130, 130, 15));
 
     bgi::cleardevice();
-    bgi::setcolor(14);
-    bgi::setfillstyle(bgi::SOLID_FILL, 14);
+    bgi::setcolor(bgi::YELLOW);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::YELLOW);
     bgi::pieslice(200, 200, 0, 360, 10);
     EXPECT_EQ(bgi::getpixel(200, 200), 14);
     EXPECT_EQ(bgi::getpixel(208, 208), 0);
@@ -98,7 +98,7 @@ TEST_F(Graphics, ArcsRunCounterClockwiseFromEast) {
 }
 
 TEST_F(Graphics, InterleavePatternLeavesGapsInBothDirections) {
-    bgi::setfillstyle(bgi::INTERLEAVE_FILL, 7);
+    bgi::setfillstyle(bgi::INTERLEAVE_FILL, bgi::LIGHTGRAY);
     bgi::bar(0, 0, 15, 15);
     int lit = CountColor(0, 0, 15, 15, 7);
     EXPECT_EQ(lit, 128);
@@ -107,7 +107,7 @@ TEST_F(Graphics, InterleavePatternLeavesGapsInBothDirections) {
 }
 
 TEST_F(Graphics, ImagesCopyXorAndAnd) {
-    bgi::setfillstyle(bgi::SOLID_FILL, 9);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::LIGHTBLUE);
     bgi::bar(10, 10, 13, 12);
     std::vector<unsigned char> image(bgi::imagesize(10, 10, 13, 12));
     ASSERT_EQ(image.size(), 4u + 12u);
@@ -120,7 +120,7 @@ TEST_F(Graphics, ImagesCopyXorAndAnd) {
     bgi::putimage(50, 50, image.data(), bgi::XOR_PUT);
     EXPECT_EQ(CountColor(50, 50, 53, 52, 0), 12);
 
-    bgi::setfillstyle(bgi::SOLID_FILL, 12);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::LIGHTRED);
     bgi::bar(50, 50, 53, 52);
     bgi::putimage(50, 50, image.data(), bgi::AND_PUT);
     EXPECT_EQ(CountColor(50, 50, 53, 52, 12 & 9), 12);
@@ -128,11 +128,11 @@ TEST_F(Graphics, ImagesCopyXorAndAnd) {
 
 TEST_F(Graphics, HiddenPageLeavesTheVisibleOneAlone) {
     bgi::setactivepage(1);
-    bgi::putpixel(5, 5, 15);
+    bgi::putpixel(5, 5, bgi::WHITE);
     EXPECT_EQ(bgi::getpixel(5, 5), 15);
     bgi::clearviewport();
     EXPECT_EQ(bgi::getpixel(5, 5), 0);
-    bgi::putpixel(6, 6, 15);
+    bgi::putpixel(6, 6, bgi::WHITE);
     bgi::setactivepage(0);
     EXPECT_EQ(bgi::getpixel(6, 6), 0);
 }

@@ -351,8 +351,9 @@ TEST_F(HarnessTest, WindowCloseRunsTheQuitHandlerOnce) {
 
 TEST_F(HarnessTest, TraceLinesEscapeQuotesAndBackslashesAndShowUtf8) {
     std::string trace = Traced([] {
-        platform::TraceText(10, 20, 1, 0, 4, 14, "a\"b\\c \x86\xA7 \x01");
-        platform::TraceText(-3, 479, 0, 1, 2, 0, "");
+        platform::TraceText(10, 20, {.font = 1, .size = 4, .color = bgi::YELLOW},
+                            "a\"b\\c \x86\xA7 \x01");
+        platform::TraceText(-3, 479, {.direction = 1, .size = 2}, "");
         dos::Delay(43);
         platform::TraceExit(9);
     });

@@ -39,31 +39,31 @@ TEST_F(IdleWakesTest, ScreensAskToWakeWhenWhatTheyShowFromTheClockChanges) {
     SetMenuItem(0, "&Jeden"_mz, menu);
     SetMenuItem(1, "&Dwa"_mz, menu);
     ClockRecord clock;
-    SetClockPlacement(99, 44, 1, -1, clock);
+    SetClockPlacement(99, 44, bgi::BLUE, kLeaveDrawn, clock);
     struct Case {
         const char* what;
         int landMs;
         std::function<void()> show;
         int expectedWake; // ms into the minute
     } cases[] = {
-        {"a caret, before it goes off", 12250, [&] { BlinkCaret(100, 100, 7, 0, 0, pane); }, 12400},
-        {"a caret, before it comes on", 12650, [&] { BlinkCaret(100, 100, 7, 0, 0, pane); }, 12900},
+        {"a caret, before it goes off", 12250, [&] { BlinkCaret(100, 100, bgi::LIGHTGRAY, bgi::BLACK, 0, pane); }, 12400},
+        {"a caret, before it comes on", 12650, [&] { BlinkCaret(100, 100, bgi::LIGHTGRAY, bgi::BLACK, 0, pane); }, 12900},
         {"a menu's clock of hours and minutes", 12250,
          [&] {
              QueueInput("key Esc\n");
-             PickMenu(1, 1, 100, 50, 10, 80, 0, "Menu"_mz, menu);
+             PickMenu(100, 50, 10, 80, {.withClock = 1, .frameColor = bgi::BLACK}, "Menu"_mz, menu);
          },
          60000},
         {"a menu's clock wiped at the full minute, drawn again", 250,
          [&] {
              QueueInput("key Esc\n");
-             PickMenu(1, 1, 100, 50, 10, 80, 0, "Menu"_mz, menu);
+             PickMenu(100, 50, 10, 80, {.withClock = 1, .frameColor = bgi::BLACK}, "Menu"_mz, menu);
          },
          1000},
         {"a menu without a clock", 12250,
          [&] {
              QueueInput("key Esc\n");
-             PickMenu(0, 1, 100, 50, 10, 80, 0, "Menu"_mz, menu);
+             PickMenu(100, 50, 10, 80, {.frameColor = bgi::BLACK}, "Menu"_mz, menu);
          },
          -1},
         {"the Date & Time box", 12250,

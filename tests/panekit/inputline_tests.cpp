@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kX = 100, kY = 100;
 constexpr int kOkX = 100, kCancelX = 200, kHelpX = 300, kButtonsY = 140;
-constexpr int kScreenColor = 5;
+constexpr bgi::Color kScreenColor = bgi::MAGENTA;
 // The rules chempad hands over; the tests of the defaults use InputLineRules{}.
 constexpr InputLineRules kWellAndNames{.okPressedDrawsWell = true, .highModesTakeNames = true};
 
@@ -31,8 +31,8 @@ struct Dialog {
     PString cancelCaption = "&Anuluj"_mz;
     PString helpCaption{};
     PString initialText{};
-    int backColor = 1;
-    int textColor = 15;
+    bgi::Color backColor = bgi::BLUE;
+    bgi::Color textColor = bgi::WHITE;
 };
 
 class InputLineTest : public ScreenTest {

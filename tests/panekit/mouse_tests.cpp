@@ -25,7 +25,7 @@ protected:
         InitMouse();
         ASSERT_EQ(MousePresent, 1);
         HideMouse();
-        bgi::setfillstyle(bgi::SOLID_FILL, 2);
+        bgi::setfillstyle(bgi::SOLID_FILL, bgi::GREEN);
         bgi::bar(0, 0, 639, 479);
     }
 };
@@ -34,12 +34,14 @@ TEST_F(Cursor, DrawsTheHandAndPutsTheBackgroundBack) {
     std::vector<int> before = Screen();
     DrawCursorAt(100, 100);
     struct Expect {
-        int dx, dy, color;
+        int dx, dy;
+        bgi::Color color;
     };
     // Row 0: the fingertip is white, the rest lets the screen show; row 8: outline, body, gap.
     const Expect pixels[] = {
-        {4, 0, 15}, {5, 0, 15}, {0, 0, 2}, {6, 0, 2}, {0, 8, 15}, {1, 8, 0},
-        {3, 8, 15}, {15, 8, 2}, {0, 9, 15}, {4, 9, 0}, {15, 15, 2},
+        {4, 0, bgi::WHITE}, {5, 0, bgi::WHITE}, {0, 0, bgi::GREEN},   {6, 0, bgi::GREEN},
+        {0, 8, bgi::WHITE}, {1, 8, bgi::BLACK}, {3, 8, bgi::WHITE},   {15, 8, bgi::GREEN},
+        {0, 9, bgi::WHITE}, {4, 9, bgi::BLACK}, {15, 15, bgi::GREEN},
     };
     for (const auto& p : pixels)
         EXPECT_EQ(bgi::getpixel(100 + p.dx, 100 + p.dy), p.color) << p.dx << "," << p.dy;
@@ -66,7 +68,7 @@ TEST_F(Cursor, AnUnchangedPositionLeavesTheScreenUntouched) {
     EXPECT_EQ(CursorY, 150);
     std::vector<int> shown = Screen();
     // A change under the cursor that only a redraw would undo shows whether it was redrawn.
-    bgi::putpixel(204, 150, 9);
+    bgi::putpixel(204, 150, bgi::LIGHTBLUE);
     QueueInput("move 200 150\n");
     PollMouse(CursorX, CursorY, MouseX, MouseY);
     EXPECT_EQ(bgi::getpixel(204, 150), 9);

@@ -18,8 +18,8 @@
 namespace {
 
 constexpr int kX = 100, kY = 50, kHeight = 200;
-constexpr int kScreenColor = 5;
-constexpr int kBarColor = 3;
+constexpr bgi::Color kScreenColor = bgi::MAGENTA;
+constexpr bgi::Color kBarColor = bgi::CYAN;
 
 struct MenuRun {
     int style = 0;
@@ -42,12 +42,14 @@ class PickMenuTest : public ScreenTest {
         int i = 0;
         for (const PString& item : items)
             SetMenuItem(i++, item, menu);
-        SetMenuColors(14, 0, kBarColor, menu);
+        SetMenuColors(bgi::YELLOW, bgi::BLACK, kBarColor, menu);
     }
 
     MenuCode Pick(const std::string& script, const MenuRun& r = MenuRun{}) {
         QueueInput(script.c_str());
-        return PickMenu(r.withClock, r.style, kX, kY, r.widthChars, r.height, 0, r.title, menu);
+        return PickMenu(kX, kY, r.widthChars, r.height,
+                        {.withClock = r.withClock, .style = r.style, .frameColor = bgi::BLACK},
+                        r.title, menu);
     }
 
     MenuCode PickTraced(const std::string& script, const MenuRun& r,
@@ -223,7 +225,9 @@ TEST_F(PickMenuTest, StylesSetTheWidthAndWhereTheRowsStart) {
         SetUp();
         SetItems({"&Jeden"_mz, "&Dwa"_mz});
         QueueInput("key Enter\n");
-        EXPECT_EQ(PickMenu(0, c.style, kX, kY, 10, kHeight, 4, "Tytuł"_mz, menu), 0);
+        EXPECT_EQ(PickMenu(kX, kY, 10, kHeight, {.style = c.style, .frameColor = bgi::RED},
+                           "Tytuł"_mz, menu),
+                  0);
         EXPECT_EQ(menu.itemX, c.itemX) << c.style;
         EXPECT_EQ(menu.itemY, c.itemY) << c.style;
         EXPECT_EQ(menu.itemWidth, 10);
@@ -273,7 +277,7 @@ TEST_F(PickMenuTest, LongEntriesAreCutOnScreenButKeptWhole) {
 
 TEST_F(PickMenuTest, CloseFillErasesTheWindowUntilTheEntriesAreSetAgain) {
     SetItems({"&Jeden"_mz, "&Dwa"_mz});
-    SetMenuCloseFill(1, menu);
+    SetMenuCloseFill(bgi::BLUE, menu);
     EXPECT_EQ(Pick("key d\n", MenuRun{.widthChars = 10}), 1);
     EXPECT_EQ(bgi::getpixel(kX, kY), 1);
     EXPECT_EQ(bgi::getpixel(kX + 60, kY + 20), 1);
@@ -281,7 +285,7 @@ TEST_F(PickMenuTest, CloseFillErasesTheWindowUntilTheEntriesAreSetAgain) {
     EXPECT_EQ(bgi::getpixel(kX + 123, kY + kHeight), kScreenColor);
 
     SetItems({"&Jeden"_mz, "&Dwa"_mz});
-    EXPECT_EQ(menu.closeFill, -1);
+    EXPECT_EQ(menu.closeFill, kLeaveDrawn);
     EXPECT_EQ(Pick("key d\n", MenuRun{.widthChars = 10}), 1);
     EXPECT_EQ(bgi::getpixel(kX + 1, kY + 1), 15);
     EXPECT_TRUE(RowSelected(1));
@@ -296,7 +300,7 @@ TEST_F(PickMenuTest, SetMenuItemKeepsIndexesWithinTheEntries) {
 TEST_F(PickMenuTest, ClockShowsHoursAndMinutes) {
     menu.clockX = 400;
     menu.clockY = 20;
-    menu.clockColor = 15;
+    menu.clockColor = bgi::WHITE;
     std::vector<std::string> trace;
     SetItems({"&Jeden"_mz, "&Dwa"_mz});
     PickTraced("key Enter\n", MenuRun{.withClock = 1}, trace);

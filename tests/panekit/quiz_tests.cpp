@@ -153,14 +153,14 @@ TEST(QuizScoring, GradesOutsideTheScaleAndNoAnswers) {
 constexpr int kFaceX = 320, kFaceY = 240;
 
 TEST_F(QuizTest, FaceSmilesOrFrowns) {
-    FillScreen(7);
+    FillScreen(bgi::LIGHTGRAY);
     DrawFace(false, true, kFaceX, kFaceY);
     EXPECT_EQ(bgi::getpixel(kFaceX, kFaceY + 22), 0) << "smile";
     EXPECT_EQ(bgi::getpixel(kFaceX, kFaceY + 9), 14);
     EXPECT_EQ(bgi::getpixel(kFaceX - 18, kFaceY - 2), 0) << "pupil";
     EXPECT_EQ(bgi::getpixel(kFaceX - 18, kFaceY - 11), 15) << "eye";
     EXPECT_EQ(bgi::getpixel(kFaceX + 34, kFaceY), 0) << "outline";
-    FillScreen(7);
+    FillScreen(bgi::LIGHTGRAY);
     DrawFace(false, false, kFaceX, kFaceY);
     EXPECT_EQ(bgi::getpixel(kFaceX, kFaceY + 9), 0) << "frown";
     EXPECT_EQ(bgi::getpixel(kFaceX, kFaceY + 22), 14);
@@ -168,7 +168,7 @@ TEST_F(QuizTest, FaceSmilesOrFrowns) {
 
 TEST_F(QuizTest, EraseLeavesAGreyDiscOverEitherFace) {
     for (bool happy : {true, false}) {
-        FillScreen(2);
+        FillScreen(bgi::GREEN);
         DrawFace(false, happy, kFaceX, kFaceY);
         DrawFace(true, happy, kFaceX, kFaceY);
         for (int y = kFaceY - 36; y <= kFaceY + 36; ++y)
@@ -212,7 +212,7 @@ TEST_F(QuizTest, ResultRuleFollowsTheProgramsTexts) {
                 {other.Texts(), kBoxX + 5, kBoxX + 350}};
     for (const auto& row : rows) {
         SetProgramTexts(row.texts);
-        FillScreen(0);
+        FillScreen(bgi::BLACK);
         QueueInput("key Esc\n");
         ShowTestResult(kBoxX, kBoxY, 3, "Symbole"_mz);
         EXPECT_EQ(bgi::getpixel(row.firstX, kBoxY + 99), 0);

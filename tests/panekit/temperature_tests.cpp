@@ -21,7 +21,7 @@ struct Shown {
 
 std::string RowText(Real6 value) {
     PString text;
-    int color = 0;
+    bgi::Color color = bgi::BLACK;
     TemperatureText(text, color, value, kOverflow);
     return std::string(text.View());
 }
@@ -72,7 +72,7 @@ TEST(Temperature, EachScaleSetsTheOtherTwo) {
 
 TEST(Temperature, OverflowIsRedAndCutToTheRow) {
     PString text;
-    int color = 0;
+    bgi::Color color = bgi::BLACK;
     TemperatureText(text, color, RoundReal6(123456789), PString("A very long overflow"));
     EXPECT_EQ(std::string(text.View()), "A very long");
     EXPECT_EQ(color, 4);
@@ -88,8 +88,9 @@ class TemperatureDialogTest : public QueuedInputTest {
     // The trace of one run on the queued keys, with the record given.
     std::vector<std::string> Run(const char* keys, ToolRecord& record) {
         QueueInput(keys);
-        return TextLinesOf(
-            [&] { RunTemperatureDialog(kX, kY, 9, 0, PString(), PString(), record); });
+        return TextLinesOf([&] {
+            RunTemperatureDialog(kX, kY, bgi::LIGHTBLUE, bgi::BLACK, PString(), PString(), record);
+        });
     }
 
     // The last texts drawn on the three rows.
@@ -189,10 +190,11 @@ TEST_F(TemperatureDialogTest, TheSelectedRowsCaptionIsWhite) {
 TEST_F(TemperatureDialogTest, ClosingFillsTheWindowUnlessAskedToLeaveIt) {
     ToolRecord record;
     QueueInput("key Esc\n");
-    RunTemperatureDialog(kX, kY, 9, 7, PString(), PString(), record);
+    RunTemperatureDialog(kX, kY, bgi::LIGHTBLUE, bgi::LIGHTGRAY, PString(), PString(), record);
     EXPECT_EQ(CountColor(kX, kY, kX + 250, kY + 191, 7), 251 * 192);
     QueueInput("key Enter\n");
-    RunTemperatureDialog(kX, kY, 9, -1, PString("Temperatura"), PString("&Anuluj"), record);
+    RunTemperatureDialog(kX, kY, bgi::LIGHTBLUE, kLeaveDrawn, PString("Temperatura"),
+                         PString("&Anuluj"), record);
     EXPECT_GT(CountColor(kX + 122, kY + 42, kX + 230, kY + 64, 15), 1000);
     EXPECT_EQ(bgi::getpixel(kX, kY + 100), 9);
 }

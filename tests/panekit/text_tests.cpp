@@ -32,7 +32,7 @@ class Text : public testing::Test {
         bgi::setviewport(0, 0, 639, 479, 1);
         bgi::setactivepage(0);
         bgi::cleardevice();
-        bgi::setcolor(15);
+        bgi::setcolor(bgi::WHITE);
         bgi::settextstyle(bgi::DEFAULT_FONT, 0, 1);
     }
     void TearDown() override {
@@ -101,15 +101,17 @@ TEST(BitmapFont, HasTheCodePageShapes) {
 TEST_F(Text, BitmapGlyphPixelsScaleIntoBlocksInTheCurrentColour) {
     struct Case {
         const char* text;
-        int size, color;
-    } cases[] = {{"A", 1, 4}, {"Ag", 2, 14}, {"ż", 1, 1}, {"Ł", 3, 12}};
+        int size;
+        bgi::Color color;
+    } cases[] = {
+        {"A", 1, bgi::RED}, {"Ag", 2, bgi::YELLOW}, {"ż", 1, bgi::BLUE}, {"Ł", 3, bgi::LIGHTRED}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string bytes = mazovia::FromUtf8(c.text);
         bgi::cleardevice();
         const int x = 101, y = 37;
         const int w = 8 * c.size * static_cast<int>(bytes.size()), h = 8 * c.size;
-        bgi::setfillstyle(bgi::SOLID_FILL, 2);
+        bgi::setfillstyle(bgi::SOLID_FILL, bgi::GREEN);
         bgi::bar(x - 3, y - 3, x + w + 2, y + h + 2);
         bgi::setcolor(c.color);
         bgi::settextstyle(bgi::DEFAULT_FONT, 0, c.size);

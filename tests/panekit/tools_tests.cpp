@@ -134,7 +134,8 @@ constexpr int kInfoX = 144, kInfoY = 42;
 
 TEST_F(ToolsTest, SystemInfoShowsMemoryFloppiesAndVersion) {
     QueueInput("key Esc\n");
-    auto texts = TextLinesOf([&] { RunSystemInfo(kInfoX, kInfoY, 9, -1, pane); });
+    auto texts =
+        TextLinesOf([&] { RunSystemInfo(kInfoX, kInfoY, bgi::LIGHTBLUE, kLeaveDrawn, pane); });
     EXPECT_TRUE(Drawn(texts, TextLine(kInfoX + 55, kInfoY + 111, 0, "Base Memory: 640")));
     // This platform reports no floppy drives (CMOS type 0 for both).
     EXPECT_TRUE(
@@ -152,9 +153,9 @@ TEST_F(ToolsTest, SystemInfoShowsMemoryFloppiesAndVersion) {
 TEST_F(ToolsTest, SystemInfoClosingKeysAndCloseColour) {
     // Ctrl+Q only closes this dialog: the test process goes on.
     for (const char* key : {"key Alt+O\n", "key Ctrl+Q\n", "key Esc\n", "key Enter\n"}) {
-        FillScreen(0);
+        FillScreen(bgi::BLACK);
         QueueInput(key);
-        RunSystemInfo(kInfoX, kInfoY, 9, 7, pane);
+        RunSystemInfo(kInfoX, kInfoY, bgi::LIGHTBLUE, bgi::LIGHTGRAY, pane);
         EXPECT_TRUE(platform::ScriptUsedUp()) << key;
         EXPECT_EQ(CountColor(kInfoX, kInfoY, kInfoX + 459, kInfoY + 345, 7), 460 * 346) << key;
     }
@@ -173,9 +174,9 @@ TEST_F(ToolsTest, SystemInfoLetterSelectsDrive) {
         {"type E\ntype C\nkey Alt+O\n", false}, // upper case too
     };
     for (const auto& row : rows) {
-        FillScreen(0);
+        FillScreen(bgi::BLACK);
         QueueInput(row.keys);
-        RunSystemInfo(kInfoX, kInfoY, 9, -1, pane);
+        RunSystemInfo(kInfoX, kInfoY, bgi::LIGHTBLUE, kLeaveDrawn, pane);
         EXPECT_TRUE(platform::ScriptUsedUp()) << row.keys;
         int red = CountColor(freeX, freeY, freeX + 8 * 22, freeY + 7, 4);
         EXPECT_EQ(red > 0, row.notReady) << row.keys;
@@ -208,14 +209,13 @@ TEST_F(ToolsMouseTest, ButtonClicksCloseOnlyInsideTheirArea) {
         std::string keys = "click " + std::to_string(kInfoX + row.dx) + " " +
                            std::to_string(kInfoY + row.dy) + "\nwait 50\nkey Esc\n";
         QueueInput(keys.c_str());
-        RunSystemInfo(kInfoX, kInfoY, 9, -1, pane);
+        RunSystemInfo(kInfoX, kInfoY, bgi::LIGHTBLUE, kLeaveDrawn, pane);
         EXPECT_EQ(platform::ScriptUsedUp(), !row.closes) << row.dx << "," << row.dy;
         ClearInput();
     }
     // The about box's button.
     QueueInput("wait 100\nclick 270 289\n");
-    ShowAboutBox(165, 150, 1, -1, PString(), PString(), PString(), PString(), PString(), PString(),
-                 pane);
+    ShowAboutBox(165, 150, bgi::BLUE, kLeaveDrawn, {}, pane);
 }
 
 // ---- Small boxes ----
@@ -228,7 +228,8 @@ TEST_F(ToolsTest, MessageBoxHeightFollowsMessageLength) {
     } rows[] = {{0, 106}, {42, 106}, {43, 116}, {86, 116}, {87, 127}, {200, 127}};
     for (const auto& row : rows) {
         QueueInput("key Enter\n");
-        ShowWarningBox(kBoxX, kBoxY, 0, -1, PString(), PString(std::string(row.length, 'x')), pane);
+        ShowWarningBox(kBoxX, kBoxY, bgi::BLACK, kLeaveDrawn, PString(),
+                       PString(std::string(row.length, 'x')), pane);
         EXPECT_EQ(pane.h, row.height) << row.length;
         EXPECT_EQ(pane.w, 422);
     }
@@ -237,8 +238,9 @@ TEST_F(ToolsTest, MessageBoxHeightFollowsMessageLength) {
 TEST_F(ToolsTest, WarningBoxSplitsItsMessageAndTakesDefaults) {
     std::string message = std::string(42, 'a') + std::string(42, 'b') + "cc";
     QueueInput("key o\n");
-    auto texts = TextLinesOf(
-        [&] { ShowWarningBox(kBoxX, kBoxY, 0, -1, PString(), PString(message), pane); });
+    auto texts = TextLinesOf([&] {
+        ShowWarningBox(kBoxX, kBoxY, bgi::BLACK, kLeaveDrawn, PString(), PString(message), pane);
+    });
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 69, kBoxY + 44, 0, std::string(42, 'a'))));
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 69, kBoxY + 56, 0, std::string(42, 'b'))));
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 69, kBoxY + 68, 0, "cc")));
@@ -246,23 +248,24 @@ TEST_F(ToolsTest, WarningBoxSplitsItsMessageAndTakesDefaults) {
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 14, kBoxY + 63, 15, "STOP!")));
 
     QueueInput("key Esc\n");
-    texts =
-        TextLinesOf([&] { ShowInformationBox(kBoxX, kBoxY, 0, 3, PString(), PString(), pane); });
+    texts = TextLinesOf([&] {
+        ShowInformationBox(kBoxX, kBoxY, bgi::BLACK, bgi::CYAN, PString(), PString(), pane);
+    });
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 9, kBoxY + 11, 15, "Information!")));
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 69, kBoxY + 44, 0, "Be careful !!!")));
     EXPECT_EQ(bgi::getpixel(kBoxX + 200, kBoxY + 50), 3) << "closed with colour 3";
 }
 
 TEST_F(ToolsTest, BulletIsBlackRingAroundColouredDisc) {
-    DrawBullet(100, 100, 8, 4);
+    DrawBullet(100, 100, 8, bgi::RED);
     EXPECT_EQ(bgi::getpixel(100, 100), 4);
     EXPECT_EQ(bgi::getpixel(107, 100), 4);
     EXPECT_EQ(bgi::getpixel(108, 100), 0);
     EXPECT_EQ(bgi::getpixel(100, 92), 0);
-    FillScreen(0);
-    bgi::setfillstyle(bgi::SOLID_FILL, 7);
+    FillScreen(bgi::BLACK);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::LIGHTGRAY);
     bgi::bar(80, 80, 120, 120);
-    DrawBullet(100, 100, 8, 1);
+    DrawBullet(100, 100, 8, bgi::BLUE);
     EXPECT_EQ(bgi::getpixel(108, 100), 0);
     EXPECT_EQ(bgi::getpixel(109, 100), 7);
 }
@@ -272,14 +275,12 @@ constexpr int kEmblemX = kAboutX + 39, kEmblemY = kAboutY + 99;
 
 TEST_F(ToolsTest, AboutBoxEnterCoversTheEmblemHotKeyDoesNot) {
     QueueInput("wait 500\nkey Enter\n");
-    ShowAboutBox(kAboutX, kAboutY, 1, -1, PString(), PString(), PString(), PString(), PString(),
-                 PString(), pane);
+    ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn, {}, pane);
     EXPECT_EQ(CountColor(kEmblemX - 17, kEmblemY, kEmblemX + 17, kEmblemY, 7), 35);
     EXPECT_EQ(CountColor(kEmblemX - 17, kEmblemY - 17, kEmblemX + 17, kEmblemY + 17, 0), 0);
 
     QueueInput("wait 500\nkey o\n");
-    ShowAboutBox(kAboutX, kAboutY, 1, -1, PString(), PString(), PString(), PString(), PString(),
-                 PString(), pane);
+    ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn, {}, pane);
     EXPECT_GT(CountColor(kEmblemX - 17, kEmblemY - 17, kEmblemX + 17, kEmblemY + 17, 0), 60)
         << "the ring stays";
 }
@@ -287,8 +288,8 @@ TEST_F(ToolsTest, AboutBoxEnterCoversTheEmblemHotKeyDoesNot) {
 TEST_F(ToolsTest, AboutBoxDefaultsAndCuts) {
     QueueInput("key Space\n");
     auto texts = TextLinesOf([&] {
-        ShowAboutBox(kAboutX, kAboutY, 1, 7, PString(), PString(), PString(), PString(),
-                     PString("third line"), PString(), pane);
+        ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, bgi::LIGHTGRAY, {.lineC = PString("third line")},
+                     pane);
     });
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 9, kAboutY + 11, 15, "About")));
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 73, kAboutY + 83, 0, "Version no. 1.00 PL")));
@@ -300,9 +301,12 @@ TEST_F(ToolsTest, AboutBoxDefaultsAndCuts) {
     SetProgramTexts({.aboutLineB = PString(std::string(30, 'b'))});
     QueueInput("key Esc\n");
     texts = TextLinesOf([&] {
-        ShowAboutBox(kAboutX, kAboutY, 1, -1, PString(std::string(30, 't')),
-                     PString("ChemistryPad"), PString(), PString("2.5beta"), PString(),
-                     PString(std::string(30, 'd')), pane);
+        ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn,
+                     {.title = PString(std::string(30, 't')),
+                      .heading = PString("ChemistryPad"),
+                      .versionPart = PString("2.5beta"),
+                      .lineD = PString(std::string(30, 'd'))},
+                     pane);
     });
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 9, kAboutY + 11, 15, std::string(28, 't'))));
     EXPECT_TRUE(Drawn(texts, "text " + std::to_string(kAboutX + 8) + " " +
@@ -318,8 +322,7 @@ TEST_F(ToolsTest, AboutBoxCtrlQEndsTheProgram) {
     EXPECT_EXIT(
         {
             QueueInput("wait 100\nkey Ctrl+Q\n");
-            ShowAboutBox(kAboutX, kAboutY, 1, -1, PString(), PString(), PString(), PString(),
-                         PString(), PString(), pane);
+            ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn, {}, pane);
         },
         testing::ExitedWithCode(0), "");
 }
@@ -328,13 +331,12 @@ TEST_F(ToolsTest, FarewellFirstButtonEndsTheProgramSecondReturns) {
     EXPECT_EXIT(
         {
             QueueInput("key Enter\n");
-            AskFarewell(kBoxX, kBoxY, 4, -1, PString(), PString(), PString(), PString(), pane);
+            AskFarewell(kBoxX, kBoxY, bgi::RED, kLeaveDrawn, {}, pane);
         },
         testing::ExitedWithCode(0), "");
 
     QueueInput("key Esc\n");
-    auto texts = TextLinesOf(
-        [&] { AskFarewell(kBoxX, kBoxY, 4, 5, PString(), PString(), PString(), PString(), pane); });
+    auto texts = TextLinesOf([&] { AskFarewell(kBoxX, kBoxY, bgi::RED, bgi::MAGENTA, {}, pane); });
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 9, kBoxY + 11, 15, "Good-Bye!")));
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 77, kBoxY + 53, 0, "Are you sure ?")));
     EXPECT_EQ(CountColor(kBoxX, kBoxY, kBoxX + 277, kBoxY + 116, 5), 278 * 117);

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     if (bgi::graphresult() != bgi::grOk) dos::Halt(9);
 
     FillScreen(1);
-    bgi::setcolor(14);
+    bgi::setcolor(bgi::YELLOW);
     bgi::outtextxy(8, 8, "probe \"x\" \\ \xA7");
     dos::Delay(500);
     FillScreen(2);

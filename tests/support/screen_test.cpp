@@ -21,7 +21,7 @@ void ScreenTest::SetUp() {
 
 void QueuedInputTest::SetUp() {
     ClearInput();
-    FillScreen(0);
+    FillScreen(bgi::BLACK);
 }
 
 void QueuedInputTest::TearDown() {
@@ -29,7 +29,7 @@ void QueuedInputTest::TearDown() {
     ClearInput();
 }
 
-void FillScreen(int color) {
+void FillScreen(bgi::Color color) {
     bgi::setfillstyle(bgi::SOLID_FILL, color);
     bgi::bar(0, 0, 639, 479);
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "panekit/platform/graphics.h"
+
 #include <string>
 #include <vector>
 
@@ -23,7 +25,7 @@ class QueuedInputTest : public testing::Test {
 };
 
 // Paints the whole screen in one colour, so the pixels a test leaves untouched show.
-void FillScreen(int color);
+void FillScreen(bgi::Color color);
 // Pixels of the colour in the box, corners included.
 int CountColor(int x1, int y1, int x2, int y2, int color);
 // The trace line of a font 0, size 1, horizontal text.

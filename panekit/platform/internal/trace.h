@@ -12,8 +12,15 @@ namespace platform {
 
 bool OpenTrace(const char* path);
 bool TraceActive();
+// How a traced text was drawn, as settextstyle and setcolor left it.
+struct TracedStyle {
+    int font = 0;
+    int direction = 0;
+    int size = 1;
+    int color = 0;
+};
 // x, y are screen coordinates (viewport offset added); text is Mazovia bytes.
-void TraceText(int x, int y, int font, int direction, int size, int color, std::string_view text);
+void TraceText(int x, int y, const TracedStyle& style, std::string_view text);
 void TraceWait(int ms);
 void TraceExit(int code);
 // A harness remark, e.g. a dropped script event: written as it stands.
