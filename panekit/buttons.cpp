@@ -1,7 +1,9 @@
 // Buttons with icons, the OK and OK/No waits, radio buttons and the blinking caret.
 #include "panekit/buttons.h"
 
+#include "panekit/click_box.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/paint.h"
 #include "panekit/platform/graphics.h"
@@ -20,14 +22,8 @@ constexpr int kCaretHeight = 11;
 constexpr int kCaretBlinkMs = 500;
 constexpr int kCaretOffMs = 400;
 
-// Icon buttons are as wide as the caption plus room for the icon and the edges.
-int IconButtonWidth(int caption_length) {
-    return 8 * caption_length + 36;
-}
-
-// The waits accept a left click from 5 pixels left of the face to 24 pixels below its top.
 bool LeftClickOn(int x, int y, int w) {
-    return LeftClickIn(x - 5, y, x + w - 4, y + kButtonHeight);
+    return ClickedInBox(x, y, WaitButtonBox(w));
 }
 
 // The radio buttons draw their captions without a window of their own.
@@ -166,86 +162,99 @@ int WaitOk(int x, int y, const PString& caption, Pane& pane) {
     const int w = IconButtonWidth(text.length);
     OkButton(x, y, w, 0, 0, text, pane);
     ShowMouse();
-    for (;;) {
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (LeftClickOn(x, y, w)) break;
-        }
-        if (dos::KeyPressed()) {
-            int k = ReadKeyUpper();
-            if (k == kKeyEsc || k == kKeyEnter || k == kKeySpace || k == kKeyCtrlQ ||
-                IsHotKey(text, k, pane))
-                break;
-        }
-    }
+    RunModalLoop(
+        {}, NoIdleWork, [&] { return LeftClickOn(x, y, w) ? LoopStep::kDone : LoopStep::kWaitOn; },
+        [&](int k) {
+            const bool ends = k == kKeyEsc || k == kKeyEnter || k == kKeySpace || k == kKeyCtrlQ ||
+                              IsHotKey(text, k, pane);
+            return ends ? LoopStep::kDone : LoopStep::kWaitOn;
+        });
     // The flash is shown with the cursor still up; hiding it then ends the wait.
     OkButton(x, y, w, 0, 1, text, pane);
     HideMouse();
     return 1;
 }
 
+namespace {
+
+// The two buttons of AskOkNo and the focus between them.
+struct OkNoPair {
+    int okX, noX, y, w;
+    PString ok, no;
+    Pane& pane;
+    int focus = kAnswerOk;
+};
+
+void DrawOk(const OkNoPair& p, int focused, int pressed) {
+    OkButton(p.okX, p.y, p.w, focused, pressed, p.ok, p.pane);
+}
+
+void DrawNo(const OkNoPair& p, int focused, int pressed) {
+    NoButton(p.noX, p.y, p.w, focused, pressed, p.no, p.pane);
+}
+
+// A click or a hot letter moves the focus to the chosen button before it flashes.
+int Choose(const OkNoPair& p, int answer) {
+    if (answer == kAnswerOk) {
+        DrawNo(p, 0, 0);
+        DrawOk(p, 1, 1);
+    } else {
+        DrawOk(p, 0, 0);
+        DrawNo(p, 1, 1);
+    }
+    return answer;
+}
+
+// The answer a key gives, or -1 for a key that only moves the focus (Tab) or does nothing.
+int OkNoKeyAnswer(int k, OkNoPair& p) {
+    if (k == kKeyEnter || k == kKeySpace) {
+        if (p.focus == kAnswerOk)
+            DrawOk(p, 1, 1);
+        else
+            DrawNo(p, 1, 1);
+        return p.focus;
+    }
+    if (IsHotKey(p.ok, k, p.pane)) return Choose(p, kAnswerOk);
+    if (IsHotKey(p.no, k, p.pane) || k == kKeyEsc) return Choose(p, kAnswerNo);
+    if (k == kKeyCtrlQ) return kAnswerStopped;
+    if (k == kKeyTab) {
+        p.focus = p.focus == kAnswerOk ? kAnswerNo : kAnswerOk;
+        HideMouse();
+        DrawOk(p, p.focus == kAnswerOk, 0);
+        DrawNo(p, p.focus == kAnswerNo, 0);
+        ShowMouse();
+    }
+    return -1;
+}
+
+} // namespace
+
 int AskOkNo(int okX, int noX, int y, const PString& okCaption, const PString& noCaption,
             Pane& pane) {
-    const PString ok = okCaption.Empty() ? PString("&OK!") : okCaption;
-    const PString no = noCaption.Empty() ? PString("&No") : noCaption;
-    const int w = IconButtonWidth(ok.length > no.length ? ok.length : no.length);
-    auto draw_ok = [&](int focused, int pressed) {
-        OkButton(okX, y, w, focused, pressed, ok, pane);
-    };
-    auto draw_no = [&](int focused, int pressed) {
-        NoButton(noX, y, w, focused, pressed, no, pane);
-    };
-    // A click or a hot letter moves the focus to the chosen button before it flashes.
-    auto choose = [&](int result) {
-        if (result == kAnswerOk) {
-            draw_no(0, 0);
-            draw_ok(1, 1);
-        } else {
-            draw_ok(0, 0);
-            draw_no(1, 1);
-        }
-        return result;
-    };
-
-    draw_ok(1, 0);
-    draw_no(0, 0);
+    OkNoPair pair{okX,
+                  noX,
+                  y,
+                  0,
+                  okCaption.Empty() ? PString("&OK!") : okCaption,
+                  noCaption.Empty() ? PString("&No") : noCaption,
+                  pane};
+    pair.w = IconButtonWidth(pair.ok.length > pair.no.length ? pair.ok.length : pair.no.length);
+    DrawOk(pair, 1, 0);
+    DrawNo(pair, 0, 0);
     ShowMouse();
-    int focus = kAnswerOk;
     int result = -1;
-    while (result < 0) {
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (LeftClickOn(okX, y, w)) {
-                result = choose(kAnswerOk);
-                break;
-            }
-            if (LeftClickOn(noX, y, w)) {
-                result = choose(kAnswerNo);
-                break;
-            }
-        }
-        if (!dos::KeyPressed()) continue;
-        int k = ReadKeyUpper();
-        if (k == kKeyEnter || k == kKeySpace) {
-            if (focus == kAnswerOk)
-                draw_ok(1, 1);
-            else
-                draw_no(1, 1);
-            result = focus;
-        } else if (IsHotKey(ok, k, pane)) {
-            result = choose(kAnswerOk);
-        } else if (IsHotKey(no, k, pane) || k == kKeyEsc) {
-            result = choose(kAnswerNo);
-        } else if (k == kKeyTab) {
-            focus = focus == kAnswerOk ? kAnswerNo : kAnswerOk;
-            HideMouse();
-            draw_ok(focus == kAnswerOk, 0);
-            draw_no(focus == kAnswerNo, 0);
-            ShowMouse();
-        } else if (k == kKeyCtrlQ) {
-            result = kAnswerStopped;
-        }
-    }
+    const auto click = [&] {
+        if (LeftClickOn(okX, y, pair.w))
+            result = Choose(pair, kAnswerOk);
+        else if (LeftClickOn(noX, y, pair.w))
+            result = Choose(pair, kAnswerNo);
+        return result < 0 ? LoopStep::kWaitOn : LoopStep::kDone;
+    };
+    const auto key = [&](int k) {
+        result = OkNoKeyAnswer(k, pair);
+        return result < 0 ? LoopStep::kWaitOn : LoopStep::kDone;
+    };
+    RunModalLoop({}, NoIdleWork, click, key);
     HideMouse();
     return result;
 }
@@ -281,4 +290,9 @@ void BlinkCaret(int x, int y, bgi::Color offColor, bgi::Color onColor, int dx, P
         DrawCaret(onColor, x, y, kCaretHeight, dx, pane);
     else if (time.At(10) == '4')
         DrawCaret(offColor, x, y, kCaretHeight, dx, pane);
+}
+
+// Icon buttons are as wide as the caption plus room for the icon and the edges.
+int IconButtonWidth(int caption_length) {
+    return 8 * caption_length + 36;
 }

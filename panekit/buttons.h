@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "panekit/click_box.h"
 #include "panekit/pane.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
@@ -45,6 +46,14 @@ void DrawTick(int x, int y);
 void DrawCross(int x, int y);
 void DrawSlashedRing(int x, int y);
 void DrawRingLetter(int x, int y, bgi::Color color, uint8_t letter);
+
+// Where the waits take a click on a button face w pixels wide drawn at their corner: from 5 pixels
+// left of the face to 24 pixels below its top.
+constexpr ClickBox WaitButtonBox(int w) {
+    return {-5, 0, w - 4, 24};
+}
+// The face width of WaitOk and AskOkNo for a caption of that many characters (the longer one).
+int IconButtonWidth(int caption_length);
 
 // One OK button until it is clicked or Esc, Enter, Space, Ctrl+Q or its hot letter; returns 1.
 // An empty caption becomes "&OK!".

@@ -2,13 +2,14 @@
 #include "panekit/clockbox.h"
 
 #include "panekit/buttons.h"
+#include "panekit/click_box.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/numtext.h"
 #include "panekit/paint.h"
 #include "panekit/platform/graphics.h"
-#include "panekit/platform/system.h"
 #include "panekit/text.h"
 
 namespace {
@@ -83,7 +84,7 @@ void DrawGroupBox(int x, int y, const PString& label, Pane& pane) {
 }
 
 bool ClickOnButton(int x, int y) {
-    return LeftClickIn(x + 206, y + 179, x + 274, y + 203);
+    return ClickedInBox(x, y, kDateTimeButtonBox);
 }
 
 } // namespace
@@ -180,7 +181,7 @@ void RunDateTimeDialog(const PString& title, const PString& dateLabel, const PSt
     OkButton(x + kButtonDx, y + kButtonDy, kButtonW, 0, 0, caption, buttonPane);
     ShowMouse();
 
-    for (;;) {
+    const auto tick = [&] {
         // Only a new minute is drawn, so a waiting dialog sends no frames.
         PString now = CurrentHourMinute(pane);
         dos::WakeWhenClockReaches(kMsPerMinute, 0);
@@ -190,19 +191,21 @@ void RunDateTimeDialog(const PString& title, const PString& dateLabel, const PSt
             shownTime = now;
             ShowMouse();
         }
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (ClickOnButton(x, y)) {
-                OkButton(x + kButtonDx, y + kButtonDy, kButtonW, 0, 1, caption, buttonPane);
-                break;
-            }
-        }
-        if (!dos::KeyPressed()) continue;
+        return LoopStep::kWaitOn;
+    };
+    const auto click = [&] {
+        if (!ClickOnButton(x, y)) return LoopStep::kWaitOn;
+        OkButton(x + kButtonDx, y + kButtonDy, kButtonW, 0, 1, caption, buttonPane);
+        return LoopStep::kDone;
+    };
+    const auto key = [&](int k) {
         HideMouse();
-        const int key = ReadKeyUpper();
-        if (IsHotKey(caption, key, buttonPane) || key == kKeyEsc || key == kKeyEnter) break;
+        if (IsHotKey(caption, k, buttonPane) || k == kKeyEsc || k == kKeyEnter)
+            return LoopStep::kDone;
         ShowMouse();
-    }
+        return LoopStep::kWaitOn;
+    };
+    RunModalLoop({}, tick, click, key);
     HideMouse();
     if (record.closeColor != kLeaveDrawn) FillPane(record.closeColor, pane);
 }

@@ -3,12 +3,16 @@
 
 #include <cstdint>
 
+#include "panekit/click_box.h"
 #include "panekit/inputline.h"
 #include "panekit/pane.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
 
 // The dialog's window, its button's record and the settings it keeps between openings.
+// The dialog's button, from its corner.
+constexpr ClickBox kDateTimeButtonBox = {206, 179, 274, 203};
+
 struct ClockRecord {
     Pane pane;
     InputPane inputPane;

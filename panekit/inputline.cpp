@@ -4,16 +4,18 @@
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
-#include "panekit/platform/system.h"
 #include "panekit/text.h"
 
 namespace {
 
 constexpr int kFieldHeight = 12;
 constexpr int kCaretHeight = 11;
-constexpr int kButtonHeight = 24;
 constexpr bgi::Color kHelpRingColor = bgi::RED;
+
+// The codes below the blank that a language may keep (Ctrl+A .. Ctrl+_).
+constexpr int kFirstControlCode = 1, kLastControlCode = 31;
 
 enum class Ending { None, Ok, OkByTab, Cancel, Help, Stop };
 
@@ -70,21 +72,164 @@ bool InClass(int mode, int c) {
 void DrawField(int x, int y, int maxLen, bgi::Color backColor, bgi::Color textColor,
                const PString& shown, Pane& pane) {
     FillBox(x, y, 8 * maxLen + 8, kFieldHeight, backColor, pane);
-    SetTextStyleColor(0, 0, 1, textColor, pane);
-    DrawText(x + 2, y + 2, shown, pane);
+    if (textColor != backColor) {
+        SetTextStyleColor(0, 0, 1, textColor, pane);
+        DrawText(x + 2, y + 2, shown, pane);
+    }
     DrawCaret(textColor, x + 2, y, kCaretHeight, 8 * shown.length, pane);
 }
 
-// The click window starts 4 pixels left of the button and ends 4 pixels short of its right.
 bool ClickOn(int bx, int bw, int buttonsY) {
-    return LeftClickIn(bx - 4, buttonsY, bx + bw - 4, buttonsY + kButtonHeight);
+    return ClickedInBox(bx, buttonsY, InputButtonBox(bw));
 }
 
-void TakeText(PString& out, const PString& typed, bool upperCase) {
-    if (upperCase)
-        UpperText(out, typed);
-    else
+// One run of the dialog: where it stands, its captions and buttons, and the text so far.
+struct LineRun {
+    int x, y, okX, cancelX, buttonsY, maxLen;
+    const InputDialogOptions& options;
+    InputPane& inputPane;
+    PString ok{}, cancel{}, help{}, helpLetter{};
+    int bw = 56;
+    bool helpShown = false;
+    // Code 0 never comes from ReadKeyCode, so it stands for "no Alt code".
+    int okAlt = 0, cancelAlt = 0, helpAlt = 0;
+    // Hidden entry: the screen gets asterisks, the secret stays here.
+    bool hidden = false;
+    PString shown{}, secret{};
+    Ending ending = Ending::None;
+};
+
+void DrawRunField(LineRun& run) {
+    DrawField(run.x, run.y, run.maxLen, run.options.backColor, run.options.textColor, run.shown,
+              run.inputPane.pane);
+}
+
+void FlashOk(LineRun& run) {
+    if (run.options.withButtons)
+        OkButton(run.okX, run.buttonsY, run.bw, 0, 1, run.ok, run.inputPane.pane);
+}
+
+void FlashCancel(LineRun& run) {
+    if (run.options.withButtons)
+        CancelButton(run.cancelX, run.buttonsY, run.bw, 0, 1, run.cancel, run.inputPane.pane);
+}
+
+void FlashHelp(LineRun& run) {
+    LetterButton(run.options.helpX, run.buttonsY, run.bw, kHelpRingColor, {.pressed = 1},
+                 run.helpLetter, run.help, run.inputPane.pane);
+}
+
+// Captions, the field and the buttons; the flags as the rules want them at the start.
+void StartRun(LineRun& run) {
+    const InputDialogOptions& o = run.options;
+    Pane& pane = run.inputPane.pane;
+    if (!rules.okPressedDrawsWell) {
+        run.inputPane.okPressed = run.inputPane.cancelPressed = run.inputPane.helpPressed = 0;
+    } else if (run.inputPane.okPressed == 1) {
+        DrawWell(run.x - 4, run.y - 4, 8 * run.maxLen + 18, 20, {}, pane);
+    }
+    run.ok = o.okCaption.Empty() ? PString("&OK") : o.okCaption;
+    run.cancel = o.cancelCaption.Empty() ? PString("&Cancel") : o.cancelCaption;
+    run.help = o.helpCaption.Empty() ? PString("&Help") : o.helpCaption;
+    run.helpLetter = o.helpCaption.Empty() ? PString("?")
+                                           : SubPString(run.help, HotKeyPos(run.help, pane) + 1, 1);
+
+    run.hidden = !rules.highModesTakeNames && o.mode == kInputHidden;
+    run.shown = SubPString(o.initialText, 1, run.maxLen);
+    run.secret = run.shown;
+    if (run.hidden)
+        for (int i = 0; i < run.shown.length; ++i)
+            run.shown.chars[i] = '*';
+    DrawRunField(run);
+
+    if (run.cancel.length > 3) run.bw = 8 * run.cancel.length + 32;
+    if (run.help.length > run.cancel.length) run.bw = 8 * run.help.length + 32;
+    run.helpShown = o.withButtons && o.withHelp;
+    if (!o.withButtons) return;
+    OkButton(run.okX, run.buttonsY, run.bw, 0, 0, run.ok, pane);
+    CancelButton(run.cancelX, run.buttonsY, run.bw, 0, 0, run.cancel, pane);
+    if (run.helpShown)
+        LetterButton(o.helpX, run.buttonsY, run.bw, kHelpRingColor, {}, run.helpLetter, run.help,
+                     pane);
+    run.okAlt = AltKeyOf(run.ok, pane);
+    run.cancelAlt = AltKeyOf(run.cancel, pane);
+    if (run.helpShown) run.helpAlt = AltKeyOf(run.help, pane);
+}
+
+Ending EndingOfKey(int k, const LineRun& run) {
+    const InputLanguage* language = run.options.language;
+    if (k == kKeyEsc || (run.cancelAlt != 0 && k == run.cancelAlt)) return Ending::Cancel;
+    if (run.helpAlt != 0 && k == run.helpAlt) return Ending::Help;
+    if (k == kKeyEnter || (run.okAlt != 0 && k == run.okAlt)) return Ending::Ok;
+    if (k == kKeyTab) return Ending::OkByTab;
+    if (k == kKeyCtrlQ) return language && language->stopCancels ? Ending::Cancel : Ending::Stop;
+    return Ending::None;
+}
+
+// The byte a typed key adds, or -1.
+int TypedByte(int k, const LineRun& run) {
+    uint8_t letter = 0;
+    if (run.options.language && InputLanguageTypes(*run.options.language, k, letter)) return letter;
+    return InClass(run.options.mode, k) ? k : -1;
+}
+
+void TypeKey(int k, LineRun& run) {
+    if (k == kKeyBackspace) {
+        if (run.hidden) {
+            run.shown.Truncate(0);
+            run.secret.Truncate(0);
+        } else {
+            run.shown.Truncate(run.shown.length - 1);
+        }
+        return;
+    }
+    const int b = TypedByte(k, run);
+    if (b < 0 || run.shown.length >= run.maxLen) return;
+    run.shown.Append(static_cast<char>(run.hidden ? '*' : b));
+    run.secret.Append(static_cast<char>(b));
+}
+
+void TakeText(PString& out, const LineRun& run) {
+    const PString& typed = run.hidden ? run.secret : run.shown;
+    if (!run.options.upperCase) {
         out = typed;
+        return;
+    }
+    UpperText(out, typed);
+    if (!run.options.language) return;
+    for (int i = 0; i < out.length; ++i)
+        out.chars[i] = static_cast<char>(
+            LanguageUpCase(*run.options.language, static_cast<uint8_t>(out.chars[i])));
+}
+
+// The ending's flash, result and flags.
+void EndRun(PString& out, LineRun& run) {
+    const bool flagsAtEnd = rules.okPressedDrawsWell;
+    InputPane& flags = run.inputPane;
+    switch (run.ending) {
+    case Ending::Ok:
+    case Ending::OkByTab:
+        FlashOk(run);
+        TakeText(out, run);
+        if (!flagsAtEnd && run.ending == Ending::Ok) flags.okPressed = 1;
+        if (flagsAtEnd) flags.cancelPressed = flags.helpPressed = 0;
+        break;
+    case Ending::Cancel:
+        FlashCancel(run);
+        out = PString();
+        flags.cancelPressed = 1;
+        if (flagsAtEnd) flags.helpPressed = 0;
+        break;
+    case Ending::Help:
+        FlashHelp(run);
+        TakeText(out, run);
+        flags.helpPressed = 1;
+        if (flagsAtEnd) flags.cancelPressed = 0;
+        break;
+    case Ending::None:
+    case Ending::Stop:
+        break;
+    }
 }
 
 } // namespace
@@ -93,133 +238,73 @@ bool InputModeTakes(int mode, uint8_t byte) {
     return InClass(mode, byte);
 }
 
+bool InputLanguageTypes(const InputLanguage& language, int key, uint8_t& letter) {
+    for (const TypedKey& typed : language.keys)
+        if (key == typed.key) {
+            letter = typed.letter;
+            return true;
+        }
+    for (const uint8_t kept : language.keptBytes)
+        if (key == kept) {
+            letter = kept;
+            return true;
+        }
+    if (!language.controlCodesKept || key < kFirstControlCode || key > kLastControlCode)
+        return false;
+    letter = static_cast<uint8_t>(key);
+    return true;
+}
+
+uint8_t LanguageUpCase(const InputLanguage& language, uint8_t ch) {
+    const uint8_t upper = UpCaseChar(ch);
+    for (const CapitalPair& pair : language.capitals)
+        if (upper == pair.small) return pair.capital;
+    return upper;
+}
+
 void SetInputLineRules(const InputLineRules& newRules) {
     rules = newRules;
 }
 
 void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
                  const InputDialogOptions& options, InputPane& inputPane) {
-    Pane& pane = inputPane.pane;
-    const int helpX = options.helpX;
-    const bgi::Color backColor = options.backColor, textColor = options.textColor;
-    const int mode = options.mode;
-    const bool withButtons = options.withButtons;
-    const PString& cancelCaption = options.cancelCaption;
-    const PString& helpCaption = options.helpCaption;
-    int maxLen = options.maxLen;
-    const bool flagsAtEnd = rules.okPressedDrawsWell;
     // A text holds at most 255 characters.
-    if (maxLen < 0) maxLen = 0;
-    if (maxLen > 255) maxLen = 255;
-
-    if (!flagsAtEnd) {
-        inputPane.okPressed = inputPane.cancelPressed = inputPane.helpPressed = 0;
-    } else if (inputPane.okPressed == 1) {
-        DrawWell(x - 4, y - 4, 8 * maxLen + 18, 20, {}, pane);
-    }
-
-    const PString okCaption("&OK");
-    const PString cancel = cancelCaption.Empty() ? PString("&Cancel") : cancelCaption;
-    const PString help = helpCaption.Empty() ? PString("&Help") : helpCaption;
-    const PString helpLetter =
-        helpCaption.Empty() ? PString("?") : SubPString(help, HotKeyPos(help, pane) + 1, 1);
-
-    // Hidden entry: the screen gets asterisks, the secret stays here.
-    const bool hidden = !rules.highModesTakeNames && mode == kInputHidden;
-    PString shown = SubPString(options.initialText, 1, maxLen);
-    PString secret = shown;
-    if (hidden)
-        for (int i = 0; i < shown.length; ++i)
-            shown.chars[i] = '*';
-    DrawField(x, y, maxLen, backColor, textColor, shown, pane);
-
-    int bw = 56;
-    if (cancel.length > 3) bw = 8 * cancel.length + 32;
-    if (help.length > cancel.length) bw = 8 * help.length + 32;
-    const bool helpShown = withButtons && options.withHelp;
-    // Code 0 never comes from ReadKeyCode, so it stands for "no Alt code".
-    int okAlt = 0, cancelAlt = 0, helpAlt = 0;
-    if (withButtons) {
-        OkButton(okX, buttonsY, bw, 0, 0, okCaption, pane);
-        CancelButton(cancelX, buttonsY, bw, 0, 0, cancel, pane);
-        if (helpShown)
-            LetterButton(helpX, buttonsY, bw, kHelpRingColor, {}, helpLetter, help, pane);
-        okAlt = AltKeyOf(okCaption, pane);
-        cancelAlt = AltKeyOf(cancel, pane);
-        if (helpShown) helpAlt = AltKeyOf(help, pane);
-    }
+    const int maxLen = options.maxLen < 0 ? 0 : options.maxLen > 255 ? 255 : options.maxLen;
+    LineRun run{x, y, okX, cancelX, buttonsY, maxLen, options, inputPane};
+    Pane& pane = inputPane.pane;
+    const bgi::Color backColor = options.backColor, textColor = options.textColor;
+    StartRun(run);
     ShowMouse();
 
-    Ending ending = Ending::None;
-    while (ending == Ending::None) {
-        BlinkCaret(x + 2, y, backColor, textColor, 8 * shown.length, pane);
-        if (withButtons && MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (ClickOn(okX, bw, buttonsY))
-                ending = Ending::Ok;
-            else if (ClickOn(cancelX, bw, buttonsY))
-                ending = Ending::Cancel;
-            else if (helpShown && ClickOn(helpX, bw, buttonsY))
-                ending = Ending::Help;
-            if (ending != Ending::None) break;
-        }
-        if (!dos::KeyPressed()) continue;
-        const int k = ReadKeyCode();
-        if (k == kKeyEsc || (cancelAlt != 0 && k == cancelAlt)) {
-            ending = Ending::Cancel;
-        } else if (helpAlt != 0 && k == helpAlt) {
-            ending = Ending::Help;
-        } else if (k == kKeyEnter || (okAlt != 0 && k == okAlt)) {
-            ending = Ending::Ok;
-        } else if (k == kKeyTab) {
-            ending = Ending::OkByTab;
-        } else if (k == kKeyCtrlQ) {
-            ending = Ending::Stop;
-            break;
-        } else if (k == kKeyBackspace) {
-            if (hidden) {
-                shown.Truncate(0);
-                secret.Truncate(0);
-            } else {
-                shown.Truncate(shown.length - 1);
-            }
-        } else if (InClass(mode, k) && shown.length < maxLen) {
-            shown.Append(static_cast<char>(hidden ? '*' : k));
-            secret.Append(static_cast<char>(k));
-        }
+    const auto blink = [&] {
+        BlinkCaret(x + 2, y, backColor, textColor, 8 * run.shown.length, pane);
+        return LoopStep::kWaitOn;
+    };
+    const auto click = [&] {
+        if (ClickOn(okX, run.bw, buttonsY))
+            run.ending = Ending::Ok;
+        else if (ClickOn(cancelX, run.bw, buttonsY))
+            run.ending = Ending::Cancel;
+        else if (run.helpShown && ClickOn(options.helpX, run.bw, buttonsY))
+            run.ending = Ending::Help;
+        return run.ending == Ending::None ? LoopStep::kWaitOn : LoopStep::kDone;
+    };
+    const auto key = [&](int k) {
+        run.ending = EndingOfKey(k, run);
+        if (run.ending == Ending::Stop) return LoopStep::kDone;
+        if (run.ending == Ending::None) TypeKey(k, run);
         HideMouse();
-        DrawField(x, y, maxLen, backColor, textColor, shown, pane);
+        DrawRunField(run);
         ShowMouse();
-    }
+        return run.ending == Ending::None ? LoopStep::kWaitOn : LoopStep::kDone;
+    };
+    RunModalLoop({.keys = LoopKeys::kCode, .withMouse = options.withButtons}, blink, click, key);
 
-    const PString& typed = hidden ? secret : shown;
-    switch (ending) {
-    case Ending::Ok:
-    case Ending::OkByTab:
-        if (withButtons) OkButton(okX, buttonsY, bw, 0, 1, okCaption, pane);
-        TakeText(out, typed, options.upperCase);
-        if (!flagsAtEnd && ending == Ending::Ok) inputPane.okPressed = 1;
-        if (flagsAtEnd) inputPane.cancelPressed = inputPane.helpPressed = 0;
-        break;
-    case Ending::Cancel:
-        if (withButtons) CancelButton(cancelX, buttonsY, bw, 0, 1, cancel, pane);
-        out = PString();
-        inputPane.cancelPressed = 1;
-        if (flagsAtEnd) inputPane.helpPressed = 0;
-        break;
-    case Ending::Help:
-        LetterButton(helpX, buttonsY, bw, kHelpRingColor, {.pressed = 1}, helpLetter, help, pane);
-        TakeText(out, typed, options.upperCase);
-        inputPane.helpPressed = 1;
-        if (flagsAtEnd) inputPane.cancelPressed = 0;
-        break;
-    case Ending::None:
-    case Ending::Stop:
-        break;
-    }
-
-    HideMouse();
-    DrawCaret(textColor, x + 2, y, kCaretHeight, 8 * shown.length, pane);
+    const bool erased = options.language && options.language->caretErasedAtEnd;
+    if (erased) HideMouse();
+    EndRun(out, run);
+    if (!erased) HideMouse();
+    DrawCaret(erased ? backColor : textColor, x + 2, y, kCaretHeight, 8 * run.shown.length, pane);
 }
 
 uint8_t InputCancelled(InputPane& inputPane) {

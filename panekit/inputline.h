@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "panekit/click_box.h"
 #include "panekit/pane.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
@@ -35,6 +37,35 @@ enum InputMode : int {
     kInputPolishText = 12,   // codes 32-125 and the eighteen Polish letters (names)
 };
 
+// A key that types a letter of the program's language: Alt+A types "ą".
+struct TypedKey {
+    int key;
+    uint8_t letter;
+};
+
+// A small letter and its capital, for upper-casing beyond a-z.
+struct CapitalPair {
+    uint8_t small, capital;
+};
+
+// A line typed in the program's own language, handed over as data by the program that wants it:
+// the keys that type its letters, and how such a line ends.
+struct InputLanguage {
+    // Looked at before the mode's class, after the dialog's own ending keys.
+    std::span<const TypedKey> keys{};
+    // Bytes kept as they arrive beyond the mode's class (letters typed on a national keyboard).
+    std::span<const uint8_t> keptBytes{};
+    // Applied after a-z when the text is upper-cased.
+    std::span<const CapitalPair> capitals{};
+    // Control codes 1-31 that no ending or Backspace claims are stored as typed.
+    bool controlCodesKept = false;
+    // Ctrl+Q cancels (with the cancel button's flash) instead of stopping the line.
+    bool stopCancels = false;
+    // At the end the cursor is hidden before the button flashes and the caret is erased; without
+    // it the flash comes with the cursor up and the caret stays drawn.
+    bool caretErasedAtEnd = false;
+};
+
 // What one run of the input line shows and takes; the defaults are the common number field
 // (red, white digits) with "&OK" and the cancel button and no help button.
 struct InputDialogOptions {
@@ -47,10 +78,13 @@ struct InputDialogOptions {
     int helpX = 0;
     // a-z of the accepted text become A-Z; the field keeps showing what was typed.
     bool upperCase = false;
-    // Empty captions give "&Cancel" and "&Help".
+    // Empty captions give "&OK", "&Cancel" and "&Help".
+    PString okCaption{};
     PString cancelCaption{};
     PString helpCaption{};
     PString initialText{};
+    // nullptr: only the mode's class is typed.
+    const InputLanguage* language = nullptr;
 };
 
 // How the input line behaves for the program that uses it; the program hands its rules over
@@ -67,13 +101,26 @@ struct InputLineRules {
 
 void SetInputLineRules(const InputLineRules& rules);
 
+// Where the dialog takes a click on a button w pixels wide drawn at its corner: from 4 pixels
+// left of the button to 4 pixels short of its right, 24 pixels down from its top.
+constexpr ClickBox InputButtonBox(int w) {
+    return {-4, 0, w - 4, 24};
+}
+
 // Whether typing the byte in a field of that mode adds it (under the rules handed over).
 bool InputModeTakes(int mode, uint8_t byte);
 
+// Whether typing the key adds it to a line of that language, and as which byte.
+bool InputLanguageTypes(const InputLanguage& language, int key, uint8_t& letter);
+// a-z, then the language's small letters, to capitals; every other byte unchanged.
+uint8_t LanguageUpCase(const InputLanguage& language, uint8_t ch);
+
 // Edits one line at the field (x, y), 8 * maxLen + 8 pixels wide and 12 high, with OK at
 // (okX, buttonsY) and cancel at (cancelX, buttonsY); typing appends characters of the mode's
-// class and Backspace takes the last one back. out receives the text, or an empty text on
-// cancel; Ctrl+Q leaves out untouched.
+// class (and the language's letters) and Backspace takes the last one back. out receives the
+// text, or an empty text on cancel; Ctrl+Q leaves out untouched unless the language cancels
+// with it. Text in the field's own colour is not drawn: it would leave no pixel, and a hidden
+// entry would reach the trace.
 void InputDialog(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
                  const InputDialogOptions& options, InputPane& inputPane);
 

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "panekit/click_box.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/paint.h"
 #include "panekit/platform/graphics.h"
@@ -118,6 +120,29 @@ void DrawMenuFrame(const MenuLook& look, int x, int y, int widthChars, int heigh
     menu.itemWidth = static_cast<int16_t>(widthChars);
 }
 
+// What a key does to a running menu: the result it gives, or -1 (the bar may have moved).
+int MenuKeyResult(int code, int& current, MenuBox& menu) {
+    const bool extended = code >= kExtendedKeyBase;
+    const int d = extended ? code : UpCaseChar(static_cast<uint8_t>(code));
+    menu.lastKey = static_cast<uint8_t>(extended ? code - kExtendedKeyBase : d);
+    if (d == kKeyEsc) return kMenuEscaped;
+    if (d == kKeyEnter) return current;
+    if (d == kKeyDown || d == kKeyUp) {
+        const int next = d == kKeyDown ? (current < menu.lastIndex ? current + 1 : current)
+                                       : (current > 0 ? current - 1 : current);
+        if (next != current) {
+            DrawRow(current, 0, menu);
+            DrawRow(next, 1, menu);
+            current = next;
+        }
+        return -1;
+    }
+    for (int row = 0; row <= menu.lastIndex; ++row)
+        if (HotKeyCode(menu.items[row], menu.lastKey, menu.pane) != 0) return row;
+    if (d == kKeyCtrlQ) ShutdownScreen();
+    return -1;
+}
+
 } // namespace
 
 void SetMenuItem(int index, const PString& text, MenuBox& menu) {
@@ -138,11 +163,16 @@ void SetMenuCloseFill(bgi::Color color, MenuBox& menu) {
     menu.closeFill = color;
 }
 
+ClickBox MenuRowBox(int row, const MenuBox& menu) {
+    if (row < 0) row = 0;
+    if (row > kMenuItemCount - 1) row = kMenuItemCount - 1;
+    return {menu.itemX + 2, menu.itemY + kRowWindows[row].top, menu.itemX + 8 * menu.itemWidth + 31,
+            menu.itemY + kRowWindows[row].bottom};
+}
+
 int MenuRowAt(int mouseX, int mouseY, const MenuBox& menu) {
-    if (mouseX < menu.itemX + 2 || mouseX > menu.itemX + 8 * menu.itemWidth + 31) return -1;
-    const int offset = mouseY - menu.itemY;
     for (int row = 0; row < kMenuItemCount; ++row) {
-        if (offset < kRowWindows[row].top || offset > kRowWindows[row].bottom) continue;
+        if (!BoxHolds(MenuRowBox(row, menu), mouseX, mouseY)) continue;
         // Rows 0 and 1 always answer, since every menu has at least two entries.
         return row <= 1 || menu.lastIndex >= row ? row : -1;
     }
@@ -165,44 +195,24 @@ MenuCode PickMenu(int x, int y, int widthChars, int height, const MenuLook& look
     int current = 0;
     int result = -1;
     bool cursorShown = true;
-    while (result < 0) {
+    const auto clock = [&] {
         if (look.withClock == 1) DrawMenuClock(menu);
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (MouseButtons == 1) {
-                result = MenuRowAt(MouseX, MouseY, menu);
-                if (result >= 0) break;
-            }
-        }
-        if (!dos::KeyPressed()) continue;
+        return LoopStep::kWaitOn;
+    };
+    const auto click = [&] {
+        if (MouseButtons == 1) result = MenuRowAt(MouseX, MouseY, menu);
+        return result >= 0 ? LoopStep::kDone : LoopStep::kWaitOn;
+    };
+    const auto key = [&](int code) {
         HideMouse();
         cursorShown = false;
-        const int code = ReadKeyCode();
-        const bool extended = code >= kExtendedKeyBase;
-        const int d = extended ? code : UpCaseChar(static_cast<uint8_t>(code));
-        menu.lastKey = static_cast<uint8_t>(extended ? code - kExtendedKeyBase : d);
-        if (d == kKeyEsc) {
-            result = kMenuEscaped;
-        } else if (d == kKeyDown || d == kKeyUp) {
-            const int next = d == kKeyDown ? (current < menu.lastIndex ? current + 1 : current)
-                                           : (current > 0 ? current - 1 : current);
-            if (next != current) {
-                DrawRow(current, 0, menu);
-                DrawRow(next, 1, menu);
-                current = next;
-            }
-        } else if (d == kKeyEnter) {
-            result = current;
-        } else {
-            for (int row = 0; row <= menu.lastIndex && result < 0; ++row)
-                if (HotKeyCode(menu.items[row], menu.lastKey, menu.pane) != 0) result = row;
-            if (result < 0 && d == kKeyCtrlQ) ShutdownScreen();
-        }
-        if (result < 0) {
-            ShowMouse();
-            cursorShown = true;
-        }
-    }
+        result = MenuKeyResult(code, current, menu);
+        if (result >= 0) return LoopStep::kDone;
+        ShowMouse();
+        cursorShown = true;
+        return LoopStep::kWaitOn;
+    };
+    RunModalLoop({.keys = LoopKeys::kCode}, clock, click, key);
 
     if (cursorShown) HideMouse();
     DrawRow(current, 0, menu);

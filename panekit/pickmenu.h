@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "panekit/click_box.h"
 #include "panekit/pane.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
@@ -48,5 +49,7 @@ struct MenuLook {
 MenuCode PickMenu(int x, int y, int widthChars, int height, const MenuLook& look,
                   const PString& title, MenuBox& menu);
 
+// The click window of row 0..28 (both ends included), whether or not the menu has that row.
+ClickBox MenuRowBox(int row, const MenuBox& menu);
 // The row a left click at (mouseX, mouseY) picks, or -1 outside the rows and in the gaps.
 int MenuRowAt(int mouseX, int mouseY, const MenuBox& menu);

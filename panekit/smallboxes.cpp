@@ -2,9 +2,11 @@
 #include "panekit/smallboxes.h"
 
 #include "panekit/buttons.h"
+#include "panekit/click_box.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/paint.h"
 #include "panekit/pictures.h"
@@ -123,7 +125,14 @@ void ShowAboutBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
     const int cx = x + 39, cy = y + 99;
     int i = 0, step = 1;
     ShowMouse();
-    for (;;) {
+    bool turned = false;
+    const auto turn = [&] {
+        // The emblem swings to and fro between its first and its last angle.
+        if (turned) {
+            i += step;
+            if (i == 15 || i == 0) step = -step;
+        }
+        turned = true;
         HideMouse();
         DrawEmblem(cx, cy, i, false);
         ShowMouse();
@@ -131,24 +140,21 @@ void ShowAboutBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
         HideMouse();
         DrawEmblem(cx, cy, i, true);
         ShowMouse();
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (LeftClickIn(x + 105, y + 139, x + 166, y + 163)) break;
-        }
-        if (dos::KeyPressed()) {
-            int key = ReadKeyUpper();
-            if (key == kKeyCtrlQ) ShutdownScreen();
-            if (IsHotKey(caption, key, pane)) break;
-            if (key == kKeyEnter || key == kKeySpace || key == kKeyEsc) {
-                HideMouse();
-                Disc(bgi::LIGHTGRAY, cx, cy, 17);
-                ShowMouse();
-                break;
-            }
-        }
-        i += step;
-        if (i == 15 || i == 0) step = -step;
-    }
+        return LoopStep::kWaitOn;
+    };
+    const auto click = [&] {
+        return ClickedInBox(x, y, kAboutButtonBox) ? LoopStep::kDone : LoopStep::kWaitOn;
+    };
+    const auto key = [&](int k) {
+        if (k == kKeyCtrlQ) ShutdownScreen();
+        if (IsHotKey(caption, k, pane)) return LoopStep::kDone;
+        if (k != kKeyEnter && k != kKeySpace && k != kKeyEsc) return LoopStep::kWaitOn;
+        HideMouse();
+        Disc(bgi::LIGHTGRAY, cx, cy, 17);
+        ShowMouse();
+        return LoopStep::kDone;
+    };
+    RunModalLoop({}, turn, click, key);
     HideMouse();
     OkButton(x + 111, y + 139, 59, 0, 1, caption, pane);
     if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);

@@ -1,6 +1,7 @@
 // The kit's small standard boxes: about, farewell, warning and information, and the bullet.
 #pragma once
 
+#include "panekit/click_box.h"
 #include "panekit/pane.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
@@ -16,6 +17,9 @@ struct AboutTexts {
     PString lineC{};
     PString lineD{};
 };
+// The about box's button, from the box's corner.
+constexpr ClickBox kAboutButtonBox = {105, 139, 166, 163};
+
 void ShowAboutBox(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
                   const AboutTexts& texts, Pane& pane);
 

@@ -2,10 +2,12 @@
 #include "panekit/sysinfo.h"
 
 #include "panekit/buttons.h"
+#include "panekit/click_box.h"
 #include "panekit/frames.h"
 #include "panekit/gauge.h"
 #include "panekit/helpers.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/numtext.h"
 #include "panekit/platform/graphics.h"
@@ -146,7 +148,7 @@ void DrawOtherTexts(int x, int y, Pane& pane) {
 }
 
 bool ClickOnButton(int x, int y) {
-    return LeftClickIn(x + 351, y + 39, x + 418, y + 64);
+    return ClickedInBox(x, y, kSystemInfoButtonBox);
 }
 
 // Drive 1..26 of a letter key in either case, 0 for any other key.
@@ -231,20 +233,18 @@ void RunSystemInfo(int x, int y, bgi::Color frameColor, bgi::Color closeColor, P
 
     OkButton(x + 355, y + 39, 66, 0, 0, ButtonCaption(), pane);
     ShowMouse();
-    for (;;) {
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (ClickOnButton(x, y)) break;
-        }
-        if (!dos::KeyPressed()) continue;
-        int key = ReadKeyCode();
-        if (key == kKeyEsc || key == kKeyEnter || key == AltKey('O') || key == kKeyCtrlQ) break;
-        int drive = DriveOfKey(key);
-        if (drive == 0) continue;
+    const auto click = [&] { return ClickOnButton(x, y) ? LoopStep::kDone : LoopStep::kWaitOn; };
+    const auto key = [&](int k) {
+        if (k == kKeyEsc || k == kKeyEnter || k == AltKey('O') || k == kKeyCtrlQ)
+            return LoopStep::kDone;
+        const int drive = DriveOfKey(k);
+        if (drive == 0) return LoopStep::kWaitOn;
         HideMouse();
         ShowDiskPanel(x + 22, y + 212, drive, pane);
         ShowMouse();
-    }
+        return LoopStep::kWaitOn;
+    };
+    RunModalLoop({.keys = LoopKeys::kCode}, NoIdleWork, click, key);
     HideMouse();
     OkButton(x + 355, y + 39, 66, 0, 1, ButtonCaption(), pane);
     if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "panekit/click_box.h"
 #include "panekit/pane.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
@@ -12,6 +13,9 @@ extern const PString FloppyTypeNames[5];
 
 // The dialog at (x, y) until Esc, Enter, Alt+O, Ctrl+Q or a click on its button; a letter
 // shows that drive. closeColor kLeaveDrawn leaves the window drawn.
+// The box's button, from its corner.
+constexpr ClickBox kSystemInfoButtonBox = {351, 39, 418, 64};
+
 void RunSystemInfo(int x, int y, bgi::Color frameColor, bgi::Color closeColor, Pane& pane);
 
 // The disk panel for a drive (0 = current, 1 = A ... 26 = Z).

@@ -2,12 +2,13 @@
 #include "panekit/temperature.h"
 
 #include "panekit/buttons.h"
+#include "panekit/click_box.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/numtext.h"
-#include "panekit/platform/system.h"
 #include "panekit/text.h"
 
 namespace {
@@ -63,6 +64,27 @@ int ScaleOfHotKey(int key, Pane& pane) {
 
 bool OpensInput(int key) {
     return (key >= '0' && key <= '9') || key == '-';
+}
+
+// Reads a value for the selected scale in its well and sets all three readings from it.
+void ReadTemperature(int x, int y, int selected, const PString& button,
+                     TemperatureReadings& readings, ToolRecord& record) {
+    Pane& pane = record.pane;
+    PString typed;
+    InputDialog(typed, x + 128, y + 47 + kRowStep * (selected - 1), x + kInputOkX, x + kButtonX,
+                y + kButtonY,
+                {.maxLen = kMaxValueChars,
+                 .backColor = record.inputBackColor,
+                 .textColor = bgi::WHITE,
+                 .mode = kInputNumber,
+                 .cancelCaption = button},
+                record.inputPane);
+    DrawWells(x, y, pane);
+    FillBox(x + 33, y + 154, 97, 28, bgi::LIGHTGRAY, pane);
+    CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 0, button, pane);
+    Real6 value;
+    TextReal(value, typed);
+    SetTemperature(selected, value, readings);
 }
 
 } // namespace
@@ -140,48 +162,32 @@ void RunTemperatureDialog(int x, int y, bgi::Color frameColor, bgi::Color closeC
     CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 0, button, pane);
 
     TemperatureReadings readings;
-    for (;;) {
-        DrawReadings(x, y, readings, record.overflowText, pane);
-        ShowMouse();
-        while (!dos::KeyPressed()) {
-            if (!MousePresent) continue;
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (LeftClickIn(x + 128, y + 155, x + 218, y + 180)) {
-                CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 1, button, pane);
-                HideMouse();
-                if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
-                return;
-            }
-        }
+    DrawReadings(x, y, readings, record.overflowText, pane);
+    ShowMouse();
+    const auto click = [&] {
+        if (!ClickedInBox(x, y, kTemperatureButtonBox)) return LoopStep::kWaitOn;
+        CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 1, button, pane);
         HideMouse();
-        const int key = ReadKeyUpper();
-        record.lastKey = static_cast<uint8_t>(key);
-        if (IsHotKey(button, key, pane) || key == kKeyEsc || key == kKeyEnter || key == kKeySpace) {
+        return LoopStep::kDone;
+    };
+    const auto key = [&](int k) {
+        HideMouse();
+        record.lastKey = static_cast<uint8_t>(k);
+        if (IsHotKey(button, k, pane) || k == kKeyEsc || k == kKeyEnter || k == kKeySpace) {
             CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 1, button, pane);
-            if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
-            return;
+            return LoopStep::kDone;
         }
-        const int hotScale = ScaleOfHotKey(key, pane);
-        if (key == kKeyTab || hotScale != 0) {
+        const int hotScale = ScaleOfHotKey(k, pane);
+        if (k == kKeyTab || hotScale != 0) {
             selected = hotScale != 0 ? hotScale : selected % 3 + 1;
             Labels(x, y, selected, pane);
         }
-        if (hotScale == 0 && !OpensInput(key)) continue;
-
-        PString typed;
-        InputDialog(typed, x + 128, y + 47 + kRowStep * (selected - 1), x + kInputOkX, x + kButtonX,
-                    y + kButtonY,
-                    {.maxLen = kMaxValueChars,
-                     .backColor = record.inputBackColor,
-                     .textColor = bgi::WHITE,
-                     .mode = kInputNumber,
-                     .cancelCaption = button},
-                    record.inputPane);
-        DrawWells(x, y, pane);
-        FillBox(x + 33, y + 154, 97, 28, bgi::LIGHTGRAY, pane);
-        CancelButton(x + kButtonX, y + kButtonY, kButtonWidth, 1, 0, button, pane);
-        Real6 value;
-        TextReal(value, typed);
-        SetTemperature(selected, value, readings);
-    }
+        if (hotScale != 0 || OpensInput(k))
+            ReadTemperature(x, y, selected, button, readings, record);
+        DrawReadings(x, y, readings, record.overflowText, pane);
+        ShowMouse();
+        return LoopStep::kWaitOn;
+    };
+    RunModalLoop({.order = LoopOrder::kKeyFirst}, NoIdleWork, click, key);
+    if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "panekit/click_box.h"
 #include "panekit/inputline.h"
 #include "panekit/pane.h"
 #include "panekit/platform/graphics.h"
@@ -11,6 +12,9 @@
 
 // The kit's tool-dialog record, one per program. What differs between the programs is held
 // here as data: the overflow text and the colour of the input line.
+// The converter's button, from its corner.
+constexpr ClickBox kTemperatureButtonBox = {128, 155, 218, 180};
+
 struct ToolRecord {
     uint8_t lastKey = 0;
     Pane pane;

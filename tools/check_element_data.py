@@ -6,12 +6,18 @@
 Every topic with a line "Liczba atomowa:" is an element topic. Each must carry the same
 data lines in the same order, and each number must agree with the reference within the
 rounding it is written with: atomic number, mass, configuration, melting and boiling
-points and electronegativity, ionisation energy (Kalzium's element data), density and
-covalent radius (python3-periodictable); the state at 20 °C must follow from the melting
-and boiling points. A value the reference lacks must read
-"brak danych" (or "nie wyznaczono" for electronegativity), and the reverse.
+points, electronegativity, ionisation energy, electron affinity and van der Waals radius
+(Kalzium's element data), density and covalent radius (python3-periodictable); the state
+at 20 °C must follow from the melting and boiling points. A value the reference lacks must
+read "brak danych" (or "nie wyznaczono" for electronegativity), and the reverse.
+
+The group line gives the element's group, period and family, as its atomic number places
+it. The oxidation states other than 0 must be among Kalzium's where it lists them (or be
+named below with the compound that shows them). The name line must explain the symbol
+(name the Latin word it comes from) and, where the Polish name has another root, the
+Polish name ("polska nazwa ...").
 """
-import math
+import collections
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -26,8 +32,8 @@ ROOM_KELVIN = 293.15
 # The data lines of every element topic, in this order, after the name line.
 LAYOUT = [
     'Liczba atomowa', 'Grupa', 'Konfiguracja elektronowa', 'Stopnie utlenienia',
-    'Elektroujemność (Pauling)', 'Energia jonizacji', 'Promień atomowy (kowalencyjny)',
-    'Stan skupienia (20 °C)', 'Temperatura topnienia', 'Temperatura wrzenia', 'Gęstość',
+    'Elektroujemność (Pauling)', 'Energia jonizacji', 'Powinowactwo elektronowe',
+    'Promień atomowy (kowalencyjny)', 'Promień van der Waalsa', 'Stan skupienia (20 °C)', 'Temperatura topnienia', 'Temperatura wrzenia', 'Gęstość',
     'Nazwa',
 ]
 # Section labels of the prose below the data; the old ones are refused.
@@ -41,6 +47,28 @@ OVERRIDES = {
     # periodictable gives 0.122; liquid helium at its boiling point (4.2 K) is 0.125 g/cm3.
     ('He', 'density'): 0.125,
 }
+# States the texts give beyond Kalzium's lists, each shown by a well-known compound.
+EXTRA_STATES = {
+    'N': {1},   # N2O
+    'Ti': {2},  # TiO, TiCl2
+    'Ge': {2},  # GeO, GeCl2
+    'Tc': {4},  # TcO2
+    'Xe': {8},  # XeO4
+}
+# States seen in experiments on single atoms, where Kalzium lists none: RfCl4, DbCl5,
+# SgO2Cl2, BhO3Cl, HsO4.
+OBSERVED_STATES = {'Rf': {4}, 'Db': {5}, 'Sg': {6}, 'Bh': {7}, 'Hs': {8}}
+# Kalzium's stand-ins rather than measurements: 0.5 eV for every lanthanide after
+# lanthanum, and 2 Å for the van der Waals radius of most elements from polonium on.
+PLACEHOLDER_AFFINITY = (0.5, range(58, 72))
+PLACEHOLDER_VDW = (2.0, range(84, 119))
+# The families of the groups; the f-block rows have their own.
+FAMILIES = {1: 'litowce', 2: 'berylowce', 3: 'skandowce', 4: 'tytanowce', 5: 'wanadowce',
+            6: 'chromowce', 7: 'manganowce', 8: 'żelazowce', 9: 'kobaltowce', 10: 'niklowce',
+            11: 'miedziowce', 12: 'cynkowce', 13: 'borowce', 14: 'węglowce', 15: 'azotowce',
+            16: 'tlenowce', 17: 'fluorowce', 18: 'gazy szlachetne'}
+HYDROGEN_FAMILY = 'wodór nie jest litowcem'
+ROMAN = {'I': 1, 'II': 2, 'III': 3, 'IV': 4, 'V': 5, 'VI': 6, 'VII': 7, 'VIII': 8}
 # Symbols the table writes the old way.
 OLD_SYMBOLS = {'J': 'I', 'Lw': 'Lr', 'Unq': 'Rf', 'Unp': 'Db', 'Unh': 'Sg', 'Uns': 'Bh', 'Uno': 'Hs',
                'Une': 'Mt', 'Unn': 'Ds'}
@@ -77,7 +105,7 @@ class Checker:
     def __init__(self, kalzium):
         self.kalzium = kalzium
         self.errors = []
-        self.compared = 0
+        self.counts = collections.Counter()  # values compared, by kind
         self.topics = 0
         self.numbers = set()
 
@@ -86,7 +114,7 @@ class Checker:
 
     def compare(self, where, what, text, reference, slack=0.0, missing='brak danych'):
         """One number of a data line against the reference (None: the reference has none)."""
-        self.compared += 1
+        self.counts[what] += 1
         if reference is None:
             if missing not in text:
                 self.fail(where, '%s: the reference has no value, the text says "%s"' %
@@ -132,6 +160,7 @@ class Checker:
                       (heading, order, LAYOUT))
             return
         self.check_values(where, symbol, ref, data)
+        self.check_name(where, lines)
         self.check_sections(where, lines)
 
     def check_values(self, where, symbol, ref, data):
@@ -149,15 +178,13 @@ class Checker:
             self.compare(where, 'mass number', mass_text, round(mass))
         else:
             self.compare(where, 'atomic mass', mass_text, mass)
-        self.compared += 1
+        self.counts['configuration'] += 1
         configuration = data['Konfiguracja elektronowa'].split()
         if configuration != ref['electronicConfiguration'].split():
             self.fail(where, 'configuration %s, the reference %s' %
                       (' '.join(configuration), ref['electronicConfiguration']))
-        self.compared += 1
-        states = data['Stopnie utlenienia']
-        if re.search(r'[+-]\d', states):
-            self.fail(where, 'oxidation states in Arabic numerals: "%s"' % states.strip())
+        self.check_states(where, symbol, ref, data['Stopnie utlenienia'])
+        self.check_group(where, z, int(ref['period']), data['Grupa'])
         for label, field in (('Temperatura topnienia', 'meltingpoint'),
                              ('Temperatura wrzenia', 'boilingpoint')):
             kelvin = kalzium_value(field)
@@ -183,10 +210,99 @@ class Checker:
         radius = element.covalent_radius
         self.compare(where, 'covalent radius (pm)', data['Promień atomowy (kowalencyjny)'],
                      None if radius is None else radius * 100)
+        self.check_affinity(where, z, kalzium_value('electronAffinity'), ref.get('electronAffinity'),
+                            data['Powinowactwo elektronowe'])
+        vdw = kalzium_value('radiusVDW')
+        if vdw == PLACEHOLDER_VDW[0] and z in PLACEHOLDER_VDW[1]:
+            vdw = None
+        self.compare(where, 'van der Waals radius (pm)', data['Promień van der Waalsa'],
+                     None if vdw is None else vdw * 100)
+
+    def check_affinity(self, where, z, value, listed, text):
+        """Kalzium writes 0 for an anion that is not bound; the text says so in words."""
+        if value == PLACEHOLDER_AFFINITY[0] and z in PLACEHOLDER_AFFINITY[1]:
+            value = None
+        if listed is not None and float(listed) <= 0:
+            self.counts['electron affinity (kJ/mol)'] += 1
+            if 'bliskie zera lub ujemne' not in text:
+                self.fail(where, 'electron affinity: Kalzium gives %s eV (no bound anion), the '
+                          'text says "%s"' % (listed, text.strip()))
+            return
+        self.compare(where, 'electron affinity (kJ/mol)', text,
+                     None if value is None else value * EV_IN_KJ_PER_MOL, slack=0.01)
+        if value is not None:
+            in_ev = re.search(r'\(([\d,]+) eV\)', text)
+            self.compare(where, 'electron affinity (eV)', in_ev.group(1) if in_ev else '', value)
+
+    def check_states(self, where, symbol, ref, text):
+        """The states as a set of numbers; 'od +I do +V' gives every state between."""
+        if re.search(r'[+-]\d', text):
+            self.fail(where, 'oxidation states in Arabic numerals: "%s"' % text.strip())
+            return
+        states = set()
+        for low, high in re.findall(r'([+-][IVX]+) do ([+-][IVX]+)', text):
+            a, b = sorted((roman(low), roman(high)))
+            states.update(range(a, b + 1))
+        states.update(roman(s) for s in re.findall(r'[+-][IVX]+\b', text))
+        states.discard(0)
+        if ref.get('oxidation'):
+            reference = {int(v) for v in ref['oxidation'].split(',')} - {0}
+            source = 'Kalzium'
+        elif symbol in OBSERVED_STATES:
+            reference = OBSERVED_STATES[symbol]
+            source = 'the experiments'
+            if 'przewidywan' in text:
+                self.fail(where, 'oxidation states: "%s" calls observed states predicted' %
+                          text.strip())
+        else:
+            return
+        self.counts['oxidation states'] += 1
+        allowed = reference | EXTRA_STATES.get(symbol, set())
+        if not states:
+            self.fail(where, 'oxidation states: none in "%s"' % text.strip())
+        elif not states <= allowed:
+            self.fail(where, 'oxidation states: %s not among %s\'s %s' %
+                      (sorted(states - allowed), source, sorted(reference)))
+
+    def check_group(self, where, z, period, text):
+        """'Grupa 8 (VIIIB, żelazowce), okres 4, ...' against the place of the element."""
+        self.counts['group and family'] += 1
+        found = re.match(r'(\d+) \([IVXAB]+[,;] ([^)]*)\), okres (\d+)', text)
+        if not found:
+            self.fail(where, 'group line "%s" names no family' % text.strip())
+            return
+        group = iupac_group(z)
+        family = (HYDROGEN_FAMILY if z == 1 else 'lantanowce' if 57 <= z <= 71 else
+                  'aktynowce' if 89 <= z <= 103 else FAMILIES[group])
+        shown = (int(found.group(1)), found.group(2), int(found.group(3)))
+        if shown != (group, family, period):
+            self.fail(where, 'group line: group %d, "%s", period %d; element %d is in group %d, '
+                      '"%s", period %d' % (shown + (z, group, family, period)))
+
+    def check_name(self, where, lines):
+        """The name line explains the symbol and, where it has another root, the Polish name."""
+        self.counts['name origin'] += 1
+        head = lines[0].strip()
+        polish = head.split()[0]
+        latin = re.search(r'łac\. (\S+)', head)
+        latin = latin.group(1) if latin else polish
+        start = next(i for i, line in enumerate(lines) if line.startswith(' Nazwa'))
+        paragraph = []
+        for line in lines[start:]:
+            if not line.strip():
+                break
+            paragraph.append(line.strip())
+        paragraph = ' '.join(paragraph)
+        if folded(latin)[:3] not in folded(paragraph):
+            self.fail(where, 'name: "%s" does not say where the symbol comes from (%s)' %
+                      (paragraph, latin))
+        if folded(polish)[:2] != folded(latin)[:2] and 'polska nazwa' not in paragraph:
+            self.fail(where, 'name: "%s" explains %s, not the Polish name %s' %
+                      (paragraph, latin, polish))
 
     def check_state(self, where, text, melting, boiling):
         """The state at 20 °C as the melting and boiling points give it."""
-        self.compared += 1
+        self.counts['state at 20 °C'] += 1
         if melting is None:
             expected = 'nieznany'
         elif melting > ROOM_KELVIN:
@@ -209,6 +325,38 @@ class Checker:
             after_blank = line.strip() == ''
             if line.startswith(' Uwaga!'):
                 self.fail(where, '"Uwaga!" paragraph; the label is "Bezpieczeństwo:"')
+
+
+def roman(text):
+    return (-1 if text[0] == '-' else 1) * ROMAN[text[1:]]
+
+
+def iupac_group(z):
+    """The group of an element, 1-18; the lanthanides and actinides are in group 3."""
+    if z <= 2:
+        return 1 if z == 1 else 18
+    for start, length in ((3, 8), (11, 8), (19, 18), (37, 18), (55, 32), (87, 32)):
+        if z < start + length:
+            i = z - start
+            if length == 8:
+                return i + 1 if i < 2 else i + 11
+            if length == 18:
+                return i + 1
+            return i + 1 if i < 2 else 3 if i <= 16 else i - 13
+    raise ValueError(z)
+
+
+# Spellings that sound alike in Polish and in Latin or Greek read as one root.
+FOLDS = [('ą', 'a'), ('ć', 'c'), ('ę', 'e'), ('ł', 'l'), ('ń', 'n'), ('ó', 'o'), ('ś', 's'),
+         ('ź', 'z'), ('ż', 'z'), ('ph', 'f'), ('th', 't'), ('rh', 'r'), ('ae', 'e'), ('ck', 'k'),
+         ('x', 'ks'), ('c', 'k'), ('v', 'w'), ('y', 'i'), ('j', 'i')]
+
+
+def folded(text):
+    text = text.lower()
+    for a, b in FOLDS:
+        text = text.replace(a, b)
+    return text
 
 
 def topics_of(path):
@@ -243,8 +391,10 @@ def main(argv):
             checker.check_topic(where, heading, lines)
     for error in checker.errors:
         print('check_element_data: error: ' + error)
+    for kind, count in sorted(checker.counts.items()):
+        print('check_element_data: %5d %s' % (count, kind))
     print('check_element_data: %d element topics, %d values compared, %d errors' %
-          (checker.topics, checker.compared, len(checker.errors)))
+          (checker.topics, sum(checker.counts.values()), len(checker.errors)))
     return 1 if checker.errors else 0
 
 

@@ -51,14 +51,18 @@ const Range kPlan[] = {
 };
 
 // Shapes drawn here, which replace the fonts': Uni2-VGA8 gives N-acute the L-cedilla glyph,
-// and its capital S-acute is its small one a column wider; this one is a full-height S.
+// its capital S-acute is its small one a column wider, and 850's capital O-acute is a short
+// diamond. Each is a capital six rows tall under a one-row mark that touches the body only at
+// a corner (a mark resting on the top stroke made "SŚ" read as "SS"); their small letters have
+// five-row bodies under two-row marks.
 struct DrawnGlyph {
     char32_t cp;
     uint8_t rows[8];
 };
 const DrawnGlyph kDrawn[] = {
-    {0x0143, {0x0C, 0x18, 0xC6, 0xE6, 0xDE, 0xCE, 0xC6, 0x00}}, // N with acute
-    {0x015A, {0x0C, 0x7C, 0xC6, 0x70, 0x1C, 0xC6, 0x7C, 0x00}}, // S with acute
+    {0x0143, {0x18, 0xC6, 0xE6, 0xF6, 0xDE, 0xCE, 0xC6, 0x00}}, // N with acute
+    {0x00D3, {0x06, 0x78, 0xC6, 0xC6, 0xC6, 0xC6, 0x7C, 0x00}}, // O with acute
+    {0x015A, {0x06, 0x78, 0xC6, 0x70, 0x1C, 0xC6, 0x7C, 0x00}}, // S with acute
 };
 
 // Apart from the blanks (byte 0, the space, the no-break space) no two bytes may share a

@@ -7,54 +7,12 @@
 
 namespace {
 
-// Inclusive ranges of the mouse position.
-struct HitBox {
-    int left, top, right, bottom;
-    PString key;
-};
-
 constexpr PString kTransition = "Przejściowe"_mz;
-
-constexpr HitBox kPeriodBoxes[7] = {
-    {11, 50, 26, 95, "Okres 1"_mz},   {11, 95, 26, 140, "Okres 2"_mz},
-    {11, 140, 26, 185, "Okres 3"_mz}, {11, 185, 26, 230, "Okres 4"_mz},
-    {11, 230, 26, 275, "Okres 5"_mz}, {11, 275, 26, 320, "Okres 6"_mz},
-    {11, 320, 26, 365, "Okres 7"_mz},
-};
-
-constexpr HitBox kGroupBoxes[16] = {
-    {26, 28, 59, 50, "Litowce"_mz},     {59, 73, 92, 95, "Berylowce"_mz},
-    {92, 164, 125, 185, kTransition},   {125, 164, 158, 185, kTransition},
-    {158, 164, 191, 185, kTransition},  {191, 164, 224, 185, kTransition},
-    {224, 164, 257, 185, kTransition},  {257, 159, 356, 185, kTransition},
-    {356, 164, 389, 185, kTransition},  {389, 164, 422, 185, kTransition},
-    {422, 73, 455, 95, "Borowce"_mz},   {455, 73, 488, 95, "Węglowce"_mz},
-    {488, 73, 521, 95, "Azotowce"_mz},  {521, 73, 554, 95, "Tlenowce"_mz},
-    {554, 73, 587, 95, "Fluorowce"_mz}, {587, 28, 620, 50, "Gazy szlachetne"_mz},
-};
-
-struct LegendRow {
-    int top, bottom;
-    PString key;
-};
-
-constexpr int kLegendLeft = 159;
-constexpr int kLegendRight = 357;
-constexpr LegendRow kLegendRows[4] = {
-    {54, 69, "Metale"_mz},
-    {73, 88, "Niemetale"_mz},
-    {91, 107, "Metaloidy"_mz},
-    {110, 124, "Gazy"_mz},
-};
 
 int CellY(int row) {
     if (row == kRowLanthanides) return 380;
     if (row == kRowActinides) return 425;
     return 50 + 45 * (row - 1);
-}
-
-bool Holds(int left, int top, int right, int bottom, int x, int y) {
-    return x >= left && x <= right && y >= top && y <= bottom;
 }
 
 void AddTarget(TopicMode mode, const PString& key, TableTarget* targets, int max, int& count) {
@@ -66,46 +24,70 @@ void AddTarget(TopicMode mode, const PString& key, TableTarget* targets, int max
 
 } // namespace
 
+const TableHitBox kPeriodBoxes[7] = {
+    {{11, 50, 26, 95}, "Okres 1"_mz},   {{11, 95, 26, 140}, "Okres 2"_mz},
+    {{11, 140, 26, 185}, "Okres 3"_mz}, {{11, 185, 26, 230}, "Okres 4"_mz},
+    {{11, 230, 26, 275}, "Okres 5"_mz}, {{11, 275, 26, 320}, "Okres 6"_mz},
+    {{11, 320, 26, 365}, "Okres 7"_mz},
+};
+
+const TableHitBox kGroupBoxes[16] = {
+    {{26, 28, 59, 50}, "Litowce"_mz},     {{59, 73, 92, 95}, "Berylowce"_mz},
+    {{92, 164, 125, 185}, kTransition},   {{125, 164, 158, 185}, kTransition},
+    {{158, 164, 191, 185}, kTransition},  {{191, 164, 224, 185}, kTransition},
+    {{224, 164, 257, 185}, kTransition},  {{257, 159, 356, 185}, kTransition},
+    {{356, 164, 389, 185}, kTransition},  {{389, 164, 422, 185}, kTransition},
+    {{422, 73, 455, 95}, "Borowce"_mz},   {{455, 73, 488, 95}, "Węglowce"_mz},
+    {{488, 73, 521, 95}, "Azotowce"_mz},  {{521, 73, 554, 95}, "Tlenowce"_mz},
+    {{554, 73, 587, 95}, "Fluorowce"_mz}, {{587, 28, 620, 50}, "Gazy szlachetne"_mz},
+};
+
+const TableHitBox kLegendBoxes[4] = {
+    {{159, 54, 357, 69}, "Metale"_mz},
+    {{159, 73, 357, 88}, "Niemetale"_mz},
+    {{159, 91, 357, 107}, "Metaloidy"_mz},
+    {{159, 110, 357, 124}, "Gazy"_mz},
+};
+
+ClickBox ElementCellBox(const Element& element) {
+    const int cellX = 30 + 33 * (element.column - 1), cellY = CellY(element.row);
+    return {cellX - kFingertipDx, cellY, cellX + 33 - kFingertipDx, cellY + 45};
+}
+
 int TableTargetsAt(int x, int y, TableTarget* targets, int max) {
     int count = 0;
     for (int n = 1; n <= kElementCount; ++n) {
         const Element& element = ElementByNumber(n);
-        const int cellX = 30 + 33 * (element.column - 1), cellY = CellY(element.row);
-        if (Holds(cellX - kFingertipDx, cellY, cellX + 33 - kFingertipDx, cellY + 45, x, y))
+        if (BoxHolds(ElementCellBox(element), x, y))
             AddTarget(kTopicElement, element.name, targets, max, count);
     }
-    for (const HitBox& box : kPeriodBoxes)
-        if (Holds(box.left, box.top, box.right, box.bottom, x, y))
-            AddTarget(kTopicPeriod, box.key, targets, max, count);
-    for (const HitBox& box : kGroupBoxes)
-        if (Holds(box.left, box.top, box.right, box.bottom, x, y))
-            AddTarget(kTopicGroup, box.key, targets, max, count);
+    for (const TableHitBox& hit : kPeriodBoxes)
+        if (BoxHolds(hit.box, x, y)) AddTarget(kTopicPeriod, hit.key, targets, max, count);
+    for (const TableHitBox& hit : kGroupBoxes)
+        if (BoxHolds(hit.box, x, y)) AddTarget(kTopicGroup, hit.key, targets, max, count);
     return count;
 }
 
 const PString* LegendKeyAt(int x, int y) {
-    for (const LegendRow& row : kLegendRows)
-        if (Holds(kLegendLeft, row.top, kLegendRight, row.bottom, x, y)) return &row.key;
+    for (const TableHitBox& hit : kLegendBoxes)
+        if (BoxHolds(hit.box, x, y)) return &hit.key;
     return nullptr;
 }
 
 uint8_t InCloseBox(int x, int y) {
-    return Holds(0, 0, 33, 20, x, y) ? 1 : 0;
+    return BoxHolds(kTableCloseBox, x, y) ? 1 : 0;
 }
 
 void ListTablePlaces(TablePlace* out) {
     int count = 0;
-    for (int n = 1; n <= kElementCount; ++n) {
-        const Element& element = ElementByNumber(n);
-        const int cellX = 30 + 33 * (element.column - 1), cellY = CellY(element.row);
-        out[count++] = {cellX - kFingertipDx, cellY, cellX + 33 - kFingertipDx, cellY + 45};
-    }
-    for (const HitBox& box : kPeriodBoxes)
-        out[count++] = {box.left, box.top, box.right, box.bottom};
-    for (const HitBox& box : kGroupBoxes)
-        out[count++] = {box.left, box.top, box.right, box.bottom};
-    for (const LegendRow& row : kLegendRows)
-        out[count++] = {kLegendLeft, row.top, kLegendRight, row.bottom};
+    for (int n = 1; n <= kElementCount; ++n)
+        out[count++] = ElementCellBox(ElementByNumber(n));
+    for (const TableHitBox& hit : kPeriodBoxes)
+        out[count++] = hit.box;
+    for (const TableHitBox& hit : kGroupBoxes)
+        out[count++] = hit.box;
+    for (const TableHitBox& hit : kLegendBoxes)
+        out[count++] = hit.box;
 }
 
 void OpenTargetsAt(int x, int y) {

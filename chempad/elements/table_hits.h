@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
+#include "chempad/elements/element_table.h"
 #include "chempad/elements/topic_window.h"
+#include "panekit/click_box.h"
 #include "panekit/pstring.h"
 
 // A topic to open: the topic window's mode (element, period or group) and its key.
@@ -11,6 +13,22 @@ struct TableTarget {
     TopicMode mode = kTopicQuick;
     const PString* key = nullptr;
 };
+
+// A rectangle of the table screen (mouse positions) and the topic a click there opens.
+struct TableHitBox {
+    ClickBox box;
+    PString key;
+};
+
+// The period numbers, the group labels (neighbours share a border, and the transition metals'
+// labels a key) and the legend captions.
+extern const TableHitBox kPeriodBoxes[7];
+extern const TableHitBox kGroupBoxes[16];
+extern const TableHitBox kLegendBoxes[4];
+// The title bar's close box.
+constexpr ClickBox kTableCloseBox = {0, 0, 33, 20};
+// An element's cell; it answers 4 pixels left of its drawing, under the cursor's fingertip.
+ClickBox ElementCellBox(const Element& element);
 
 // A point on a corner of four cells and a label lies in at most this many rectangles.
 constexpr int kMaxTableTargets = 8;
@@ -25,9 +43,7 @@ const PString* LegendKeyAt(int x, int y);
 uint8_t InCloseBox(int x, int y);
 // A clickable place of the table screen (a cell, a period number, a group label, a legend
 // entry): the mouse positions that open it, inclusive.
-struct TablePlace {
-    int left, top, right, bottom;
-};
+using TablePlace = ClickBox;
 // The 110 cells, 7 period numbers, 16 group labels and 4 legend entries.
 constexpr int kTablePlaceCount = 137;
 // The mouse position is the cursor image's corner; its fingertip is this far to the right, so

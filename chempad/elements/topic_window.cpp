@@ -9,6 +9,7 @@
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/pictures.h"
 #include "panekit/platform/graphics.h"
@@ -238,6 +239,40 @@ void DrawTopicLines(int x, int y, LineBook& book) {
     }
 }
 
+namespace {
+
+// A click on an arrow of the bar scrolls a line, the arrow shown pressed; the thumb is drawn
+// on every pass (without a bar it would land in the text, so only with one).
+void ClickScrollBar(int x, int y, TopicScroll& scroll, LineBook& book) {
+    if (ClickedInBox(x, y, kTopicScrollUpBox)) {
+        HideMouse();
+        StepUp(scroll, book);
+        DrawScrollBar(scroll.thumb, 1, 0, book.pane);
+        DrawTopicLines(x, y, book);
+        ShowMouse();
+    } else if (ClickedInBox(x, y, kTopicScrollDownBox)) {
+        HideMouse();
+        StepDown(scroll, book);
+        DrawTopicLines(x, y, book);
+        DrawScrollBar(scroll.thumb, 0, 1, book.pane);
+        ShowMouse();
+    }
+    DrawThumb(x, scroll.thumb, book);
+}
+
+void ScrollByKey(bool down, int x, int y, TopicScroll& scroll, LineBook& book) {
+    HideMouse();
+    if (down)
+        StepDown(scroll, book);
+    else
+        StepUp(scroll, book);
+    DrawScrollBar(scroll.thumb, 0, 0, book.pane);
+    DrawTopicLines(x, y, book);
+    ShowMouse();
+}
+
+} // namespace
+
 void RunTopicViewer(uint8_t withPicture, int x, int y, const PString& title, const PString& key,
                     LineBook& book) {
     book.scrollDelta = 0;
@@ -248,34 +283,15 @@ void RunTopicViewer(uint8_t withPicture, int x, int y, const PString& title, con
     DrawViewerButtons(withPicture, x, y, 0, book);
     ShowMouse();
 
-    bool closed = false;
-    while (!closed) {
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (LeftClickIn(x + 12, y + 40, x + 102, y + 65)) closed = true;
-            if (!closed && withPicture && LeftClickIn(x + 105, y + 40, x + 193, y + 65))
-                ShowPicture(x, y, title, key, scroll, book);
-            if (!closed && HasScrollBar(book)) {
-                if (LeftClickIn(x + 456, y + 67, x + 478, y + 85)) {
-                    HideMouse();
-                    StepUp(scroll, book);
-                    DrawScrollBar(scroll.thumb, 1, 0, book.pane);
-                    DrawTopicLines(x, y, book);
-                    ShowMouse();
-                } else if (LeftClickIn(x + 456, y + 213, x + 478, y + 231)) {
-                    HideMouse();
-                    StepDown(scroll, book);
-                    DrawTopicLines(x, y, book);
-                    DrawScrollBar(scroll.thumb, 0, 1, book.pane);
-                    ShowMouse();
-                }
-                // Without a bar a thumb would land in the text, so it is drawn only with one.
-                DrawThumb(x, scroll.thumb, book);
-            }
-        }
-        if (closed || !dos::KeyPressed()) continue;
-        book.lastKey = static_cast<uint8_t>(ReadKeyUpper());
-        int code = book.lastKey;
+    const auto click = [&] {
+        if (ClickedInBox(x, y, kTopicOkBox)) return LoopStep::kDone;
+        if (withPicture && ClickedInBox(x, y, kTopicPictureBox))
+            ShowPicture(x, y, title, key, scroll, book);
+        if (HasScrollBar(book)) ClickScrollBar(x, y, scroll, book);
+        return LoopStep::kWaitOn;
+    };
+    const auto onKey = [&](int code) {
+        book.lastKey = static_cast<uint8_t>(code);
         if (code == kKeyCtrlX || code == kKeyCtrlQ) {
             HideMouse();
             ShutdownScreen();
@@ -283,18 +299,13 @@ void RunTopicViewer(uint8_t withPicture, int x, int y, const PString& title, con
         if (withPicture && IsHotKey(kPictureCaption, code, book.pane)) {
             ShowPicture(x, y, title, key, scroll, book);
         } else if (code == kKeyEsc || code == kKeyEnter || IsHotKey(kOkCaption, code, book.pane)) {
-            closed = true;
+            return LoopStep::kDone;
         } else if (HasScrollBar(book) && (code == kScanDown || code == kScanUp)) {
-            HideMouse();
-            if (code == kScanDown)
-                StepDown(scroll, book);
-            else
-                StepUp(scroll, book);
-            DrawScrollBar(scroll.thumb, 0, 0, book.pane);
-            DrawTopicLines(x, y, book);
-            ShowMouse();
+            ScrollByKey(code == kScanDown, x, y, scroll, book);
         }
-    }
+        return LoopStep::kWaitOn;
+    };
+    RunModalLoop({}, NoIdleWork, click, onKey);
     HideMouse();
     OkButton(x + 17, y + 40, 88, 0, 1, kOkCaption, book.pane);
 }

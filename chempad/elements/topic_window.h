@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "chempad/elements/line_book.h"
+#include "panekit/click_box.h"
 #include "panekit/pstring.h"
 
 // The topic window's modes: each has its own title; the element and the index add the picture
@@ -51,6 +52,12 @@ void FlashElementName(int x, int y, const PString& key, LineBook& book);
 void DrawTopicWindow(int x, int y, const PString& title, const PString& key, LineBook& book);
 // The twelve visible rows from topLine, the previous rows (topLine + scrollDelta) erased first.
 void DrawTopicLines(int x, int y, LineBook& book);
+// The viewer's click boxes, from the window's corner: OK, the picture button, and the scroll
+// bar's arrows (which answer only when the topic has a bar).
+constexpr ClickBox kTopicOkBox = {12, 40, 102, 65};
+constexpr ClickBox kTopicPictureBox = {105, 40, 193, 65};
+constexpr ClickBox kTopicScrollUpBox = {456, 67, 478, 85};
+constexpr ClickBox kTopicScrollDownBox = {456, 213, 478, 231};
 // The window's loop until OK, Esc, Enter or K; Ctrl+X and Ctrl+Q end the program.
 void RunTopicViewer(uint8_t withPicture, int x, int y, const PString& title, const PString& key,
                     LineBook& book);

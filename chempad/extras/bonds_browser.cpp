@@ -8,8 +8,8 @@
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
-#include "panekit/platform/system.h"
 #include "panekit/screen.h"
 #include "panekit/text.h"
 
@@ -50,17 +50,16 @@ struct BondButtonRow {
     PString caption;
     int dx, dy;
     bool wide;
-    // The click rectangle, offsets from the window's corner, edges included.
-    int left, top, right, bottom;
+    ClickBox box;
     BondAction action;
 };
 
 const BondButtonRow kButtons[5] = {
-    {"   &<"_mz, 309, 33, false, 303, 33, 394, 58, BondAction::Back},
-    {"   &>"_mz, 401, 33, false, 395, 33, 483, 58, BondAction::Forward},
-    {"  &OK"_mz, 309, 60, false, 303, 60, 394, 85, BondAction::Close},
-    {"&Wiązanie"_mz, 401, 60, false, 395, 60, 483, 85, BondAction::PageTopic},
-    {"  &Inne wiązania"_mz, 309, 87, true, 303, 87, 485, 112, BondAction::AllBondsTopic},
+    {"   &<"_mz, 309, 33, false, kBondsBackBox, BondAction::Back},
+    {"   &>"_mz, 401, 33, false, kBondsForwardBox, BondAction::Forward},
+    {"  &OK"_mz, 309, 60, false, kBondsOkBox, BondAction::Close},
+    {"&Wiązanie"_mz, 401, 60, false, kBondsPageTopicBox, BondAction::PageTopic},
+    {"  &Inne wiązania"_mz, 309, 87, true, kBondsAllBondsBox, BondAction::AllBondsTopic},
 };
 
 void DrawRowButton(int x, int y, int pressed, const BondButtonRow& row) {
@@ -141,9 +140,7 @@ bool Act(BondAction action, BondsView& view) {
 // A left click on a button shows it pressed and acts; false when it closes the browser.
 bool HandleClick(BondsView& view) {
     for (const BondButtonRow& row : kButtons) {
-        if (!LeftClickIn(view.x + row.left, view.y + row.top, view.x + row.right,
-                         view.y + row.bottom))
-            continue;
+        if (!ClickedInBox(view.x, view.y, row.box)) continue;
         HideMouse();
         DrawRowButton(view.x, view.y, 1, row);
         const bool open = Act(row.action, view);
@@ -176,9 +173,8 @@ bool KeyAction(int code, BondAction& action) {
 }
 
 // False when the key closes the browser.
-bool HandleKey(BondsView& view) {
+bool HandleKey(int code, BondsView& view) {
     HideMouse();
-    const int code = ReadKeyUpper();
     if (code == kKeyCtrlX || code == kKeyCtrlQ) ShutdownScreen();
     BondAction action;
     if (KeyAction(code, action) && !Act(action, view)) return false;
@@ -219,13 +215,9 @@ void BondsBrowser(int x, int y) {
     DrawBondsWindow(x, y);
     DrawDiagram(1, view);
     ShowMouse();
-    for (;;) {
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (!HandleClick(view)) break;
-        }
-        if (dos::KeyPressed() && !HandleKey(view)) break;
-    }
+    RunModalLoop(
+        {}, NoIdleWork, [&] { return HandleClick(view) ? LoopStep::kWaitOn : LoopStep::kDone; },
+        [&](int code) { return HandleKey(code, view) ? LoopStep::kWaitOn : LoopStep::kDone; });
     HideMouse();
     FillPane(bgi::LIGHTGRAY, MainPane);
 }

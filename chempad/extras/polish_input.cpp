@@ -5,20 +5,12 @@
 
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
+#include "panekit/inputline.h"
 #include "panekit/keys.h"
 #include "panekit/mouse.h"
-#include "panekit/platform/system.h"
 #include "panekit/text.h"
 
 namespace {
-
-constexpr int kFieldHeight = 12;
-// DrawCaret spans y..y + h, so 11 gives the 12-pixel caret.
-constexpr int kCaretHeight = 11;
-constexpr int kButtonHeight = 24;
-
-const PString kOkCaption = "O&K!"_mz;
-const PString kCancelCaption = "&Porzucić"_mz;
 
 // The nine Polish letters: small with Alt, capital with Ctrl.
 struct PolishKey {
@@ -40,42 +32,41 @@ constexpr PolishKey kPolishKeys[9] = {
     {AltKey('Z'), 167, kKeyCtrlZ, 161}, // ż Ż
 };
 
-enum class Ending { None, Ok, Cancel };
-
 // Mazovia's middle dot.
-constexpr int kMiddleDot = 0xFA;
+constexpr uint8_t kMiddleDot = 0xFA;
 
-// The byte a key stores, or -1 for a key that stores nothing. A Polish letter typed directly
-// on a Polish keyboard arrives as its own byte and is kept too.
-int StoredByte(int key) {
-    for (const PolishKey& p : kPolishKeys) {
-        if (key == p.altCode || key == p.small) return p.small;
-        if (key == p.ctrlCode || key == p.capital) return p.capital;
+struct PolishTables {
+    TypedKey keys[18];
+    // The letters typed directly on a Polish keyboard, and the middle dot of hydrate formulas
+    // ("CuSO4·5H2O").
+    uint8_t kept[19];
+    CapitalPair capitals[9];
+};
+
+constexpr PolishTables MakePolishTables() {
+    PolishTables t{};
+    for (int i = 0; i < 9; ++i) {
+        const PolishKey& p = kPolishKeys[i];
+        t.keys[2 * i] = {p.altCode, p.small};
+        t.keys[2 * i + 1] = {p.ctrlCode, p.capital};
+        t.kept[2 * i] = p.small;
+        t.kept[2 * i + 1] = p.capital;
+        t.capitals[i] = {p.small, p.capital};
     }
-    // Every control character but Backspace, and the printable codes up to '}'.
-    if ((key >= kKeyCtrlA && key < kKeyBackspace) || (key > kKeyBackspace && key <= '}'))
-        return key;
-    // The middle dot of hydrate formulas ("CuSO4·5H2O"), typed directly like a Polish letter.
-    if (key == kMiddleDot) return key;
-    return -1;
+    t.kept[18] = kMiddleDot;
+    return t;
 }
 
-void DrawField(int x, int y, int maxLen, bgi::Color backColor, bgi::Color textColor,
-               const PString& text, Pane& pane) {
-    FillBox(x, y, 8 * maxLen + 8, kFieldHeight, backColor, pane);
-    // Text in the field's own colour would leave no pixel; drawing it would only put a hidden
-    // entry (the teacher password) into the trace.
-    if (textColor != backColor) {
-        SetTextStyleColor(0, 0, 1, textColor, pane);
-        DrawText(x + 2, y + 2, text, pane);
-    }
-    DrawCaret(textColor, x + 2, y, kCaretHeight, 8 * text.length, pane);
-}
+constexpr PolishTables kTables = MakePolishTables();
 
-// The click span starts 4 pixels left of the button and ends 4 pixels short of its right.
-bool ClickOn(int bx, int bw, int buttonsY) {
-    return LeftClickIn(bx - 4, buttonsY, bx + bw - 4, buttonsY + kButtonHeight);
-}
+const InputLanguage kPolishLine = {
+    .keys = kTables.keys,
+    .keptBytes = kTables.kept,
+    .capitals = kTables.capitals,
+    .controlCodesKept = true,
+    .stopCancels = true,
+    .caretErasedAtEnd = true,
+};
 
 } // namespace
 
@@ -86,10 +77,7 @@ bool PolishInputLineTakes(uint8_t byte) {
 }
 
 uint8_t PolishUpCase(uint8_t ch) {
-    if (ch >= 'a' && ch <= 'z') return static_cast<uint8_t>(ch - 32);
-    for (const PolishKey& p : kPolishKeys)
-        if (ch == p.small) return p.capital;
-    return ch;
+    return LanguageUpCase(kPolishLine, ch);
 }
 
 void PolishUpperText(PString& out, const PString& text) {
@@ -100,60 +88,19 @@ void PolishUpperText(PString& out, const PString& text) {
 
 void PolishInputLine(PString& out, int x, int y, int okX, int cancelX, int buttonsY,
                      const PolishLineOptions& options, Pane& pane) {
-    const auto& [wantedLen, backColor, textColor, upperCase, initialText] = options;
-    const int maxLen = std::clamp(wantedLen, 0, 255);
-    PString text = SubPString(initialText, 1, maxLen);
-    DrawField(x, y, maxLen, backColor, textColor, text, pane);
-
-    const int longer =
-        kOkCaption.length > kCancelCaption.length ? kOkCaption.length : kCancelCaption.length;
-    const int bw = 8 * longer + 32;
-    OkButton(okX, buttonsY, bw, 0, 0, kOkCaption, pane);
-    CancelButton(cancelX, buttonsY, bw, 0, 0, kCancelCaption, pane);
-    const int okAlt = AltKeyOf(kOkCaption, pane);
-    const int cancelAlt = AltKeyOf(kCancelCaption, pane);
-    ShowMouse();
-
-    Ending ending = Ending::None;
-    while (ending == Ending::None) {
-        BlinkCaret(x + 2, y, backColor, textColor, 8 * text.length, pane);
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (ClickOn(okX, bw, buttonsY))
-                ending = Ending::Ok;
-            else if (ClickOn(cancelX, bw, buttonsY))
-                ending = Ending::Cancel;
-            if (ending != Ending::None) break;
-        }
-        if (!dos::KeyPressed()) continue;
-        const int k = ReadKeyCode();
-        if (k == kKeyEsc || k == cancelAlt || k == kKeyCtrlQ) {
-            ending = Ending::Cancel;
-        } else if (k == kKeyEnter || k == kKeyTab || k == okAlt) {
-            ending = Ending::Ok;
-        } else if (k == kKeyBackspace) {
-            text.Truncate(text.length - 1);
-        } else {
-            const int b = StoredByte(k);
-            if (b >= 0 && text.length < maxLen) text.Append(static_cast<char>(b));
-        }
-        HideMouse();
-        DrawField(x, y, maxLen, backColor, textColor, text, pane);
-        ShowMouse();
-    }
-
-    HideMouse();
-    if (ending == Ending::Ok) {
-        OkButton(okX, buttonsY, bw, 0, 1, kOkCaption, pane);
-        if (upperCase == 1)
-            PolishUpperText(out, text);
-        else
-            out = text;
-    } else {
-        CancelButton(cancelX, buttonsY, bw, 0, 1, kCancelCaption, pane);
-        out = PString();
-    }
-    DrawCaret(backColor, x + 2, y, kCaretHeight, 8 * text.length, pane);
+    // The line keeps no flags between runs; a fresh record draws no well around the field.
+    InputPane line{.pane = pane};
+    InputDialog(out, x, y, okX, cancelX, buttonsY,
+                {.maxLen = options.maxLen,
+                 .backColor = options.backColor,
+                 .textColor = options.textColor,
+                 .mode = kInputAny,
+                 .upperCase = options.upperCase == 1,
+                 .okCaption = "O&K!"_mz,
+                 .cancelCaption = "&Porzucić"_mz,
+                 .initialText = options.initialText,
+                 .language = &kPolishLine},
+                line);
 }
 
 void AskText(PString& out, int x, int y, int widthChars, const PString& title,

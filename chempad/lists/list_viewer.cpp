@@ -2,6 +2,7 @@
 
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/numtext.h"
 #include "panekit/paint.h"
@@ -100,15 +101,81 @@ void StepUp(ListCursor& cursor, LineBook& book) {
 // The row under a click, or -1. The rows answer at a pitch of 18 pixels although they are
 // drawn at 17, so the third row's area reaches a little below its bar.
 int RowClicked(LineBook& book) {
-    constexpr int kClickTops[kRowCount] = {29, 47, 65};
-    for (int row = 0; row < kRowCount; ++row) {
-        const int top = book.y + kClickTops[row];
-        if (LeftClickIn(book.x + 9, top, RightOf(book) + 25, top + 16)) return row;
+    const ListClickBoxes boxes = ListBoxes(book);
+    for (int row = 0; row < kRowCount; ++row)
+        if (ClickedInBox(0, 0, boxes.rows[row])) return row;
+    return -1;
+}
+
+// The result a click gives (an entry, or Esc on the close box), or -1; an arrow scrolls and marks
+// the title for redrawing.
+int ListClick(ListCursor& cursor, bool& moved, LineBook& book) {
+    const ListClickBoxes boxes = ListBoxes(book);
+    int row = -1;
+    if (ClickedInBox(0, 0, boxes.close)) {
+        HideMouse();
+        DrawCloseBox(0, book);
+        dos::Delay(kCloseBoxPressMs);
+        return kMenuEscaped;
+    }
+    if (ClickedInBox(0, 0, boxes.up)) {
+        HideMouse();
+        DrawScrollBar(0, 1, 0, book.pane);
+        StepUp(cursor, book);
+        ShowMouse();
+        moved = true;
+    } else if (ClickedInBox(0, 0, boxes.down)) {
+        HideMouse();
+        DrawScrollBar(0, 0, 1, book.pane);
+        StepDown(cursor, book);
+        ShowMouse();
+        moved = true;
+    } else if ((row = RowClicked(book)) >= 0) {
+        HideMouse();
+        ShowListRows(row, cursor.top, book);
+        return cursor.top + row;
     }
     return -1;
 }
 
+// The same for the key in book.lastKey.
+int ListKey(ListCursor& cursor, bool& moved, LineBook& book) {
+    switch (book.lastKey) {
+    case kKeyEnter:
+        return cursor.current;
+    case kKeyEsc:
+        return kMenuEscaped;
+    case kKeyCtrlQ:
+        return 0;
+    // Bare scan codes, which the capitals H and P share.
+    case kScanDown:
+    case kScanUp:
+        HideMouse();
+        if (book.lastKey == kScanDown)
+            StepDown(cursor, book);
+        else
+            StepUp(cursor, book);
+        ShowMouse();
+        moved = true;
+        return -1;
+    default:
+        return -1;
+    }
+}
+
 } // namespace
+
+ListClickBoxes ListBoxes(const LineBook& book) {
+    const int r = RightOf(book), y = book.y;
+    ListClickBoxes boxes = {{r + 27, y + 4, r + 52, y + 24},
+                            {r + 32, y + 28, r + 52, y + 46},
+                            {r + 32, y + 64, r + 52, y + 82},
+                            {}};
+    constexpr int kClickTops[kRowCount] = {29, 47, 65};
+    for (int row = 0; row < kRowCount; ++row)
+        boxes.rows[row] = {book.x + 9, y + kClickTops[row], r + 25, y + kClickTops[row] + 16};
+    return boxes;
+}
 
 void SetListItem(int index, const PString& text, LineBook& book) {
     if (index > kBookLines - 1) index = kBookLines - 1;
@@ -182,7 +249,7 @@ MenuCode RunList(uint8_t unfold, const PString& givenTitle, const PString& given
 
     int result = -1;
     bool moved = false;
-    while (result < 0) {
+    const auto retitle = [&] {
         if (moved) {
             HideMouse();
             SetLabelColors(book.titleTextColor, book.titleBarColor, book.pane);
@@ -190,60 +257,18 @@ MenuCode RunList(uint8_t unfold, const PString& givenTitle, const PString& given
             ShowMouse();
             moved = false;
         }
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            const int r = RightOf(book);
-            int row = -1;
-            if (LeftClickIn(r + 27, book.y + 4, r + 52, book.y + 24)) {
-                HideMouse();
-                DrawCloseBox(0, book);
-                dos::Delay(kCloseBoxPressMs);
-                result = kMenuEscaped;
-            } else if (LeftClickIn(r + 32, book.y + 28, r + 52, book.y + 46)) {
-                HideMouse();
-                DrawScrollBar(0, 1, 0, book.pane);
-                StepUp(cursor, book);
-                ShowMouse();
-                moved = true;
-            } else if (LeftClickIn(r + 32, book.y + 64, r + 52, book.y + 82)) {
-                HideMouse();
-                DrawScrollBar(0, 0, 1, book.pane);
-                StepDown(cursor, book);
-                ShowMouse();
-                moved = true;
-            } else if ((row = RowClicked(book)) >= 0) {
-                HideMouse();
-                ShowListRows(row, cursor.top, book);
-                result = cursor.top + row;
-            }
-        }
-        if (result >= 0 || !dos::KeyPressed()) continue;
-        book.lastKey = static_cast<uint8_t>(ReadKeyUpper());
-        switch (book.lastKey) {
-        case kKeyEnter:
-            result = cursor.current;
-            break;
-        case kKeyEsc:
-            result = kMenuEscaped;
-            break;
-        case kKeyCtrlQ:
-            result = 0;
-            break;
-        // Bare scan codes, which the capitals H and P share.
-        case kScanDown:
-        case kScanUp:
-            HideMouse();
-            if (book.lastKey == kScanDown)
-                StepDown(cursor, book);
-            else
-                StepUp(cursor, book);
-            ShowMouse();
-            moved = true;
-            break;
-        default:
-            break;
-        }
-    }
+        return LoopStep::kWaitOn;
+    };
+    const auto click = [&] {
+        result = ListClick(cursor, moved, book);
+        return result >= 0 ? LoopStep::kDone : LoopStep::kWaitOn;
+    };
+    const auto key = [&](int k) {
+        book.lastKey = static_cast<uint8_t>(k);
+        result = ListKey(cursor, moved, book);
+        return result >= 0 ? LoopStep::kDone : LoopStep::kWaitOn;
+    };
+    RunModalLoop({}, retitle, click, key);
     HideMouse();
     book.chosenText = result == kMenuEscaped ? PString() : book.lines[result];
     if (book.closeFill != kLeaveDrawn) FillPane(book.closeFill, book.pane);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "chempad/elements/line_book.h"
+#include "panekit/click_box.h"
 #include "panekit/pickmenu.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
@@ -17,6 +18,13 @@ void PlaceList(int x, int y, int width, bgi::Color closeFill, LineBook& book);
 // The chosen index (0..lastIndex), or kMenuEscaped for Esc and the close box; chosenText is set.
 // A list of fewer than three entries is not shown and gives entry 0. Empty title and status
 // take the viewer's own English texts.
+// The list's click boxes for its place and width, in screen positions.
+struct ListClickBoxes {
+    ClickBox close, up, down;
+    ClickBox rows[3];
+};
+ListClickBoxes ListBoxes(const LineBook& book);
+
 MenuCode RunList(uint8_t unfold, const PString& title, const PString& status, LineBook& book);
 // The three rows from entry top, row `row` highlighted.
 void ShowListRows(int row, int top, LineBook& book);

@@ -5,9 +5,9 @@
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/paint.h"
-#include "panekit/platform/system.h"
 #include "panekit/screen.h"
 #include "panekit/text.h"
 
@@ -47,10 +47,8 @@ void SelectTab(int page, int x, int y) {
 
 // The tab under a click on the tab row, or 0; each tab answers up to its right edge.
 int TabClicked(int x, int y) {
-    for (int t = 0; t < kTabCount; ++t) {
-        const int left = x + kTabs[t].dx;
-        if (LeftClickIn(left, y + 59, left + 8 * kTabs[t].widthChars, y + 79)) return t + 1;
-    }
+    for (int t = 0; t < kTabCount; ++t)
+        if (ClickedInBox(x, y, HelpTabBox(t))) return t + 1;
     return 0;
 }
 
@@ -61,6 +59,11 @@ int TabOfKey(int key) {
 }
 
 } // namespace
+
+ClickBox HelpTabBox(int tab) {
+    const HelpTab& t = kTabs[tab < 0 ? 0 : tab >= kTabCount ? kTabCount - 1 : tab];
+    return {t.dx, 59, t.dx + 8 * t.widthChars, 79};
+}
 
 void DrawHelpTab(uint8_t active, int x, int y, int width) {
     const int w = width * 8;
@@ -95,33 +98,31 @@ void ShowHelp(int x, int y) {
     SelectTab(page, x, y);
     ShowMouse();
 
-    bool closed = false;
-    while (!closed) {
-        int chosen = 0;
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (LeftClickIn(x + 12, y + 28, x + 102, y + 53)) closed = true;
-            chosen = TabClicked(x, y);
-        }
-        if (!closed && !chosen && dos::KeyPressed()) {
-            HideMouse();
-            const int key = ReadKeyUpper();
-            if (key == kKeyCtrlX || key == kKeyCtrlQ) ShutdownScreen();
-            if (key == kKeyEsc || key == kKeySpace || key == kKeyEnter ||
-                IsHotKey(kOkCaption, key, MainPane))
-                closed = true;
-            else
-                chosen = TabOfKey(key);
-            if (!closed) ShowMouse();
-        }
-        // A button held on the open tab would only draw the same page again.
+    // A button held on the open tab would only draw the same page again.
+    const auto open = [&](int chosen) {
         if (chosen && chosen != page) {
             page = chosen;
             HideMouse();
             SelectTab(page, x, y);
             ShowMouse();
         }
-    }
+    };
+    const auto click = [&] {
+        if (ClickedInBox(x, y, kHelpOkBox)) return LoopStep::kDone;
+        const int chosen = TabClicked(x, y);
+        open(chosen);
+        return chosen ? LoopStep::kNextPass : LoopStep::kWaitOn;
+    };
+    const auto key = [&](int k) {
+        HideMouse();
+        if (k == kKeyCtrlX || k == kKeyCtrlQ) ShutdownScreen();
+        if (k == kKeyEsc || k == kKeySpace || k == kKeyEnter || IsHotKey(kOkCaption, k, MainPane))
+            return LoopStep::kDone;
+        ShowMouse();
+        open(TabOfKey(k));
+        return LoopStep::kWaitOn;
+    };
+    RunModalLoop({}, NoIdleWork, click, key);
     HideMouse();
     OkButton(x + 17, y + 28, 88, 0, 1, kOkCaption, MainPane);
 }

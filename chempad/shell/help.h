@@ -3,7 +3,15 @@
 
 #include <cstdint>
 
+#include "panekit/click_box.h"
 #include "panekit/pstring.h"
+
+// The help window's click boxes, from its corner: its OK button and tab 0..4 (each answering up
+// to its right edge).
+constexpr ClickBox kHelpOkBox = {12, 28, 102, 53};
+ClickBox HelpTabBox(int tab);
+// The information box's OK button, from its corner.
+constexpr ClickBox kInformationOkBox = {293, 44, 362, 69};
 
 // The help window; returns when closed, leaving it drawn for the caller to repair.
 void ShowHelp(int x, int y);

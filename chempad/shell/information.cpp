@@ -6,6 +6,7 @@
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/system.h"
@@ -25,15 +26,23 @@ const PString kOkCaption = "&OK"_mz;
 constexpr bgi::Color kSparkleColors[5] = {bgi::YELLOW, bgi::WHITE, bgi::LIGHTRED, bgi::LIGHTGREEN,
                                           bgi::LIGHTCYAN};
 
-// Letter positions of the heading "Chemia Plus" in triplex size 4, from its x; the blank is
-// skipped, and the last step lights no letter.
+// The sparkle lights the heading's letters one per step, blanks skipped; the last step lights
+// none. A lit letter stands where the heading drawn whole puts it, so its x is the width of
+// the letters before it in the heading's font.
 struct SparkleLetter {
-    int position;
-    int dx;
+    int position = 0; // from 1; 0 for the dark step
+    int dx = 0;
 };
-constexpr SparkleLetter kSparkleLetters[kSteps - 1] = {
-    {1, 0}, {2, 21}, {3, 44}, {4, 63}, {5, 97}, {6, 109}, {8, 145}, {9, 167}, {10, 179}, {11, 202},
-};
+
+SparkleLetter SparkleLetterOf(int step, const PString& heading) {
+    int seen = 0;
+    for (int position = 1; position <= heading.length; ++position) {
+        if (heading.At(position) == ' ') continue;
+        if (++seen == step)
+            return {position, bgi::textwidth(heading.View().substr(0, position - 1))};
+    }
+    return {};
+}
 
 struct BoxLine {
     int16_t dx, dy;
@@ -57,8 +66,8 @@ void DrawHeading(int x, int y, const PString& heading) {
 void DrawSparkleStep(int step, bgi::Color color, int x, int y, const PString& heading) {
     HideMouse();
     DrawHeading(x, y, heading);
-    if (step < kSteps) {
-        const SparkleLetter& letter = kSparkleLetters[step - 1];
+    const SparkleLetter letter = SparkleLetterOf(step, heading);
+    if (step < kSteps && letter.position > 0) {
         bgi::setcolor(color);
         DrawText(x + 44 + letter.dx, y + 24, SubPString(heading, letter.position, 1), MainPane);
     }
@@ -83,26 +92,33 @@ void ShowInformation(int x, int y) {
     ShowMouse();
 
     bgi::Color color = kSparkleColors[0];
-    bool closed = false;
-    for (int step = 1; !closed; step = step % kSteps + 1) {
+    int step = 0;
+    // The first pass is yellow; every later one draws its colour before it starts, and the
+    // colour is drawn as a pass ends, also the pass that closes the box.
+    const auto nextColor = [&] {
+        if (step == kSteps) color = kSparkleColors[RandomBelow(5)];
+    };
+    const auto sparkle = [&] {
+        nextColor();
+        step = step % kSteps + 1;
         DrawSparkleStep(step, color, x, y, heading);
         dos::Delay(kStepMs);
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (LeftClickIn(x + 293, y + 44, x + 362, y + 69)) closed = true;
+        return LoopStep::kWaitOn;
+    };
+    const auto click = [&] {
+        return ClickedInBox(x, y, kInformationOkBox) ? LoopStep::kDone : LoopStep::kWaitOn;
+    };
+    const auto key = [&](int k) {
+        if (k == kKeyCtrlX || k == kKeyCtrlQ) {
+            HideMouse();
+            ShutdownScreen();
         }
-        if (!closed && dos::KeyPressed()) {
-            const int key = ReadKeyUpper();
-            if (key == kKeyCtrlX || key == kKeyCtrlQ) {
-                HideMouse();
-                ShutdownScreen();
-            }
-            closed = key == kKeyEsc || key == kKeySpace || key == kKeyEnter ||
-                     IsHotKey(kOkCaption, key, MainPane);
-        }
-        // The first pass is yellow; every later one draws its colour before it starts.
-        if (step == kSteps) color = kSparkleColors[RandomBelow(5)];
-    }
+        const bool closes =
+            k == kKeyEsc || k == kKeySpace || k == kKeyEnter || IsHotKey(kOkCaption, k, MainPane);
+        return closes ? LoopStep::kDone : LoopStep::kWaitOn;
+    };
+    RunModalLoop({}, sparkle, click, key);
+    nextColor();
     HideMouse();
     OkButton(x + 299, y + 44, 66, 0, 1, kOkCaption, MainPane);
 }

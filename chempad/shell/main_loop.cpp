@@ -4,13 +4,14 @@
 #include "chempad/elements/topic_window.h"
 #include "chempad/extras/bonds_browser.h"
 #include "chempad/extras/polish_date.h"
+#include "chempad/quizzes/quizzes_menu.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/extra_menu.h"
 #include "chempad/shell/help.h"
 #include "chempad/shell/shell_parts.h"
 #include "chempad/shell/texts.h"
-#include "chempad/quizzes/quizzes_menu.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/system.h"
 #include "panekit/screen.h"
@@ -166,26 +167,24 @@ const KeyRow* KeyRowOf(int key) {
 } // namespace
 
 void MainLoop() {
-    for (;;) {
-        ShowMouse();
-        uint8_t infoPresent = FileExists(kInfoFile);
-        while (!dos::KeyPressed()) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            // A click takes over from the keyboard: the frame goes before anything opens.
-            if (MouseButtons != 0 && Cursor.shown) {
-                HideMouse();
-                HideTableCursor(Cursor);
-                ShowMouse();
-            }
-            if (HandleMouse()) ShowMouse();
+    ShowMouse();
+    uint8_t infoPresent = FileExists(kInfoFile);
+    const auto click = [] {
+        // A click takes over from the keyboard: the frame goes before anything opens.
+        if (MouseButtons != 0 && Cursor.shown) {
+            HideMouse();
+            HideTableCursor(Cursor);
+            ShowMouse();
         }
+        if (HandleMouse()) ShowMouse();
+        return LoopStep::kWaitOn;
+    };
+    const auto key = [&](int lastKey) {
         HideMouse();
-        const int lastKey = ReadKeyUpper();
         // The frame is lifted while a key acts, and comes back once the table is whole again.
         const bool framed = Cursor.shown;
         HideTableCursor(Cursor);
         bool frameAfter = framed;
-
         const KeyRow* row = KeyRowOf(lastKey);
         if (IsCursorKey(lastKey)) {
             // The first arrow shows the frame where it stands.
@@ -201,5 +200,12 @@ void MainLoop() {
         if (!infoPresent) MissingFileBox(143, 143, "Brakuje pliku: CH-INFO.PTC"_mz);
         if (frameAfter) ShowTableCursor(Cursor);
         if (lastKey == kKeyCtrlX || lastKey == kKeyCtrlQ) ShutdownScreen();
-    }
+        ShowMouse();
+        infoPresent = FileExists(kInfoFile);
+        return LoopStep::kWaitOn;
+    };
+    // chempad does not start without a mouse, so every pass polls it.
+    RunModalLoop({.order = LoopOrder::kKeyFirst}, NoIdleWork, click, key);
+    // No handler ends the wait: the program ends through the closing curtain alone.
+    ShutdownScreen();
 }

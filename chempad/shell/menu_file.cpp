@@ -70,8 +70,10 @@ PString BackUpMenuFile(const PString& fileName) {
         const CName target = CNameOf(backup);
         // Earlier backups are the teacher's files too: none is ever replaced.
         if (dos::PathExists(target.text)) continue;
-        return dos::CopyToNewFile(source.text, target.text) == dos::WriteFailure::kNone ? backup
-                                                                                        : PString();
+        const dos::WriteFailure failure = dos::CopyToNewFile(source.text, target.text);
+        // A name that another program (or browser tab) took meanwhile: the next one.
+        if (failure == dos::WriteFailure::kExists) continue;
+        return failure == dos::WriteFailure::kNone ? backup : PString();
     }
     return PString();
 }

@@ -3,6 +3,7 @@
 #include "chempad/shell/texts.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/paint.h"
 #include "panekit/pictures.h"
 #include "panekit/platform/graphics.h"
@@ -90,10 +91,10 @@ void PressAnyKeyBox(int x, int y, bgi::Color frameColor) {
 
     SetTextStyle(bgi::DEFAULT_FONT, 0, 1, MainPane);
     int i = 0, pass = 0;
-    while (!dos::KeyPressed()) {
+    const auto scroll = [&] {
         if (++i > line.length) {
             i = 0;
-            if (++pass >= kScrollPasses) return;
+            if (++pass >= kScrollPasses) return LoopStep::kDone;
         }
         // Position 0 shows the line from its start, as position 1 does.
         const PString shown = SubPString(line, i < 1 ? 1 : i, kScrollWidthChars);
@@ -102,6 +103,9 @@ void PressAnyKeyBox(int x, int y, bgi::Color frameColor) {
         dos::Delay(kScrollStepMs);
         bgi::setcolor(bgi::LIGHTGRAY);
         DrawText(x + 22, y + 146, shown, MainPane);
-    }
-    ReadKeyUpper();
+        return LoopStep::kWaitOn;
+    };
+    // Any key ends the wait; it is read and dropped.
+    RunModalLoop({.order = LoopOrder::kKeyFirst, .withMouse = false}, scroll, NoClick,
+                 [](int) { return LoopStep::kDone; });
 }

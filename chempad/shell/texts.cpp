@@ -58,11 +58,12 @@ constexpr StoredText kStored[] = {
     Every("słowniczek i definicje"_mz),
     Every("ChemPad - chemistry helper"_mz),
     Every("Informacja"_mz),
-    Every("Kliknij pierwiastek, grupę lub okres, aby  "
-          "poczytać o nim. Prawy przycisk myszy lub   "
-          "F10 otwiera menu, F1 pomoc."_mz),
+    // Three lines of 42 characters, each starting with a word.
+    Every("Kliknij pierwiastek, grupę lub okres, aby "
+          "przeczytać o nim. Menu otwiera prawy      "
+          "przycisk myszy lub F10, pomoc - F1."_mz),
     Every("Informacja o programie"_mz),
-    Every("Chemia Plus"_mz),
+    Every("ChemPad 1.0"_mz),
     Every("Program do nauki chemii"_mz),
     Every("dla uczniów szkół średnich."_mz),
     Every("Wersja 1.0"_mz),
@@ -81,6 +82,16 @@ constexpr const PString& StoredOf(ChemText which) {
     return kStored[static_cast<int>(which)].text;
 }
 
+// Letters of a text stored with every byte scrambled, blanks not counted.
+consteval int LettersOf(ChemText which) {
+    const PString& stored = StoredOf(which);
+    int letters = 0;
+    for (int i = 0; i < stored.length; ++i)
+        letters +=
+            static_cast<uint8_t>(stored.chars[i]) != static_cast<uint8_t>(kBlank + kScrambleKey);
+    return letters;
+}
+
 static_assert(sizeof(kStored) / sizeof(kStored[0]) ==
               static_cast<int>(ChemText::TeacherPassword) + 1);
 // The scrolling line shows exactly this lead-in before its prompt; the about box cuts its lines.
@@ -95,8 +106,8 @@ static_assert(StoredOf(ChemText::AboutDefaultLineB).length == 26);
 // The title bar holds 74 characters after the close box; the information box three lines of 42.
 static_assert(StoredOf(ChemText::Banner).length <= 74);
 static_assert(StoredOf(ChemText::InfoText).length <= 126);
-// The information box sparkles eleven letters of its heading, the seventh being a blank.
-static_assert(StoredOf(ChemText::AboutBoxHeading).length == 11);
+// The information box sparkles the heading's ten letters and then none, eleven steps in all.
+static_assert(LettersOf(ChemText::AboutBoxHeading) == 10);
 
 } // namespace
 

@@ -6,11 +6,12 @@
 #include "mathpad/geometry/geometry_menus.h"
 #include "mathpad/geometry/shape_drawings.h"
 #include "panekit/buttons.h"
+#include "panekit/click_box.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/graphics.h"
-#include "panekit/platform/system.h"
 #include "panekit/text.h"
 
 namespace {
@@ -37,6 +38,7 @@ struct SheetButton {
     void (*drawIcon)(int x, int y);
     void (*drawSheet)(int x, int y, int erase);
     int16_t buttonX, buttonW;
+    // The click span's ends; every button takes clicks from kClickTop to kClickBottom.
     int16_t clickLeft, clickRight;
 };
 
@@ -165,54 +167,67 @@ void OpenBrowser(int x, int y, bgi::Color frameColor, const BrowserKind& kind) {
     ShowMouse();
 }
 
+// Button i of the toolbar, or OK for i past the last.
+ClickBox ToolbarBox(int i, const BrowserKind& kind) {
+    if (i < 0) i = 0;
+    if (i >= static_cast<int>(kind.buttons.size()))
+        return {kind.okClickLeft, kClickTop, kind.okClickRight, kClickBottom};
+    return {kind.buttons[i].clickLeft, kClickTop, kind.buttons[i].clickRight, kClickBottom};
+}
+
 // The toolbar button under a left click, or -1.
 int ClickedButton(int x, int y, const BrowserKind& kind) {
-    for (int i = 0; i < static_cast<int>(kind.buttons.size()); ++i) {
-        const SheetButton& b = kind.buttons[i];
-        if (LeftClickIn(x + b.clickLeft, y + kClickTop, x + b.clickRight, y + kClickBottom))
-            return i;
-    }
+    for (int i = 0; i < static_cast<int>(kind.buttons.size()); ++i)
+        if (ClickedInBox(x, y, ToolbarBox(i, kind))) return i;
     return -1;
 }
 
 void RunBrowser(int x, int y, bgi::Color frameColor, bgi::Color closeFill,
                 const BrowserKind& kind) {
     OpenBrowser(x, y, frameColor, kind);
-    for (;;) {
-        if (MousePresent) {
-            PollMouse(CursorX, CursorY, MouseX, MouseY);
-            if (LeftClickIn(x + kind.okClickLeft, y + kClickTop, x + kind.okClickRight,
-                            y + kClickBottom)) {
-                HideMouse();
-                break;
-            }
-            const int clicked = ClickedButton(x, y, kind);
-            if (clicked >= 0) {
-                HideMouse();
-                DrawToolButton(x, y, 1, kind.buttons[clicked]);
-                ShowSheet(x, y, kind.buttons[clicked], kind);
-                ShowMouse();
-            }
+    const auto click = [&] {
+        if (ClickedInBox(x, y, ToolbarBox(static_cast<int>(kind.buttons.size()), kind))) {
+            HideMouse();
+            return LoopStep::kDone;
         }
-        if (!dos::KeyPressed()) continue;
+        const int clicked = ClickedButton(x, y, kind);
+        if (clicked >= 0) {
+            HideMouse();
+            DrawToolButton(x, y, 1, kind.buttons[clicked]);
+            ShowSheet(x, y, kind.buttons[clicked], kind);
+            ShowMouse();
+        }
+        return LoopStep::kWaitOn;
+    };
+    const auto key = [&](int k) {
         HideMouse();
-        const int key = ReadKeyUpper();
-        if (key == kKeyEnter || key == kKeyEsc || IsHotKey(kOkCaption, key, BrowserPane)) break;
+        if (k == kKeyEnter || k == kKeyEsc || IsHotKey(kOkCaption, k, BrowserPane))
+            return LoopStep::kDone;
         const MenuCode choice = kind.figureMenu(x + kMenuDX, y + kMenuDY, kMenuCloseFill);
         // Esc in the menu brings back the first sheet.
         const int shown = choice < kind.buttons.size() ? choice : 0;
         ShowSheet(x, y, kind.buttons[shown], kind);
         // Ctrl+Q and Ctrl+X (and Alt+W, Alt+O, whose scan codes are the same) end after the menu.
-        if (key == kKeyCtrlQ || key == kKeyCtrlX) break;
+        if (k == kKeyCtrlQ || k == kKeyCtrlX) return LoopStep::kDone;
         ShowMouse();
         ConfineToToolbar(x, y);
-    }
+        return LoopStep::kWaitOn;
+    };
+    RunModalLoop({}, NoIdleWork, click, key);
     DrawOkButton(x, y, 1, kind);
     PlacePane(x, y, kWidth, kHeight, frameColor, BrowserPane);
     if (closeFill != kLeaveDrawn) FillPane(closeFill, BrowserPane);
 }
 
 } // namespace
+
+ClickBox PlaneBrowserBox(int i) {
+    return ToolbarBox(i, kPlaneBrowser);
+}
+
+ClickBox SolidBrowserBox(int i) {
+    return ToolbarBox(i, kSolidBrowser);
+}
 
 void PlaneSheetBrowser(int x, int y, bgi::Color frameColor, bgi::Color closeFill) {
     RunBrowser(x, y, frameColor, closeFill, kPlaneBrowser);

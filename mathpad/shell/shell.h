@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "panekit/click_box.h"
 #include "panekit/clockbox.h"
 #include "panekit/pane.h"
 
@@ -40,5 +41,11 @@ void DrawSidebar(const PString (&captions)[8]);
 void SidebarButton(int x, int y, int pressed, const PString& caption);
 SidebarCode SidebarMenu(const PString (&captions)[8]);
 // The sidebar item (0..7) whose mouse rectangle holds (x, y), or -1.
+// The click boxes of the eight buttons on the screen, top to bottom; the lower three take clicks
+// a little beyond their right edge.
+constexpr ClickBox kSidebarItemBoxes[8] = {
+    {7, 6, 152, 33},    {7, 35, 152, 62},   {7, 64, 152, 91},   {7, 93, 152, 120},
+    {7, 122, 152, 149}, {7, 151, 169, 178}, {7, 180, 169, 207}, {7, 209, 169, 236},
+};
 int SidebarItemAt(int x, int y);
 [[noreturn]] void CommandLoop();

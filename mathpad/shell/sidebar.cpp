@@ -1,30 +1,22 @@
-#include "panekit/buttons.h"
-#include "panekit/frames.h"
-#include "panekit/keys.h"
-#include "panekit/mouse.h"
-#include "panekit/platform/graphics.h"
-#include "panekit/platform/system.h"
-#include "panekit/screen.h"
-#include "panekit/text.h"
 #include "mathpad/shell/shell.h"
 #include "mathpad/shell/texts.h"
+#include "panekit/buttons.h"
+#include "panekit/click_box.h"
+#include "panekit/frames.h"
+#include "panekit/keys.h"
+#include "panekit/modal_loop.h"
+#include "panekit/mouse.h"
+#include "panekit/platform/graphics.h"
+#include "panekit/screen.h"
+#include "panekit/text.h"
 
 namespace {
 
-struct SidebarItem {
-    int right; // last x that takes a click
-    int top, bottom;
-    SidebarCode code;
+// The codes of the buttons, top to bottom.
+constexpr SidebarCode kItemCodes[8] = {
+    kSidebarAbout,    kSidebarConstants, kSidebarTrigonometry, kSidebarGeometry,
+    kSidebarSinTable, kSidebarFormulas,  kSidebarExercises,    kSidebarLeave,
 };
-
-// The lower three buttons take clicks a little beyond their right edge.
-constexpr SidebarItem kItems[8] = {
-    {152, 6, 33, kSidebarAbout},         {152, 35, 62, kSidebarConstants},
-    {152, 64, 91, kSidebarTrigonometry}, {152, 93, 120, kSidebarGeometry},
-    {152, 122, 149, kSidebarSinTable},   {169, 151, 178, kSidebarFormulas},
-    {169, 180, 207, kSidebarExercises},  {169, 209, 236, kSidebarLeave},
-};
-constexpr int kItemLeft = 7;
 
 // The keys come from ReadKeyUpper, so Tab counts as Ctrl+I.
 SidebarCode ControlKeyCode(int key, SidebarCode code) {
@@ -54,8 +46,7 @@ SidebarCode ControlKeyCode(int key, SidebarCode code) {
 
 int SidebarItemAt(int x, int y) {
     for (int i = 0; i < 8; ++i)
-        if (x >= kItemLeft && x <= kItems[i].right && y >= kItems[i].top && y <= kItems[i].bottom)
-            return i;
+        if (BoxHolds(kSidebarItemBoxes[i], x, y)) return i;
     return -1;
 }
 
@@ -82,21 +73,30 @@ SidebarCode SidebarMenu(const PString (&captions)[8]) {
     SetClockPlacement(99, 44, bgi::BLUE, bgi::BLACK, DateTimeBox);
     DrawSidebar(captions);
     ShowMouse();
-    while (!dos::KeyPressed()) {
-        if (!MousePresent) continue;
-        ConfineMouse(1, 1, bgi::getmaxx(), bgi::getmaxy());
-        PollMouse(CursorX, CursorY, MouseX, MouseY);
+    int clicked = -1;
+    int key = 0;
+    const auto confine = [] {
+        if (MousePresent)
+            ConfineMouse(1, 1, bgi::getmaxx(), bgi::getmaxy());
+        return LoopStep::kWaitOn;
+    };
+    const auto click = [&] {
         const int item = MouseButtons == 1 ? SidebarItemAt(MouseX, MouseY) : -1;
-        if (item >= 0) {
-            SidebarButton(7, 6 + 29 * item, 1, captions[item]);
-            HideMouse();
-            return kItems[item].code;
-        }
-    }
-    HideMouse();
-    int key = ReadKeyUpper();
+        if (item < 0) return LoopStep::kWaitOn;
+        SidebarButton(7, 6 + 29 * item, 1, captions[item]);
+        HideMouse();
+        clicked = item;
+        return LoopStep::kDone;
+    };
+    const auto read = [&](int k) {
+        HideMouse();
+        key = k;
+        return LoopStep::kDone;
+    };
+    RunModalLoop({.order = LoopOrder::kKeyFirst}, confine, click, read);
+    if (clicked >= 0) return kItemCodes[clicked];
     SidebarCode code = kSidebarNoItem;
     for (int i = 0; i < 8; ++i)
-        if (IsHotKey(captions[i], key, MainPane)) code = kItems[i].code;
+        if (IsHotKey(captions[i], key, MainPane)) code = kItemCodes[i];
     return ControlKeyCode(key, code);
 }

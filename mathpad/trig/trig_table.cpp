@@ -4,11 +4,12 @@
 #include "mathpad/trig/trig_finder.h"
 #include "mathpad/trig/trig_values.h"
 #include "panekit/buttons.h"
+#include "panekit/click_box.h"
 #include "panekit/frames.h"
 #include "panekit/keys.h"
+#include "panekit/modal_loop.h"
 #include "panekit/mouse.h"
 #include "panekit/paint.h"
-#include "panekit/platform/system.h"
 #include "panekit/text.h"
 
 namespace {
@@ -23,21 +24,6 @@ const PString kForwardCaption(">&>");
 const PString kOkCaption("&OK");
 const PString kChoiceCaptions[4] = {PString("&Sin"), PString("&Cos"), PString("&Tan"),
                                     PString("Ct&g")};
-
-struct Rect {
-    int left, top, right, bottom;
-};
-
-// Offsets from the window corner.
-constexpr Rect kOkRect = {239, 127, 307, 152};
-constexpr Rect kBackRect = {206, 99, 274, 124};
-constexpr Rect kForwardRect = {274, 99, 342, 124};
-constexpr Rect kChoiceRects[4] = {
-    {212, 34, 253, 52}, {269, 34, 310, 52}, {212, 67, 253, 84}, {269, 67, 310, 84}};
-
-bool ClickedIn(int x, int y, const Rect& r) {
-    return LeftClickIn(x + r.left, y + r.top, x + r.right, y + r.bottom) != 0;
-}
 
 void BackButton(int x, int y, int pressed, Pane& pane) {
     LetterButton(x + 211, y + 99, 66, bgi::BLUE, {.pressed = pressed}, PString("<"), kBackCaption,
@@ -63,6 +49,21 @@ int ChosenFunction(int key, Pane& pane) {
 enum class TableStep { None, Close, Back, Forward };
 
 // ReadKeyUpper gives the cursor keys as bare scan codes, so K, H, M and P scroll too.
+TableStep ClickedStep(int x, int y) {
+    if (ClickedInBox(x, y, kTrigTableOkBox)) return TableStep::Close;
+    if (ClickedInBox(x, y, kTrigTableBackBox)) return TableStep::Back;
+    if (ClickedInBox(x, y, kTrigTableForwardBox)) return TableStep::Forward;
+    return TableStep::None;
+}
+
+// The last of the function choices under the click (1 sine .. 4 cotangent), or 0.
+int ClickedFunction(int x, int y) {
+    int function = 0;
+    for (int i = 0; i < 4; ++i)
+        if (ClickedInBox(x, y, kTrigTableChoiceBoxes[i])) function = i + 1;
+    return function;
+}
+
 TableStep StepOfKey(int key, Pane& pane) {
     if (IsHotKey(kOkCaption, key, pane) || key == kKeyEsc || key == kKeyCtrlA)
         return TableStep::Close;
@@ -112,13 +113,13 @@ void DrawFunctionChoice(int x, int y, int selected, const PString (&captions)[4]
     DrawRadio(x + 279, y + 77, selected == kCotangent, cotangentCaption, record.radio);
 }
 
-void RunTrigTable(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
-                  const TrigTableTexts& texts, CalcRecord& record) {
+namespace {
+
+// The window, its headers and rules, the function choice, the buttons and the first rows.
+void DrawTrigTableWindow(int x, int y, bgi::Color frameColor, const TrigTableTexts& texts,
+                         CalcRecord& record) {
     const auto& [tableWord, angleHeader, valueHeader] = texts;
     Pane& pane = record.pane;
-    record.selectedFunction = kSine;
-    int first = 0;
-
     PString title = tableWord.Empty() ? PString("Table") : tableWord;
     title.Append(" SIN/COS/TAN/CTG");
     OpenPane(0, x, y, kWidth, kHeight, {.frameColor = frameColor}, title, pane);
@@ -130,54 +131,52 @@ void RunTrigTable(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
     paint::Line(bgi::BLACK, x + 59, y + 35, x + 59, y + 155);
     paint::Line(bgi::BLACK, x + 198, y + 35, x + 198, y + 155);
     paint::Line(bgi::WHITE, x + 199, y + 35, x + 199, y + 155);
-
-    auto drawChoice = [&] {
-        DrawFunctionChoice(x, y, record.selectedFunction, kChoiceCaptions, record);
-    };
-    drawChoice();
+    DrawFunctionChoice(x, y, record.selectedFunction, kChoiceCaptions, record);
     BackButton(x, y, 0, pane);
     ForwardButton(x, y, 0, pane);
     TableOkButton(x, y, 0, pane);
-    DrawTrigRows(kSine, first, record);
+    DrawTrigRows(kSine, 0, record);
+}
 
-    for (;;) {
-        ShowMouse();
-        TableStep step = TableStep::None;
-        int function = 0;
-        while (step == TableStep::None && function == 0) {
-            if (MousePresent) {
-                PollMouse(CursorX, CursorY, MouseX, MouseY);
-                if (ClickedIn(x, y, kOkRect)) {
-                    step = TableStep::Close;
-                } else if (ClickedIn(x, y, kBackRect)) {
-                    step = TableStep::Back;
-                } else if (ClickedIn(x, y, kForwardRect)) {
-                    step = TableStep::Forward;
-                } else {
-                    for (int i = 0; i < 4; ++i)
-                        if (ClickedIn(x, y, kChoiceRects[i])) function = i + 1;
-                }
-                // A click's button pictures flash with the cursor still up.
-                if (step == TableStep::Close) TableOkButton(x, y, 1, pane);
-                if (step == TableStep::Back) BackButton(x, y, 1, pane);
-                if (step == TableStep::Forward) ForwardButton(x, y, 1, pane);
-                if (step != TableStep::None || function != 0) break;
-            }
-            if (!dos::KeyPressed()) continue;
-            const int key = ReadKeyUpper();
-            step = StepOfKey(key, pane);
-            function = ChosenFunction(key, pane);
-        }
-        HideMouse();
-        if (step == TableStep::Close) break;
-        if (step == TableStep::Back && first > 0) --first;
-        if (step == TableStep::Forward && first < kLastFirstAngle) ++first;
-        if (function != 0) {
-            record.selectedFunction = static_cast<uint8_t>(function);
-            drawChoice();
-        }
-        DrawTrigRows(record.selectedFunction, first, record);
+// Takes a step or a function choice with the cursor hidden (a click's button has flashed with
+// it still up); first is the row angle the table starts at.
+LoopStep TakeTableStep(TableStep step, int function, int x, int y, int& first, CalcRecord& record) {
+    if (step == TableStep::None && function == 0) return LoopStep::kWaitOn;
+    HideMouse();
+    if (step == TableStep::Close) return LoopStep::kDone;
+    if (step == TableStep::Back && first > 0) --first;
+    if (step == TableStep::Forward && first < kLastFirstAngle) ++first;
+    if (function != 0) {
+        record.selectedFunction = static_cast<uint8_t>(function);
+        DrawFunctionChoice(x, y, record.selectedFunction, kChoiceCaptions, record);
     }
+    DrawTrigRows(record.selectedFunction, first, record);
+    ShowMouse();
+    return LoopStep::kNextPass;
+}
+
+} // namespace
+
+void RunTrigTable(int x, int y, bgi::Color frameColor, bgi::Color closeColor,
+                  const TrigTableTexts& texts, CalcRecord& record) {
+    Pane& pane = record.pane;
+    record.selectedFunction = kSine;
+    int first = 0;
+    DrawTrigTableWindow(x, y, frameColor, texts, record);
+
+    const auto click = [&] {
+        const TableStep step = ClickedStep(x, y);
+        if (step == TableStep::Close) TableOkButton(x, y, 1, pane);
+        if (step == TableStep::Back) BackButton(x, y, 1, pane);
+        if (step == TableStep::Forward) ForwardButton(x, y, 1, pane);
+        const int function = step == TableStep::None ? ClickedFunction(x, y) : 0;
+        return TakeTableStep(step, function, x, y, first, record);
+    };
+    const auto key = [&](int k) {
+        return TakeTableStep(StepOfKey(k, pane), ChosenFunction(k, pane), x, y, first, record);
+    };
+    ShowMouse();
+    RunModalLoop({}, NoIdleWork, click, key);
     if (closeColor != kLeaveDrawn) FillPane(closeColor, pane);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "mathpad/calc/calc_record.h"
+#include "panekit/click_box.h"
 #include "panekit/pickmenu.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/pstring.h"
@@ -11,6 +12,14 @@ enum TablesMenuEntry : MenuCode { kTrigTableEntry = 0, kTrigFinderEntry = 1 };
 
 // "&Tablice Sin/Cos/Tan/Ctg..." and "&Szukaj Sin/Cos/Tan/Ctg..."; erased when it ends.
 MenuCode TablesMenu(int x, int y);
+
+// The table's click boxes, from its window's corner: OK, the two steps, and the function choices
+// sine, cosine, tangent, cotangent.
+constexpr ClickBox kTrigTableOkBox = {239, 127, 307, 152};
+constexpr ClickBox kTrigTableBackBox = {206, 99, 274, 124};
+constexpr ClickBox kTrigTableForwardBox = {274, 99, 342, 124};
+constexpr ClickBox kTrigTableChoiceBoxes[4] = {
+    {212, 34, 253, 52}, {269, 34, 310, 52}, {212, 67, 253, 84}, {269, 67, 310, 84}};
 
 // Seven rows at a time, sine first; runs until OK, Esc or Ctrl+A. Empty texts mean "Table",
 // "Angle" and "Value"; closeColor kLeaveDrawn leaves the window drawn.

@@ -19,16 +19,16 @@ namespace platform {
 
 namespace {
 
-void (*fileWritten)() = nullptr;
+FileKeeper fileKeeper = nullptr;
 
 } // namespace
 
-void SetFileWrittenHandler(void (*handler)()) {
-    fileWritten = handler;
+void SetFileKeeper(FileKeeper keeper) {
+    fileKeeper = keeper;
 }
 
-void NoteFileWritten() {
-    if (fileWritten) fileWritten();
+dos::WriteFailure KeepWrittenFile(const char* name, const char* content, FileChange change) {
+    return fileKeeper ? fileKeeper(name, content, change) : dos::WriteFailure::kNone;
 }
 
 } // namespace platform
@@ -178,6 +178,14 @@ WriteFailure FinishWholeFile(bool replace, WholeFile& file) {
     if (file.failure == WriteFailure::kNone && ::fsync(file.fd) != 0) Fail(errno, file);
     if (::close(file.fd) != 0) Fail(errno, file);
     file.fd = -1;
+    // A name taken already is refused before the keeper is asked to keep the file under it.
+    struct stat st;
+    if (file.failure == WriteFailure::kNone && !replace && ::lstat(file.finalName, &st) == 0)
+        file.failure = WriteFailure::kExists;
+    if (file.failure == WriteFailure::kNone)
+        file.failure = platform::KeepWrittenFile(file.finalName, file.tempName,
+                                                 replace ? platform::FileChange::kReplaced
+                                                         : platform::FileChange::kCreated);
     if (file.failure == WriteFailure::kNone) {
         int error = 0;
         bool moved = replace ? ::rename(file.tempName, file.finalName) == 0
@@ -189,7 +197,6 @@ WriteFailure FinishWholeFile(bool replace, WholeFile& file) {
         return file.failure;
     }
     SyncFolderOf(file.finalName);
-    platform::NoteFileWritten();
     return WriteFailure::kNone;
 }
 
@@ -239,12 +246,14 @@ bool AppendWhole(const char* name, std::string_view whenEmpty, std::string_view 
     if (st.st_size == 0) whole = whenEmpty;
     whole += bytes;
     const ssize_t written = ::write(fd, whole.data(), whole.size());
-    const bool complete = written == static_cast<ssize_t>(whole.size());
+    bool complete = written == static_cast<ssize_t>(whole.size());
+    // A line the keeper refuses is taken back too: the file stays as it is kept.
+    if (complete && platform::KeepWrittenFile(name, name, platform::FileChange::kAppended) !=
+                        WriteFailure::kNone)
+        complete = false;
     if (!complete && written > 0) TakeBack(fd, written);
     // Closing drops the lock.
-    const bool ok = ::close(fd) == 0 && complete;
-    if (ok) platform::NoteFileWritten();
-    return ok;
+    return ::close(fd) == 0 && complete;
 }
 
 } // namespace dos

@@ -73,6 +73,8 @@ void setfillstyle(Fill pattern, Color color);
 // fonts registered from files. The text is Mazovia bytes.
 void settextstyle(int font, int direction, int charsize);
 void outtextxy(int x, int y, std::string_view text);
+// Pixels the text takes along its direction in the current style.
+int textwidth(std::string_view text);
 // Returns the font number, or a negative GraphResult for a malformed font image.
 int registerbgifont(const void* font_image, long size_bytes);
 

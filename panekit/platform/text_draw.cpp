@@ -30,6 +30,13 @@ void outtextxy(int x, int y, std::string_view text) {
         platform::DrawStrokeText(x, y, d.textDirection, d.textSize, d.color, text, *font);
 }
 
+int textwidth(std::string_view text) {
+    const platform::DrawState& d = platform::Draw();
+    const platform::StrokeFont* font = platform::FindStrokeFont(d.textFont);
+    if (d.textFont == DEFAULT_FONT || !font) return static_cast<int>(text.size()) * 8 * d.textSize;
+    return platform::MeasureStrokeLength(text, d.textSize, *font);
+}
+
 int registerbgifont(const void* font_image, long size_bytes) {
     int number = platform::RegisterStrokeFont(font_image, size_bytes);
     if (number < 0) platform::SetGraphResult(number);

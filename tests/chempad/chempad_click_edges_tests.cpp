@@ -1,8 +1,8 @@
 // Every click rectangle of chempad's screens, clicked on each of its edges and one pixel outside:
 // the table's cells and labels, the legend and close box, the topic window's buttons and the
 // list viewer's close box, arrows and rows, the bonds window's buttons, the help window's button
-// and tabs and the information box's button. The ranges are written out here as the screens
-// define them, apart from the program's own tables.
+// and tabs and the information box's button. The boxes are the screens' own click data; the
+// probes run the real screens and hit tests on them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,75 +77,34 @@ ClickProbe TableOpens(int mode, const std::string& utf8Key, std::vector<ClickRec
     };
 }
 
-int CellY(const Element& element) {
-    if (element.row == kRowLanthanides) return 380;
-    if (element.row == kRowActinides) return 425;
-    return 50 + 45 * (element.row - 1);
-}
-
 void AddTableScreen(std::vector<ClickCase>& cases) {
-    // Cells and labels answer 4 pixels left of their drawing: the cursor's fingertip.
     for (int n = 1; n <= kElementCount; ++n) {
         const Element& e = ElementByNumber(n);
-        const int cellX = 30 + 33 * (e.column - 1), cellY = CellY(e);
         const std::string name = mazovia::ToUtf8(e.name.View());
-        AddClickCase(cases, {"cell " + name, cellX - 4, cellY, cellX + 29, cellY + 45},
+        AddClickCase(cases, RectOf("cell " + name, ElementCellBox(e)),
                      TableOpens(kTopicElement, name));
     }
-    for (int p = 1; p <= 7; ++p) {
-        const std::string key = "Okres " + std::to_string(p);
-        AddClickCase(cases,
-                     {"period " + std::to_string(p), 11, 50 + 45 * (p - 1), 26, 95 + 45 * (p - 1)},
-                     TableOpens(kTopicPeriod, key));
+    for (const TableHitBox& period : kPeriodBoxes) {
+        const std::string key = mazovia::ToUtf8(period.key.View());
+        AddClickCase(cases, RectOf(key, period.box), TableOpens(kTopicPeriod, key));
     }
-    const struct {
-        const char* label;
-        int boxX, top, bottom;
-        const char* key;
-    } labels[] = {
-        {"IA", 30, 28, 50, "Litowce"},
-        {"IIA", 63, 73, 95, "Berylowce"},
-        {"IIIB", 96, 164, 185, "Przejściowe"},
-        {"IVB", 129, 164, 185, "Przejściowe"},
-        {"VB", 162, 164, 185, "Przejściowe"},
-        {"VIB", 195, 164, 185, "Przejściowe"},
-        {"VIIB", 228, 164, 185, "Przejściowe"},
-        {"IB", 360, 164, 185, "Przejściowe"},
-        {"IIB", 393, 164, 185, "Przejściowe"},
-        {"IIIA", 426, 73, 95, "Borowce"},
-        {"IVA", 459, 73, 95, "Węglowce"},
-        {"VA", 492, 73, 95, "Azotowce"},
-        {"VIA", 525, 73, 95, "Tlenowce"},
-        {"VIIA", 558, 73, 95, "Fluorowce"},
-        {"VIIIA", 591, 28, 50, "Gazy szlachetne"},
-    };
-    std::vector<ClickRect> rects;
-    for (const auto& l : labels)
-        rects.push_back(
-            {std::string("label ") + l.label, l.boxX - 4, l.top, l.boxX + 29, l.bottom});
-    rects.push_back({"label VIIIB", 257, 159, 356, 185});
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        const std::string key = i < std::size(labels) ? labels[i].key : "Przejściowe";
+    int label = 0;
+    for (const TableHitBox& group : kGroupBoxes) {
+        const std::string key = mazovia::ToUtf8(group.key.View());
         std::vector<ClickRect> others;
-        for (std::size_t j = 0; j < rects.size(); ++j) {
-            const std::string otherKey = j < std::size(labels) ? labels[j].key : "Przejściowe";
-            if (j != i && otherKey == key) others.push_back(rects[j]);
-        }
-        AddClickCase(cases, rects[i], TableOpens(kTopicGroup, key, others));
+        for (const TableHitBox& other : kGroupBoxes)
+            if (&other != &group && other.key == group.key)
+                others.push_back(RectOf(key, other.box));
+        AddClickCase(cases, RectOf("label " + std::to_string(++label) + " " + key, group.box),
+                     TableOpens(kTopicGroup, key, others));
     }
-
-    const struct {
-        int top, bottom;
-        const char* key;
-    } legend[] = {
-        {54, 69, "Metale"}, {73, 88, "Niemetale"}, {91, 107, "Metaloidy"}, {110, 124, "Gazy"}};
-    for (const auto& row : legend)
-        AddClickCase(cases, {std::string("legend ") + row.key, 159, row.top, 357, row.bottom},
-                     [key = std::string(row.key)](int x, int y) {
+    for (const TableHitBox& row : kLegendBoxes)
+        AddClickCase(cases, RectOf("legend " + mazovia::ToUtf8(row.key.View()), row.box),
+                     [key = row.key](int x, int y) {
                          const PString* found = LegendKeyAt(x, y);
-                         return found && mazovia::ToUtf8(found->View()) == key;
+                         return found && *found == key;
                      });
-    AddClickCase(cases, {"close box of the table", 0, 0, 33, 20},
+    AddClickCase(cases, RectOf("close box of the table", kTableCloseBox),
                  [](int x, int y) { return InCloseBox(x, y) == 1; });
 }
 
@@ -158,28 +117,28 @@ void AddTopicWindow(std::vector<ClickCase>& cases) {
     const int x = 99, y = 99;
     const ClickReach reach = ConfinedReach(x, y, 499, 246);
     AddClickCase(
-        cases, {"topic window O&K", x + 12, y + 40, x + 102, y + 65},
+        cases, RectOf("topic window O&K", kTopicOkBox, x, y),
         [](int cx, int cy) {
             // Closed by the click: every spare key is left.
             return After(Click(cx, cy), ShowRadon, [](int left) { return left == kSpareKeys; });
         },
         reach);
     AddClickCase(
-        cases, {"topic window &Obraz", x + 105, y + 40, x + 193, y + 65},
+        cases, RectOf("topic window &Obraz", kTopicPictureBox, x, y),
         [](int cx, int cy) {
             // The picture takes the first Esc, the window the second.
             return After(Click(cx, cy), ShowRadon, [](int left) { return left == kSpareKeys - 2; });
         },
         reach);
     AddClickCase(
-        cases, {"topic window scroll up", x + 456, y + 67, x + 478, y + 85},
+        cases, RectOf("topic window scroll up", kTopicScrollUpBox, x, y),
         [](int cx, int cy) {
             return After("key Down\n" + Click(cx, cy), ShowRadon,
                          [](int) { return book.topLine == 1; });
         },
         reach);
     AddClickCase(
-        cases, {"topic window scroll down", x + 456, y + 213, x + 478, y + 231},
+        cases, RectOf("topic window scroll down", kTopicScrollDownBox, x, y),
         [](int cx, int cy) {
             return After(Click(cx, cy), ShowRadon, [](int) { return book.topLine == 2; });
         },
@@ -189,43 +148,46 @@ void AddTopicWindow(std::vector<ClickCase>& cases) {
 MenuCode listResult = 0;
 
 // Six entries, 20 characters wide, at (143, 143).
-void RunSixEntries() {
+void PlaceSixEntries() {
     for (int i = 0; i < 6; ++i)
         SetListItem(i, PString("entry " + std::to_string(i)), book);
     SetListColors(bgi::BLACK, bgi::BLUE, bgi::WHITE, bgi::BLACK, bgi::CYAN, book);
     PlaceList(143, 143, 20, kLeaveDrawn, book);
+}
+
+void RunSixEntries() {
+    PlaceSixEntries();
     listResult = RunList(0, PString(), PString(), book);
 }
 
 void AddListViewer(std::vector<ClickCase>& cases) {
-    const int x = 143, y = 143, r = 143 + 20 * 8;
+    const int x = 143, y = 143;
     const ClickReach reach = ConfinedReach(x, y, 20 * 8 + 57, 106);
+    PlaceSixEntries();
+    const ListClickBoxes boxes = ListBoxes(book);
     AddClickCase(
-        cases, {"list close box", r + 27, y + 4, r + 52, y + 24},
+        cases, RectOf("list close box", boxes.close),
         [](int cx, int cy) {
             return After(Click(cx, cy), RunSixEntries, [](int left) { return left == kSpareKeys; });
         },
         reach);
     AddClickCase(
-        cases, {"list up arrow", r + 32, y + 28, r + 52, y + 46},
+        cases, RectOf("list up arrow", boxes.up),
         [](int cx, int cy) {
             return After("key Down\n" + Click(cx, cy) + "key Enter\n", RunSixEntries,
                          [](int) { return listResult == 0; });
         },
         reach);
     AddClickCase(
-        cases, {"list down arrow", r + 32, y + 64, r + 52, y + 82},
+        cases, RectOf("list down arrow", boxes.down),
         [](int cx, int cy) {
             return After(Click(cx, cy) + "key Enter\n", RunSixEntries,
                          [](int) { return listResult == 1; });
         },
         reach);
-    const int rowTops[3] = {29, 47, 65};
     for (int row = 0; row < 3; ++row)
         AddClickCase(
-            cases,
-            {"list row " + std::to_string(row), x + 9, y + rowTops[row], r + 25,
-             y + rowTops[row] + 16},
+            cases, RectOf("list row " + std::to_string(row), boxes.rows[row]),
             [row](int cx, int cy) {
                 return After(Click(cx, cy), RunSixEntries,
                              [row](int) { return listResult == row; });
@@ -255,23 +217,23 @@ void AddBondsWindow(std::vector<ClickCase>& cases) {
     const auto run = [] { BondsBrowser(99, 99); };
     static const std::string title = "Schematy wiązań między atomami: ";
     AddClickCase(
-        cases, {"bonds <", x + 303, y + 33, x + 394, y + 58},
+        cases, RectOf("bonds <", kBondsBackBox, x, y),
         [=](int cx, int cy) {
             return TimesDrawn("key Right\n" + Click(cx, cy), run, title + "Jonowe") == 2;
         },
         reach);
     cases.push_back(
-        {{"bonds >", x + 395, y + 33, x + 483, y + 58},
+        {RectOf("bonds >", kBondsForwardBox, x, y),
          [=](int cx, int cy) { return TimesDrawn(Click(cx, cy), run, title + "Kowalencyjne") > 0; },
          reach});
     AddClickCase(
-        cases, {"bonds OK", x + 303, y + 60, x + 394, y + 85},
+        cases, RectOf("bonds OK", kBondsOkBox, x, y),
         [=](int cx, int cy) {
             return After(Click(cx, cy), run, [](int left) { return left == kSpareKeys; });
         },
         reach);
-    const ClickRect topicButtons[] = {{"bonds &Wiązanie", x + 395, y + 60, x + 483, y + 85},
-                                      {"bonds &Inne wiązania", x + 303, y + 87, x + 485, y + 112}};
+    const ClickRect topicButtons[] = {RectOf("bonds &Wiązanie", kBondsPageTopicBox, x, y),
+                                      RectOf("bonds &Inne wiązania", kBondsAllBondsBox, x, y)};
     for (const ClickRect& rect : topicButtons)
         AddClickCase(
             cases, rect,
@@ -287,26 +249,20 @@ void AddHelpAndInformation(std::vector<ClickCase>& cases) {
     // Only the button and the tab row lie within the pointer's reach.
     const ClickReach helpReach = ConfinedReach(x, y, 499, 85);
     AddClickCase(
-        cases, {"help OK", x + 12, y + 28, x + 102, y + 53},
+        cases, RectOf("help OK", kHelpOkBox, x, y),
         [=](int cx, int cy) {
             return After(Click(cx, cy), help, [](int left) { return left == kSpareKeys; });
         },
         helpReach);
     // Each tab by a text of its page; the first page is open at the start, so its tab is
     // clicked from the second.
-    const struct {
-        int left, right;
-        const char* pageText;
-    } tabs[] = {{12, 92, "Liczba atomowa"},
-                {94, 222, "-Informacja o autorze."},
-                {224, 336, "temperatur miedzy:"},
-                {338, 394, "- Oznacza ilość pytań (wskaźnik)."},
-                {396, 452, "alfabetyczny spis pierwiastków."}};
+    const char* const pageTexts[] = {"Liczba atomowa", "-Informacja o autorze.",
+                                     "temperatur miedzy:", "- Oznacza ilość pytań (wskaźnik).",
+                                     "alfabetyczny spis pierwiastków."};
     for (int t = 0; t < 5; ++t) {
-        const ClickRect tab = {"help tab " + std::to_string(t + 1), x + tabs[t].left, y + 59,
-                               x + tabs[t].right, y + 79};
+        const ClickRect tab = RectOf("help tab " + std::to_string(t + 1), HelpTabBox(t), x, y);
         const std::string first = t == 0 ? "key K\n" : "";
-        const std::string pageText = tabs[t].pageText;
+        const std::string pageText = pageTexts[t];
         const int times = t == 0 ? 2 : 1;
         AddClickCase(
             cases, tab,
@@ -316,7 +272,7 @@ void AddHelpAndInformation(std::vector<ClickCase>& cases) {
             helpReach);
     }
     AddClickCase(
-        cases, {"information box OK", x + 293, y + 44, x + 362, y + 69},
+        cases, RectOf("information box OK", kInformationOkBox, x, y),
         [=](int cx, int cy) {
             return After(
                 Click(cx, cy), [] { ShowInformation(99, 99); },

@@ -156,7 +156,7 @@ TEST(ChempadInformation, TabCtrlIAndTheMenuOpenTheBoxThatSparkles) {
         EXPECT_EQ(run.trace[title].y, c.y + 11);
         EXPECT_GE(CountWaits(111, run), 15);
         // The shadow first, two pixels down and right, then the heading itself.
-        const int heading = IndexOfText(run, "Chemia Plus", title);
+        const int heading = IndexOfText(run, "ChemPad 1.0", title);
         ASSERT_GE(heading, 0);
         EXPECT_EQ(run.trace[heading].x, c.x + 44 + 2);
         EXPECT_EQ(run.trace[heading + 1].x, c.x + 44);

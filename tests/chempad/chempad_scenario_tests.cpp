@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -559,6 +560,26 @@ TEST(ChempadKeys, ControlKeysOpenTheirBoxesAndTheTableComesBack) {
     });
 }
 
+// The box cuts its text every 42 characters; the text is laid out for those lines, so no line
+// starts with a blank and no word runs over a break.
+TEST(ChempadKeys, CtrlJTextIsLaidOutForTheBoxLines) {
+    RunResult run = RunFromTable("key Ctrl+J\nkey Enter\n");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    std::vector<std::string> lines;
+    for (int row : {187, 199, 211})
+        for (const TraceRecord& r : run.trace)
+            if (r.kind == "text" && r.x == 99 + 69 && r.y == row) lines.push_back(r.text);
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        ASSERT_FALSE(lines[i].empty());
+        EXPECT_NE(lines[i].front(), ' ');
+        if (i + 1 < lines.size()) {
+            EXPECT_EQ(lines[i].back(), ' ') << "a word cut at the break";
+        }
+    }
+}
+
 } // namespace
 
 namespace {
@@ -989,7 +1010,7 @@ std::vector<int> CellRows(const TraceRecord& r, const std::string& part, const P
 TEST(ChempadFont, BondTopicShowsSigmaAndPiAndTheDateBoxACapitalSAcute) {
     const std::vector<int> sigma = {0x00, 0x00, 0x7E, 0xD8, 0xD8, 0xD8, 0x70, 0x00};
     const std::vector<int> pi = {0x00, 0x00, 0xFE, 0x6C, 0x6C, 0x6C, 0x6C, 0x00};
-    const std::vector<int> capitalSAcute = {0x0C, 0x7C, 0xC6, 0x70, 0x1C, 0xC6, 0x7C, 0x00};
+    const std::vector<int> capitalSAcute = {0x06, 0x78, 0xC6, 0x70, 0x1C, 0xC6, 0x7C, 0x00};
 
     RunSetup setup;
     setup.shippedInfo = true;
@@ -1012,6 +1033,44 @@ TEST(ChempadFont, BondTopicShowsSigmaAndPiAndTheDateBoxACapitalSAcute) {
         if (r.kind == "text" && r.text.find("Środa") != std::string::npos) day = &r;
     ASSERT_NE(day, nullptr) << "13 March 2024 is a Wednesday";
     EXPECT_EQ(CellRows(*day, "Ś", ReadShot(ShotNamed(date, "date.png"))), capitalSAcute);
+}
+
+// The first row of a cell with three or more pixels: the top of a letter's body below its mark.
+int BodyTop(const std::vector<int>& rows) {
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (std::bitset<8>(static_cast<unsigned>(rows[i])).count() >= 3) return static_cast<int>(i);
+    return static_cast<int>(rows.size());
+}
+
+// Typed into the search line, each capital with a mark reads as a capital beside its small
+// letter (its body as tall as the plain capital's, under a mark), and no two of the letters
+// share a cell ("Ó" was a short diamond like "ó"; "SŚ" read as "SS").
+TEST(ChempadFont, TypedCapitalsWithMarksReadAsCapitalsBesideTheirSmallLetters) {
+    const std::string typed = "ÓóŚśŃńOoSsNn";
+    RunResult run = RunFromTable("key Ctrl+F\ntype " + typed + "\nshot typed.png\nkey Esc\n");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const TraceRecord* line = LastTextWith(run, typed, 0);
+    ASSERT_NE(line, nullptr);
+    const PngImage shot = ReadShot(ShotNamed(run, "typed.png"));
+    const struct {
+        const char *capital, *small, *plain, *plainSmall;
+    } pairs[] = {{"Ó", "ó", "O", "o"}, {"Ś", "ś", "S", "s"}, {"Ń", "ń", "N", "n"}};
+    std::set<std::vector<int>> cells;
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.capital);
+        const std::vector<int> capital = CellRows(*line, pair.capital, shot);
+        const std::vector<int> small = CellRows(*line, pair.small, shot);
+        const std::vector<int> plain = CellRows(*line, pair.plain, shot);
+        const std::vector<int> plainSmall = CellRows(*line, pair.plainSmall, shot);
+        ASSERT_LT(BodyTop(plain), BodyTop(plainSmall)) << "the plain letters as the reference";
+        EXPECT_LT(BodyTop(capital), BodyTop(small))
+            << "the capital is no taller than its small letter";
+        EXPECT_EQ(BodyTop(capital), BodyTop(plain) + 1) << "its body one row under its mark";
+        EXPECT_NE(capital[0], 0) << "no mark over the capital";
+        EXPECT_EQ(capital[0] & capital[1], 0) << "the mark rests on the body's top stroke";
+        for (const std::vector<int>* cell : {&capital, &small, &plain, &plainSmall})
+            EXPECT_TRUE(cells.insert(*cell).second) << "two letters share a cell";
+    }
 }
 
 } // namespace

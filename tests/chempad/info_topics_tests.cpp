@@ -3,6 +3,7 @@
 // reads besides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -91,6 +92,41 @@ TEST(ShippedTopics, TheTableScreenAsksForEveryElementPeriodGroupAndCategory) {
     EXPECT_EQ(perTable["the legend of the table"], 4);
     // Rubidium and protactinium: the index spells them as the shell table does.
     EXPECT_EQ(perTable["the element index"], 2);
+}
+
+// The definitions list and the dictionary ask for some names misspelt; each still opens its
+// topic, which also stands under the right spelling, so a pupil who types that name sees it spelt
+// right in the heading and the same text below it.
+TEST(ShippedTopics, MisspeltListKeysOpenTheTopicOfTheRightSpelling) {
+    const struct {
+        const char *asked, *right;
+    } cases[] = {
+        {"Reguła Huda", "Reguła Hunda"},
+        {"Reguła Callieteta i Mathiasa", "Reguła Cailleteta i Mathiasa"},
+        {"Prawo Faraday`a", "Prawo Faradaya"},
+        {"Prawo Faraday`a II", "Prawo Faradaya II"},
+        {"Definicja Bronsteda i Lawry`ego", "Definicja Brönsteda i Lowry'ego"},
+        {"Prawo Amontona", "Prawo Amontonsa"},
+        {"Skład róźnych środowisk", "Skład różnych środowisk"},
+    };
+    const PString file(INFO_FILE);
+    const std::vector<std::string> lines = FileLines();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        const std::string asked = mazovia::FromUtf8(c.asked), right = mazovia::FromUtf8(c.right);
+        ASSERT_EQ(ReadTopic(file, PString(asked), Book).View(), asked);
+        std::vector<std::string> askedText;
+        for (int i = 1; i < Book.lineCount; ++i)
+            askedText.emplace_back(Book.lines[i].View());
+        ASSERT_EQ(ReadTopic(file, PString(right), Book).View(), right);
+        std::vector<std::string> rightText;
+        for (int i = 1; i < Book.lineCount; ++i)
+            rightText.emplace_back(Book.lines[i].View());
+        EXPECT_EQ(askedText, rightText);
+        EXPECT_GT(rightText.size(), 5u);
+        // Found under its own heading, not as the start of a longer one.
+        EXPECT_NE(std::find(lines.begin(), lines.end(), right), lines.end());
+    }
 }
 
 } // namespace

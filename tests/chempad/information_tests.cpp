@@ -19,7 +19,8 @@
 namespace {
 
 constexpr int kX = 113, kY = 99;
-const std::string kHeading = "Chemia Plus";
+// Named as the title bar of the table screen names the program.
+const std::string kHeading = "ChemPad 1.0";
 
 // The pixels of one colour on the screen.
 std::set<std::pair<int, int>> PixelsOf(int color) {
@@ -69,7 +70,7 @@ TEST_F(InformationTest, SparkleLightsEachLetterOfTheHeadingInPlace) {
     EXPECT_GE(waits, 12);
     std::vector<LitLetter> lit = LitLetters(trace);
     ASSERT_GE(lit.size(), 11u);
-    const std::string letters = "ChemiaPlus";
+    const std::string letters = "ChemPad1.0";
     const std::set<int> sparkleColors = {14, 15, 12, 10, 11};
     for (size_t i = 0; i < lit.size(); ++i) {
         SCOPED_TRACE(i);

@@ -125,6 +125,17 @@ TEST_F(MenuFileTest, BackupsTakeTheFirstFreeNameAndNeverReplaceOne) {
               (std::vector<std::string>{"Ch-Menu.B01", "Ch-Menu.BAK", "Ch-Menu.MEN"}));
 }
 
+// A name that turns up between the look and the copy (here a link that points nowhere, which
+// the look does not see) is left as it is and the next name is taken.
+TEST_F(MenuFileTest, ABackupNameTakenMeanwhileIsSkipped) {
+    WriteBytes(menu, "first\r\n");
+    fs::create_symlink(dir / "nowhere", dir / "Ch-Menu.BAK");
+    EXPECT_EQ(std::string(BackUpMenuFile(MenuName()).View()), (dir / "Ch-Menu.B01").string());
+    EXPECT_EQ(ReadBytes(dir / "Ch-Menu.B01"), "first\r\n");
+    EXPECT_TRUE(fs::is_symlink(dir / "Ch-Menu.BAK"));
+    EXPECT_FALSE(fs::exists(dir / "nowhere")) << "nothing written through the link";
+}
+
 TEST_F(MenuFileTest, TheLastFreeBackupNameIsTaken) {
     WriteBytes(menu, "last\r\n");
     TakeBackupNames(98);

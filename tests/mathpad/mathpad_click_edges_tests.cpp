@@ -1,6 +1,6 @@
-// Every click rectangle of mathpad's sidebar and angle table and of the kit's pick menu, buttons
-// and tool boxes, clicked on each of its edges and one pixel outside. The ranges are written
-// out here as the screens define them, apart from the code's own constants.
+// Every click rectangle of mathpad's sidebar, sheet browsers and angle table and of the kit's pick menu, buttons,
+// input dialog and tool boxes, clicked on each of its edges and one pixel outside. The boxes are
+// the screens' own click data; the probes run the real screens on them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "mathpad/calc/calc_record.h"
+#include "mathpad/geometry/geometry_menus.h"
+#include "mathpad/geometry/sheet_browser.h"
 #include "mathpad/shell/shell.h"
 #include "mathpad/trig/trig_table.h"
 #include "panekit/buttons.h"
 #include "panekit/clockbox.h"
+#include "panekit/inputline.h"
+#include "panekit/mouse.h"
 #include "panekit/pane.h"
 #include "panekit/pickmenu.h"
 #include "panekit/platform/internal/script.h"
@@ -21,6 +25,7 @@
 #include "tests/support/click_edges.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
+#include "tests/support/trace_capture.h"
 
 namespace {
 
@@ -60,60 +65,69 @@ template <typename Run> int ResultOf(const std::string& script, Run run, bool* l
 }
 
 void AddSidebar(std::vector<ClickCase>& cases) {
-    const struct {
-        int right, top, bottom;
-    } items[8] = {{152, 6, 33},    {152, 35, 62},   {152, 64, 91},   {152, 93, 120},
-                  {152, 122, 149}, {169, 151, 178}, {169, 180, 207}, {169, 209, 236}};
     for (int i = 0; i < 8; ++i)
-        AddClickCase(cases,
-                     {"sidebar item " + std::to_string(i + 1), 7, items[i].top, items[i].right,
-                      items[i].bottom},
+        AddClickCase(cases, RectOf("sidebar item " + std::to_string(i + 1), kSidebarItemBoxes[i]),
                      [i](int x, int y) { return SidebarItemAt(x, y) == i; });
 }
 
 MenuBox menu;
 
+// A full menu of 20-character rows at (101, 5).
+void PlaceFullMenu() {
+    menu.itemX = 101;
+    menu.itemY = 5;
+    menu.itemWidth = 20;
+    menu.lastIndex = kMenuItemCount - 1;
+}
+
 void AddPickMenuRows(std::vector<ClickCase>& cases) {
-    // Offsets of MouseY from itemY, both ends included.
-    const struct {
-        int top, bottom;
-    } windows[kMenuItemCount] = {
-        {6, 18},    {21, 33},   {35, 48},   {52, 64},   {68, 81},   {85, 97},
-        {101, 113}, {117, 129}, {133, 145}, {149, 161}, {165, 177}, {181, 193},
-        {197, 209}, {213, 225}, {229, 241}, {246, 258}, {262, 274}, {278, 290},
-        {294, 306}, {310, 322}, {326, 338}, {342, 354}, {359, 371}, {375, 387},
-        {391, 403}, {407, 419}, {423, 435}, {439, 451}, {455, 467},
-    };
-    const int itemX = 101, itemY = 5, itemWidth = 20;
+    PlaceFullMenu();
     for (int row = 0; row < kMenuItemCount; ++row)
-        cases.push_back(
-            {{"pick-menu row " + std::to_string(row), itemX + 2, itemY + windows[row].top,
-              itemX + 8 * itemWidth + 31, itemY + windows[row].bottom},
-             [=](int x, int y) {
-                 menu.itemX = itemX;
-                 menu.itemY = itemY;
-                 menu.itemWidth = itemWidth;
-                 menu.lastIndex = kMenuItemCount - 1;
-                 return MenuRowAt(x, y, menu) == row;
-             }});
+        cases.push_back({RectOf("pick-menu row " + std::to_string(row), MenuRowBox(row, menu)),
+                         [=](int x, int y) {
+                             PlaceFullMenu();
+                             return MenuRowAt(x, y, menu) == row;
+                         }});
 }
 
 Pane pane;
 
 void AddKitButtons(std::vector<ClickCase>& cases) {
-    // A click up to 5 pixels left of a face counts, and up to 24 below its top.
-    AddClickCase(cases, {"WaitOk's button", 95, 100, 164, 124}, [](int x, int y) {
+    // "&OK!" and "&No" share the width of the longer caption.
+    const ClickBox button = WaitButtonBox(IconButtonWidth(4));
+    AddClickCase(cases, RectOf("WaitOk's button", button, 100, 100), [](int x, int y) {
         bool escLeft = false;
         ResultOf(
             Click(x, y) + "key Esc\n", [] { return WaitOk(100, 100, PString(), pane); }, &escLeft);
         return escLeft;
     });
     const auto askOkNo = [] { return AskOkNo(100, 200, 300, PString(), PString(), pane); };
-    AddClickCase(cases, {"AskOkNo's OK", 95, 300, 164, 324}, [askOkNo](int x, int y) {
+    AddClickCase(cases, RectOf("AskOkNo's OK", button, 100, 300), [askOkNo](int x, int y) {
         return ResultOf(Click(x, y) + "key Esc\n", askOkNo) == kAnswerOk;
     });
-    AddClickCase(cases, {"AskOkNo's No", 195, 300, 264, 324}, [askOkNo](int x, int y) {
+    AddClickCase(cases, RectOf("AskOkNo's No", button, 200, 300), [askOkNo](int x, int y) {
         return ResultOf(Click(x, y) + "key Enter\n", askOkNo) == kAnswerNo;
+    });
+}
+
+InputPane input;
+
+// 1 when the dialog ended by OK, 2 by cancel.
+int DialogEnding() {
+    PString out;
+    InputDialog(out, 100, 100, 100, 200, 140, {.cancelCaption = PString("&Anuluj")}, input);
+    return input.okPressed == 1 ? 1 : input.cancelPressed == 1 ? 2 : 0;
+}
+
+// A click beside a button leaves the dialog to the spare key, which ends it the other way.
+void AddInputDialog(std::vector<ClickCase>& cases) {
+    // "&Anuluj" widens both buttons to 88 pixels.
+    const ClickBox button = InputButtonBox(88);
+    AddClickCase(cases, RectOf("input dialog OK", button, 100, 140), [](int x, int y) {
+        return ResultOf(Click(x, y) + "key Esc\n", DialogEnding) == 1;
+    });
+    AddClickCase(cases, RectOf("input dialog cancel", button, 200, 140), [](int x, int y) {
+        return ResultOf(Click(x, y) + "key Enter\n", DialogEnding) == 2;
     });
 }
 
@@ -124,18 +138,18 @@ void AddToolBoxes(std::vector<ClickCase>& cases) {
     const int x = 99, y = 44;
     const auto about = [] { ShowAboutBox(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, {}, pane); };
     AddClickCase(
-        cases, {"about box button", x + 105, y + 139, x + 166, y + 163},
+        cases, RectOf("about box button", kAboutButtonBox, x, y),
         [=](int cx, int cy) { return ClosedByTheClick(cx, cy, about); },
         ConfinedReach(x, y, 296, 172));
     AddClickCase(
-        cases, {"system information button", x + 351, y + 39, x + 418, y + 64},
+        cases, RectOf("system information button", kSystemInfoButtonBox, x, y),
         [](int cx, int cy) {
             return ClosedByTheClick(
                 cx, cy, [] { RunSystemInfo(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, pane); });
         },
         ConfinedReach(x, y, 459, 325));
     AddClickCase(
-        cases, {"Date & Time button", x + 206, y + 179, x + 274, y + 203},
+        cases, RectOf("Date & Time button", kDateTimeButtonBox, x, y),
         [](int cx, int cy) {
             return ClosedByTheClick(cx, cy, [] {
                 SetClockPlacement(99, 44, bgi::BLUE, kLeaveDrawn, clock);
@@ -145,7 +159,7 @@ void AddToolBoxes(std::vector<ClickCase>& cases) {
         ConfinedReach(x, y, 504, 211));
     // Its pointer is kept to the button row.
     AddClickCase(
-        cases, {"temperature button", x + 128, y + 155, x + 218, y + 180},
+        cases, RectOf("temperature button", kTemperatureButtonBox, x, y),
         [](int cx, int cy) {
             return ClosedByTheClick(cx, cy, [] {
                 RunTemperatureDialog(99, 44, bgi::LIGHTBLUE, kLeaveDrawn, PString(), PString(),
@@ -164,27 +178,63 @@ void AddTrigTable(std::vector<ClickCase>& cases) {
     const auto run = [] { RunTrigTable(199, 2, bgi::BLUE, kLeaveDrawn, {}, table); };
     const ClickReach reach = ConfinedReach(x, y, 377, 166);
     AddClickCase(
-        cases, {"angle table OK", x + 239, y + 127, x + 307, y + 152},
+        cases, RectOf("angle table OK", kTrigTableOkBox, x, y),
         [=](int cx, int cy) { return ClosedByTheClick(cx, cy, run); }, reach);
-    const struct {
-        const char* name;
-        int left, top, right, bottom;
-    } choices[4] = {{"Sin", 212, 34, 253, 52},
-                    {"Cos", 269, 34, 310, 52},
-                    {"Tan", 212, 67, 253, 84},
-                    {"Ctg", 269, 67, 310, 84}};
+    const char* const names[4] = {"Sin", "Cos", "Tan", "Ctg"};
     for (int i = 0; i < 4; ++i) {
         const std::string before = i == 0 ? "key C\n" : "";
         AddClickCase(
-            cases,
-            {std::string("angle table ") + choices[i].name, x + choices[i].left, y + choices[i].top,
-             x + choices[i].right, y + choices[i].bottom},
+            cases, RectOf(std::string("angle table ") + names[i], kTrigTableChoiceBoxes[i], x, y),
             [=](int cx, int cy) {
                 KeysLeftAfter(before, cx, cy, run);
                 return table.selectedFunction == kSine + i;
             },
             reach);
     }
+}
+
+// How many trace lines of the run drew exactly the text.
+int TimesDrawn(const std::string& script, const std::function<void()>& run,
+               const std::string& text) {
+    QueueInput(script.c_str());
+    int times = 0;
+    for (const std::string& line : TraceLinesOf(run))
+        if (line.find("\"" + text + "\"") != std::string::npos) ++times;
+    ClearInput();
+    return times;
+}
+
+// A figure button shows its sheet, whose title is drawn; the first sheet is shown at the
+// start, so its click counts when it draws the title once more. OK closes the browser.
+void AddSheetBrowser(std::vector<ClickCase>& cases, const char* name,
+                     void (*browser)(int, int, bgi::Color, bgi::Color), ClickBox (*box)(int), int count,
+                     const std::vector<std::string>& titles) {
+    const int x = 22, y = 2;
+    const auto run = [browser] { browser(22, 2, bgi::BLUE, kLeaveDrawn); };
+    const ClickReach reach = ConfinedReach(x, y, 588, 77);
+    const int atStart = TimesDrawn("key Esc\n", run, titles[0]);
+    // The browser kept the pointer to its toolbar; the cases before its own need the screen.
+    MouseFullScreen();
+    for (int i = 0; i < count; ++i)
+        AddClickCase(
+            cases, RectOf(std::string(name) + " button " + titles[i], box(i), x, y),
+            [=](int cx, int cy) {
+                return TimesDrawn(Click(cx, cy) + "key Esc\n", run, titles[i]) >
+                       (i == 0 ? atStart : 0);
+            },
+            reach);
+    AddClickCase(
+        cases, RectOf(std::string(name) + " OK", box(count), x, y),
+        [=](int cx, int cy) { return ClosedByTheClick(cx, cy, run); }, reach);
+}
+
+void AddSheetBrowsers(std::vector<ClickCase>& cases) {
+    AddSheetBrowser(cases, "plane browser", PlaneSheetBrowser, PlaneBrowserBox, kPlaneFigureCount,
+                    {"Kwadrat", "Koło", "Prostokąt", "Trójkąt", "Romb", "Równoległobok", "Trapez",
+                     "Deltoid", "Wycinek koła"});
+    AddSheetBrowser(cases, "solid browser", SolidSheetBrowser, SolidBrowserBox, kSolidFigureCount,
+                    {"Kula", "Walec", "Stożek", "Stożek ścięty", "Ostrosłup", "Prostopadłościan",
+                     "Sześcian", "Beczka", "Czasza kulista", "Wycinek kuli"});
 }
 
 class ClickEdges : public ScreenTest {};
@@ -194,8 +244,10 @@ TEST_F(ClickEdges, EveryRectangleOfMathpadAndTheKitAnswersOnItsEdgesAndNotBeyond
     AddSidebar(cases);
     AddPickMenuRows(cases);
     AddKitButtons(cases);
+    AddInputDialog(cases);
     AddToolBoxes(cases);
     AddTrigTable(cases);
+    AddSheetBrowsers(cases);
     for (const ClickCase& c : cases)
         ExpectClickEdges(c.rect, c.reaches, c.reach);
 }

@@ -39,14 +39,14 @@ bool SameAs(const consolefont::ConsoleFont& font, int byte) {
     return std::equal(rows, rows + 8, platform::kBitmapFont8x8[byte]);
 }
 
-const char32_t kHandDrawn[] = {0x0143, 0x015A}; // N-acute, S-acute
+const char32_t kHandDrawn[] = {0x0143, 0x00D3, 0x015A}; // N-acute, O-acute, S-acute
 
 bool HandDrawn(int byte) {
     return std::count(std::begin(kHandDrawn), std::end(kHandDrawn), mazovia::kToUnicode[byte]);
 }
 
-// Which font each byte follows. The Polish letters other than O-acute come from Uni2-VGA8
-// (the code page fonts have none); 850 gives the signs 865 lacks.
+// Which font each byte follows. The Polish letters other than the O-acutes come from Uni2-VGA8
+// (the code page fonts have none); 850 gives the signs 865 lacks and the small o-acute.
 const SourceFont* FollowedFont(int byte) {
     char32_t cp = mazovia::kToUnicode[byte];
     if (byte == 0xF9) return &kUkrainian;
@@ -103,12 +103,29 @@ int FirstWideRow(int byte) {
     return 8;
 }
 
-// The capital S-acute's body starts a row above the small one's, as S's does above s's (Uni2's
-// capital was its small letter one column wider).
-TEST(BitmapFont, CapitalSAcuteReadsAsACapital) {
-    int capital = mazovia::FromUnicode(0x015A), small = mazovia::FromUnicode(0x015B);
-    EXPECT_LT(FirstWideRow('S'), FirstWideRow('s'));
-    EXPECT_LT(FirstWideRow(capital), FirstWideRow(small));
+// Each hand-drawn capital reads as a capital beside its small letter: its body starts a row
+// above the small one's, as S's does above s's; its mark sits on no pixel of the body's top
+// row (a mark resting on the top stroke made "SŚ" read as "SS"); and it is not its plain
+// capital.
+TEST(BitmapFont, CapitalsWithMarksReadAsCapitals) {
+    struct Pair {
+        char32_t capital, small;
+        char plain, plainSmall;
+    };
+    const Pair kPairs[] = {
+        {0x015A, 0x015B, 'S', 's'}, {0x00D3, 0x00F3, 'O', 'o'}, {0x0143, 0x0144, 'N', 'n'}};
+    for (const Pair& pair : kPairs) {
+        SCOPED_TRACE(static_cast<unsigned>(pair.capital));
+        const int capital = mazovia::FromUnicode(pair.capital);
+        const int small = mazovia::FromUnicode(pair.small);
+        const uint8_t* glyph = platform::kBitmapFont8x8[capital];
+        EXPECT_LT(FirstWideRow(pair.plain), FirstWideRow(pair.plainSmall));
+        EXPECT_LT(FirstWideRow(capital), FirstWideRow(small));
+        EXPECT_EQ(FirstWideRow(capital), FirstWideRow(pair.plain) + 1) << "a row below its mark";
+        EXPECT_EQ(glyph[0] & glyph[1], 0) << "the mark rests on the top stroke";
+        EXPECT_NE(glyph[0], 0) << "no mark";
+        EXPECT_FALSE(std::equal(glyph + 1, glyph + 8, platform::kBitmapFont8x8[small] + 1));
+    }
 }
 
 } // namespace

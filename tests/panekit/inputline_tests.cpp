@@ -8,9 +8,11 @@
 
 #include "panekit/frames.h"
 #include "panekit/inputline.h"
+#include "panekit/keys.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/internal/trace.h"
+#include "tests/support/each_program.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
 
@@ -77,6 +79,10 @@ class InputLineTest : public ScreenTest {
     InputPane inputPane;
 };
 
+// The same tests once with the rules each program hands over.
+using InputLineEachProgram = UnderEachProgram<InputLineTest>;
+INSTANTIATE_TEST_SUITE_P(BothPrograms, InputLineEachProgram, EachProgram(), ProgramName);
+
 std::string Text(const PString& s) {
     return std::string(s.View());
 }
@@ -115,7 +121,8 @@ TEST_F(InputLineTest, EachModeKeepsOnlyItsCharacterClass) {
     }
 }
 
-TEST_F(InputLineTest, FieldIsEightPixelsACharacterPlusEightAndRefusesCharactersBeyondMaxLen) {
+TEST_P(InputLineEachProgram,
+       FieldIsEightPixelsACharacterPlusEightAndRefusesCharactersBeyondMaxLen) {
     const PString out = RunDialog("type 1234567890123456789012345678901\nkey Enter\n",
                                   Dialog{.mode = 4, .maxLen = 29});
     EXPECT_EQ(out.length, 29);
@@ -182,7 +189,7 @@ TEST_F(InputLineTest, HiddenEntryDrawsOnlyAsterisksAndReturnsWhatWasTyped) {
     }
 }
 
-TEST_F(InputLineTest, UpperCasingChangesTheResultButNotTheField) {
+TEST_P(InputLineEachProgram, UpperCasingChangesTheResultButNotTheField) {
     std::vector<std::string> trace;
     const PString out = RunTraced("type abc\nkey Enter\n", Dialog{.upperCase = 1}, trace);
     EXPECT_EQ(Text(out), "ABC");
@@ -191,7 +198,7 @@ TEST_F(InputLineTest, UpperCasingChangesTheResultButNotTheField) {
     EXPECT_EQ(shown.back(), "abc");
 }
 
-TEST_F(InputLineTest, InitialTextIsShownAndTypingAppendsToIt) {
+TEST_P(InputLineEachProgram, InitialTextIsShownAndTypingAppendsToIt) {
     std::vector<std::string> trace;
     const PString out = RunTraced("type 3\nkey Enter\n", Dialog{.initialText = "12"_mz}, trace);
     EXPECT_EQ(Text(out), "123");
@@ -237,13 +244,13 @@ TEST_F(InputLineTest, KeysAndClicksEndTheDialogWithTheirFlags) {
     }
 }
 
-TEST_F(InputLineTest, DefaultCancelCaptionAnswersAltC) {
+TEST_P(InputLineEachProgram, DefaultCancelCaptionAnswersAltC) {
     const PString out = RunDialog("type 7\nkey Alt+C\n", Dialog{.cancelCaption = PString()});
     EXPECT_EQ(Text(out), "");
     EXPECT_EQ(inputPane.cancelPressed, 1);
 }
 
-TEST_F(InputLineTest, ButtonWidthFollowsTheLongerCaption) {
+TEST_P(InputLineEachProgram, ButtonWidthFollowsTheLongerCaption) {
     const struct {
         PString cancel, help;
         int width;
@@ -275,7 +282,7 @@ TEST_F(InputLineTest, WithoutButtonsNoAltCodesAndNoClicks) {
     EXPECT_EQ(bgi::getpixel(kOkX + 10, kButtonsY + 12), kScreenColor);
 }
 
-TEST_F(InputLineTest, HelpButtonAnswersItsHotKeyAndClicks) {
+TEST_P(InputLineEachProgram, HelpButtonAnswersItsHotKeyAndClicks) {
     const struct {
         const char* script;
         PString help;
@@ -331,6 +338,97 @@ TEST_F(InputLineTest, ChempadReadsOkPressedAsTheWellOption) {
     EXPECT_EQ(bgi::getpixel(kX - 3, kY - 3), 8);
     EXPECT_EQ(bgi::getpixel(kX - 1, kY + 6), 0);
     EXPECT_EQ(bgi::getpixel(kX + 8 * 10 + 9, kY + 6), 15);
+}
+
+// Both programs: the buttons' hot keys, Esc and Tab end the dialog the same way.
+TEST_P(InputLineEachProgram, EndingKeysGiveTheSameTextAndCancelFlag) {
+    const struct {
+        const char* script;
+        const char* expected;
+        uint8_t cancelled;
+    } cases[] = {
+        {"type 7\nkey Alt+O\n", "7", 0}, {"type 7\nkey Alt+A\n", "", 1},
+        {"type 7\nkey Esc\n", "", 1},    {"type 7\nkey Tab\n", "7", 0},
+        {"type 7\nkey Enter\n", "7", 0}, {"type 7\nclick 210 150\n", "", 1},
+    };
+    for (const auto& c : cases) {
+        inputPane.cancelPressed = 0;
+        EXPECT_EQ(Text(RunDialog(c.script)), c.expected) << c.script;
+        EXPECT_EQ(InputCancelled(inputPane), c.cancelled) << c.script;
+    }
+}
+
+// A field in its own text colour (a password typed blind) gets no text drawn, only the caret.
+TEST_P(InputLineEachProgram, TextInTheFieldsOwnColourIsNotDrawn) {
+    std::vector<std::string> trace;
+    const PString out = RunTraced("type secret\nkey Enter\n",
+                                  Dialog{.mode = 0, .backColor = bgi::WHITE, .textColor = bgi::WHITE}, trace);
+    EXPECT_EQ(Text(out), "secret");
+    EXPECT_TRUE(TextsAt(trace, kX + 2, kY + 2).empty());
+    for (const std::string& line : trace)
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    // The final caret still stands after the sixth character, in the field's colour.
+    EXPECT_EQ(bgi::getpixel(kX + 2 + 8 * 6, kY + 5), 15);
+}
+
+// A language handed over as data: keys that type its letters, bytes kept as typed, capitals.
+constexpr TypedKey kFixtureKeys[] = {{AltKey('A'), 134}, {kKeyCtrlA, 143}};
+constexpr uint8_t kFixtureKept[] = {134, 143, 0xFA};
+constexpr CapitalPair kFixtureCapitals[] = {{134, 143}};
+constexpr InputLanguage kFixtureLanguage = {.keys = kFixtureKeys,
+                                            .keptBytes = kFixtureKept,
+                                            .capitals = kFixtureCapitals,
+                                            .controlCodesKept = true,
+                                            .stopCancels = true,
+                                            .caretErasedAtEnd = true};
+constexpr InputLanguage kPlainLanguage = {.keys = kFixtureKeys};
+
+TEST_F(InputLineTest, ALanguageTypesItsLettersAndEndsItsOwnWay) {
+    const struct {
+        const InputLanguage* language;
+        const char* script;
+        int upperCase;
+        std::string expected;
+    } cases[] = {
+        {&kFixtureLanguage, "key Alt+A\ntype b\nkey Ctrl+A\nkey Enter\n", 0,
+         "\x86"
+         "b\x8F"},
+        {&kFixtureLanguage, "key Alt+A\ntype b\nkey Enter\n", 1,
+         "\x8F"
+         "B"},
+        // Ctrl+B is kept as its byte; Backspace still takes one back.
+        {&kFixtureLanguage, "key Ctrl+B\ntype xy\nkey Backspace\nkey Enter\n", 0, "\x02x"},
+        // Ctrl+Q cancels, so out is emptied.
+        {&kFixtureLanguage, "type ab\nkey Ctrl+Q\n", 0, ""},
+        // Without those rules Ctrl+B and the kept bytes are refused, and Ctrl+Q only stops.
+        {&kPlainLanguage, "key Alt+A\nkey Ctrl+B\nkey Enter\n", 0, "\x86"},
+        {&kPlainLanguage, "type ab\nkey Ctrl+Q\n", 0, "untouched"},
+        // The mode's class still holds for what the language does not type.
+        {&kFixtureLanguage, "type 1a\nkey Enter\n", 0, "1a"},
+    };
+    for (const auto& c : cases) {
+        QueueInput(c.script);
+        PString out("untouched");
+        InputDialog(out, kX, kY, kOkX, kCancelX, kButtonsY,
+                    {.mode = kInputAny, .upperCase = c.upperCase == 1, .language = c.language},
+                    inputPane);
+        EXPECT_EQ(std::string(out.View()), c.expected) << c.script;
+    }
+}
+
+TEST_F(InputLineTest, ALanguageCanEraseTheCaretAtTheEnd) {
+    const struct {
+        const InputLanguage* language;
+        bgi::Color caretColor;
+    } cases[] = {{&kFixtureLanguage, bgi::BLUE}, {&kPlainLanguage, bgi::WHITE}, {nullptr, bgi::WHITE}};
+    for (const auto& c : cases) {
+        QueueInput("type ab\nkey Enter\n");
+        PString out;
+        InputDialog(out, kX, kY, kOkX, kCancelX, kButtonsY,
+                    {.backColor = bgi::BLUE, .textColor = bgi::WHITE, .mode = kInputAny, .language = c.language},
+                    inputPane);
+        EXPECT_EQ(bgi::getpixel(kX + 2 + 16, kY + 5), c.caretColor);
+    }
 }
 
 } // namespace

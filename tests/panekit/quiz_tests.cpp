@@ -11,10 +11,12 @@
 #include "mathpad/shell/kit_texts.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/internal/script.h"
-#include "panekit/platform/system.h"
 #include "panekit/platform/internal/trace.h"
+#include "panekit/platform/mazovia.h"
+#include "panekit/platform/system.h"
 #include "panekit/program_texts.h"
 #include "panekit/quiz.h"
+#include "tests/support/each_program.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
 
@@ -32,6 +34,9 @@ class QuizTest : public QueuedInputTest {
         QueuedInputTest::TearDown();
     }
 };
+
+using QuizEachProgram = UnderEachProgram<QuizTest>;
+INSTANTIATE_TEST_SUITE_P(BothPrograms, QuizEachProgram, EachProgram(), ProgramName);
 
 // Another program's lists: 17 messages each, "p1".."p17" and "r1".."r17".
 struct SeventeenMessages {
@@ -188,7 +193,7 @@ TEST_F(QuizTest, EraseLeavesAGreyDiscOverEitherFace) {
 
 constexpr int kBoxX = 140, kBoxY = 170;
 
-TEST_F(QuizTest, TestResultShowsTopicAndGrade) {
+TEST_P(QuizEachProgram, TestResultShowsTopicAndGrade) {
     QueueInput("key k\n");
     auto texts = TextLinesOf(
         [] { ShowTestResult(kBoxX, kBoxY, 2, "Pola i obwody figur płaskich, bryły i kąty"_mz); });
@@ -223,7 +228,7 @@ TEST_F(QuizTest, ResultRuleFollowsTheProgramsTexts) {
     }
 }
 
-TEST_F(QuizTest, ProblemResultChoices) {
+TEST_P(QuizEachProgram, ProblemResultChoices) {
     struct Row {
         const char* keys;
         int result;
@@ -242,6 +247,35 @@ TEST_F(QuizTest, ProblemResultChoices) {
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 99, kBoxY + 74, 4, "Niedostateczny (2)!!")));
     EXPECT_EQ(bgi::getpixel(kBoxX + 6, kBoxY + 99), 0);
     EXPECT_EQ(bgi::getpixel(kBoxX + 360, kBoxY + 100), 15);
+}
+
+TEST_P(QuizEachProgram, FeedbackComesFromTheProgramsLists) {
+    const ProgramCase& program = GetParam();
+    EXPECT_EQ(FeedbackMessageCount(), program.messageCount);
+    EXPECT_EQ(FeedbackMessage(true, 1), "Bardzo dobrze !!!!"_mz);
+    EXPECT_EQ(mazovia::ToUtf8(FeedbackMessage(true, program.messageCount).View()),
+              program.lastPraise);
+    EXPECT_TRUE(FeedbackMessage(false, program.messageCount + 1).Empty());
+    // Every pick is a message of the list.
+    for (int i = 0; i < 20; ++i) {
+        const PString picked = PickFeedbackMessage(i % 2 == 0);
+        bool listed = false;
+        for (int k = 1; k <= program.messageCount; ++k)
+            listed = listed || FeedbackMessage(i % 2 == 0, k) == picked;
+        EXPECT_TRUE(listed) << i;
+        dos::Delay(10);
+    }
+}
+
+TEST_P(QuizEachProgram, ResultRuleIsTheProgramsOwn) {
+    const int firstX = kBoxX + GetParam().resultRuleInset;
+    const int lastX = firstX + GetParam().resultRuleWidth;
+    QueueInput("key Esc\n");
+    ShowTestResult(kBoxX, kBoxY, 3, "Symbole"_mz);
+    EXPECT_EQ(bgi::getpixel(firstX, kBoxY + 100), 15);
+    EXPECT_EQ(bgi::getpixel(lastX, kBoxY + 100), 15);
+    EXPECT_EQ(bgi::getpixel(firstX - 1, kBoxY + 100), 7);
+    EXPECT_EQ(bgi::getpixel(lastX + 1, kBoxY + 100), 7);
 }
 
 } // namespace

@@ -12,11 +12,12 @@
 #include "panekit/pane.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/internal/script.h"
-#include "panekit/platform/system.h"
 #include "panekit/platform/internal/trace.h"
+#include "panekit/platform/system.h"
 #include "panekit/program_texts.h"
 #include "panekit/smallboxes.h"
 #include "panekit/sysinfo.h"
+#include "tests/support/each_program.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
 
@@ -26,6 +27,9 @@ class ToolsTest : public QueuedInputTest {
   protected:
     Pane pane;
 };
+
+using ToolsEachProgram = UnderEachProgram<ToolsTest>;
+INSTANTIATE_TEST_SUITE_P(BothPrograms, ToolsEachProgram, EachProgram(), ProgramName);
 
 // ---- Disk panel texts ----
 
@@ -340,6 +344,17 @@ TEST_F(ToolsTest, FarewellFirstButtonEndsTheProgramSecondReturns) {
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 9, kBoxY + 11, 15, "Good-Bye!")));
     EXPECT_TRUE(Drawn(texts, TextLine(kBoxX + 77, kBoxY + 53, 0, "Are you sure ?")));
     EXPECT_EQ(CountColor(kBoxX, kBoxY, kBoxX + 277, kBoxY + 116, 5), 278 * 117);
+}
+
+// The second line the program hands over stands in for an empty one; the rest is the kit's own.
+TEST_P(ToolsEachProgram, AboutBoxShowsTheProgramsOwnSecondLine) {
+    QueueInput("key Esc\n");
+    const auto texts = TextLinesOf([&] {
+        ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn, {}, pane);
+    });
+    EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 66, kAboutY + 96, 0, GetParam().aboutLineB)));
+    EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 9, kAboutY + 11, 15, "About")));
+    EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 73, kAboutY + 83, 0, "Version no. 1.00 PL")));
 }
 
 } // namespace

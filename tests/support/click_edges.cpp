@@ -38,6 +38,11 @@ void ExpectClickEdges(const ClickRect& rect, const ClickProbe& reaches, const Cl
     }
 }
 
+ClickRect RectOf(std::string name, const ClickBox& box, int x, int y) {
+    const ClickBox placed = BoxAt(x, y, box);
+    return {std::move(name), placed.left, placed.top, placed.right, placed.bottom};
+}
+
 ClickReach ConfinedReach(int x, int y, int w, int h) {
     return {x + 9, y + 9, x + w - 22, y + h - 22};
 }

@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "panekit/click_box.h"
+
 // A click rectangle, both ends of each range included.
 struct ClickRect {
     std::string name;
     int left, top, right, bottom;
 };
+
+// The screen's own box, placed for a window at (x, y).
+ClickRect RectOf(std::string name, const ClickBox& box, int x = 0, int y = 0);
 
 // Where the pointer can be while the screen waits (its ConfineMouse range); a point beyond it
 // cannot be clicked and is left out.

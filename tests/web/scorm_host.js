@@ -76,11 +76,11 @@
     for (const ch of text) await press(ch, codeOf(ch), ch !== ch.toLowerCase());
   }
   const enter = function () { return press("Enter", "Enter", false); };
-  // A rest begun since we looked (a delay keeps the last one's flag up, and a key pressed in
-  // a delay may be swept away), then the picture standing still for ms.
+  // The program resting (a delay clears the flag, so a key is never pressed into one, where it
+  // may be swept away; a resting page wakes for nothing, so no new rest need come), then the
+  // picture standing still for ms.
   async function settle(ms) {
-    const count = P.restCount;
-    await until(function () { return P.resting && P.restCount > count; }, kStartTimeoutMs);
+    await until(function () { return P.resting; }, kStartTimeoutMs);
     let shown = -1, since = 0;
     await until(function () {
       if (!P.resting || P.presentCount !== shown) {

@@ -1,5 +1,6 @@
 // The page around a program: the canvas and its scaling, the DOM events the browser backend
-// reads, the closing note and a teacher's file from disk.
+// reads, the closing note, a teacher's file from disk, and the program itself (a page opened as a
+// file says how to serve it instead).
 (function () {
   "use strict";
   const P = window.Panekit;
@@ -13,6 +14,7 @@
   P.resting = false;   // the program waits for input with everything shown
   P.restCount = 0;     // how many such waits began
   P.presentCount = 0;
+  P.wakeCount = 0;     // waits begun: each ends in a wakeup, by an event or its time
   P.finished = false;
   // Milliseconds since the page was opened (performance.now's origin).
   P.readyAt = 0;     // the program is loaded, its files are in place, main starts
@@ -59,9 +61,15 @@
     push({ kind: kind, x: p.x, y: p.y, extra: e.button, code: "", key: "" });
   }
 
+  // A key from the page's own buttons, as its keydown would give it.
+  P.pressKey = function (code, key, ctrl, alt) {
+    push({ kind: 1, x: 0, y: 0, extra: (ctrl ? 2 : 0) | (alt ? 4 : 0), code: code, key: key });
+  };
+
   addEventListener("keydown", function (e) {
     const target = e.target;
-    if (target && (target.tagName === "INPUT" || target.tagName === "LABEL")) return;
+    // The page's own controls (file choice, buttons, links) keep their keys.
+    if (target && /^(INPUT|LABEL|BUTTON|A|SUMMARY)$/.test(target.tagName)) return;
     // Cmd shortcuts, full screen and the developer tools stay the browser's.
     if (P.finished || e.metaKey || e.key === "F11" || e.key === "F12") return;
     e.preventDefault();
@@ -86,14 +94,17 @@
     ++P.presentCount;
   };
 
-  // Back to the browser until the next event or ms have passed.
+  // Back to the browser until the next event or ms have passed (ms < 0: the next event).
   P.wait = function (ms, resting) {
+    ++P.wakeCount;
+    // A wait that is no rest (a delay, a frame still to show) says the program is busy.
+    if (!resting) P.resting = false;
     return new Promise(function (resolve) {
       if (events.length > 0) {
         resolve();
         return;
       }
-      const timer = setTimeout(function () {
+      const timer = ms < 0 ? 0 : setTimeout(function () {
         wake = null;
         P.resting = false;
         resolve();
@@ -119,10 +130,8 @@
     canvas: canvas,
     arguments: argumentsGiven,
     print: function (text) { console.log(text); },
-    printErr: function (text) {
-      console.error(text);
-      P.showNote(text);
-    },
+    // The toolchain's words (a server without the wasm type, say) are for the console.
+    printErr: function (text) { console.error(text); },
     onRuntimeInitialized: function () {
       P.readyAt = performance.now();
       // A word about the storage, if any, stays.
@@ -148,9 +157,25 @@
       input.value = "";
       if (!file) return;
       file.arrayBuffer().then(function (bytes) {
-        P.showNote(P.loadTeacherFile(file.name, new Uint8Array(bytes)));
+        return P.loadTeacherFile(file.name, new Uint8Array(bytes));
+      }).then(function (text) {
+        P.showNote(text);
         canvas.focus();
       });
     });
   }
+
+  // Opened from the disk, the page cannot read its own program: it says how to serve it.
+  if (location.protocol === "file:") {
+    P.showNote("Tę stronę trzeba otworzyć przez serwer WWW, nie jako plik z dysku: uruchom " +
+               "./tutor web albo dowolny serwer plików statycznych (np. python3 -m http.server) " +
+               "w tym katalogu i otwórz adres, który poda.");
+    return;
+  }
+  const program = document.createElement("script");
+  program.src = P.program + ".js";
+  program.onerror = function () {
+    P.showNote("Nie mogę wczytać programu " + P.program + ".js z serwera. Odśwież stronę.");
+  };
+  document.body.appendChild(program);
 })();

@@ -27,7 +27,11 @@ EM_JS(int, PageTakeEvent, (int* fields, char* code, int code_size, char* key, in
 EM_JS(void, PagePresent, (const uint32_t* pixels, int first_row, int row_count), {
     Panekit.present(HEAPU8, pixels, first_row, row_count);
 });
-EM_JS(void, PageFilesWritten, (), { Panekit.saveFiles(); });
+// The page keeps the file in the browser's storage before it is put in place; the answer is a
+// dos::WriteFailure.
+EM_ASYNC_JS(int, PageKeepFile, (const char* name, const char* content, int change), {
+    return await Panekit.keepFile(UTF8ToString(name), UTF8ToString(content), change);
+});
 // Resolves on the next input event or after ms; `resting` tells the page that nothing is left
 // to show or to read (the test driver waits for that).
 EM_ASYNC_JS(void, PageWait, (int ms, int resting), { await Panekit.wait(ms, resting); });
@@ -38,7 +42,6 @@ namespace platform {
 namespace {
 
 constexpr int kClickHoldMs = 100; // a click shorter than a poll interval is still seen
-constexpr int kPageRestMs = 1000;
 constexpr int kKeyQueueLength = 64;
 constexpr int kNameCapacity = 32;
 
@@ -67,6 +70,13 @@ ShownFrame shown;
 // The converted picture, RGBA bytes as the canvas takes them.
 uint32_t rgba[kScreenWidth * kScreenHeight];
 uint32_t paletteRgba[16];
+
+dos::WriteFailure KeepInPage(const char* name, const char* content, FileChange change) {
+    const int answer = PageKeepFile(name, content, static_cast<int>(change));
+    if (answer < 0 || answer > static_cast<int>(dos::WriteFailure::kOther))
+        return dos::WriteFailure::kOther;
+    return static_cast<dos::WriteFailure>(answer);
+}
 
 int64_t Now() {
     return static_cast<int64_t>(emscripten_get_now());
@@ -151,7 +161,7 @@ bool Open(const HarnessOptions&, char*, int) {
         paletteRgba[i] = 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
     }
     page.open = true;
-    SetFileWrittenHandler(PageFilesWritten);
+    SetFileKeeper(KeepInPage);
     TakeVisibleChanged();
     Present();
     return true;
@@ -199,9 +209,8 @@ void Idle() {
         return;
     }
     if (page.keys.count > 0 || PassStillToReadClock(Now())) return;
-    int wait = IdleWaitMs(page.heldButtons != 0, Now());
-    // The page's promise takes no endless wait: a resting page looks round once a second.
-    if (wait == kUntilEvent) wait = kPageRestMs;
+    // kUntilEvent reaches the page as a wait without a timer: the event that comes resolves it.
+    const int wait = IdleWaitMs(page.heldButtons != 0, Now());
     PageWait(MsUntilFrameDue(wait, Now(), page.pacing), page.pacing.framePending ? 0 : 1);
     PumpEvents();
     PresentIfDue();

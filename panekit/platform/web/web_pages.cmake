@@ -7,10 +7,13 @@ configure_file(${PANEKIT_WEB_SOURCES}/page.js ${PROJECT_BINARY_DIR}/page.js COPY
 
 # STORAGE: the name of the browser storage that keeps the files the program writes (none: the
 # program writes none); FIXED: files of the run folder that the page ships and never keeps;
-# TEACHER: the files a teacher may load from disk; PRELOAD: source@target pairs for the run
-# folder (/run).
+# TEACHER: the files a teacher may load from disk (and a server may hold in pliki/); PRELOAD:
+# source@target pairs for the run folder (/run); KEYS: "Ctrl+W=what it does" for each of the
+# program's keys that a browser keeps, given buttons under the picture.
+set(PANEKIT_PAGE_SCRIPTS file_store.js page_files.js file_list.js page_keys.js page_results.js
+                         page_scorm.js)
 function(panekit_web_page program title)
-  cmake_parse_arguments(PAGE "" "STORAGE" "FIXED;TEACHER;PRELOAD" ${ARGN})
+  cmake_parse_arguments(PAGE "" "STORAGE" "FIXED;TEACHER;PRELOAD;KEYS" ${ARGN})
   # Debian's emscripten optimizes the JavaScript with Debian's acorn module, which the
   # machine's own Node finds only through NODE_PATH: set for every link, rebuilt by hand too.
   set_target_properties(${program} PROPERTIES SUFFIX .js
@@ -20,15 +23,14 @@ function(panekit_web_page program title)
   target_link_options(${program} PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-    -sFORCE_FILESYSTEM=1 -lidbfs.js
-    "SHELL:--pre-js ${PANEKIT_WEB_SOURCES}/page_files.js"
-    "SHELL:--pre-js ${PANEKIT_WEB_SOURCES}/page_results.js"
-    "SHELL:--pre-js ${PANEKIT_WEB_SOURCES}/page_scorm.js")
+    -sFORCE_FILESYSTEM=1)
+  foreach(script ${PANEKIT_PAGE_SCRIPTS})
+    target_link_options(${program} PRIVATE "SHELL:--pre-js ${PANEKIT_WEB_SOURCES}/${script}")
+    set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${PANEKIT_WEB_SOURCES}/${script})
+  endforeach()
   foreach(pair ${PAGE_PRELOAD})
     target_link_options(${program} PRIVATE "SHELL:--preload-file ${pair}")
   endforeach()
-  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${PANEKIT_WEB_SOURCES}/page_files.js
-    ${PANEKIT_WEB_SOURCES}/page_results.js ${PANEKIT_WEB_SOURCES}/page_scorm.js)
 
   set(PAGE_PROGRAM ${program})
   set(PAGE_TITLE ${title})
@@ -38,15 +40,19 @@ function(panekit_web_page program title)
   list(TRANSFORM PAGE_TEACHER PREPEND "\"")
   list(TRANSFORM PAGE_TEACHER APPEND "\"")
   list(JOIN PAGE_TEACHER ", " PAGE_TEACHER_LIST)
+  list(TRANSFORM PAGE_KEYS REPLACE "^([^=]*)=(.*)$" "[\"\\1\", \"\\2\"]")
+  list(JOIN PAGE_KEYS ", " PAGE_KEYS_LIST)
   configure_file(${PANEKIT_WEB_SOURCES}/page.html ${PROJECT_BINARY_DIR}/${program}.html @ONLY)
 endfunction()
 
-panekit_web_page(mathpad "MathPad")
+panekit_web_page(mathpad "MathPad"
+  KEYS "Ctrl+T=Data i czas" "Ctrl+Q=Koniec")
 set(CHEMPAD_RUN ${PROJECT_BINARY_DIR}/chempad-run)
 panekit_web_page(chempad "ChemPad"
   STORAGE chempad
   FIXED CH-INFO.PTC
   TEACHER CH-TEST.PTC Ch-Menu.MEN
+  KEYS "Ctrl+W=Wiązania" "Ctrl+T=Temperatura" "Ctrl+N=Litera Ń" "Ctrl+Q=Koniec"
   PRELOAD ${CHEMPAD_RUN}/DATA@/run/DATA
           ${CHEMPAD_RUN}/CH-INFO.PTC@/run/CH-INFO.PTC
           ${CHEMPAD_RUN}/Ch-Menu.MEN@/run/Ch-Menu.MEN)
