@@ -1,16 +1,11 @@
 #include "panekit/field_setting.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <string_view>
 
 #include "panekit/platform/mazovia.h"
 
-PString UsableFieldSetting(const FieldSetting& setting, const char*& problem) {
+PString TypableFieldText(std::string_view utf8, const FieldSetting& setting, const char*& problem) {
     problem = nullptr;
-    const char* value = std::getenv(setting.variable);
-    if (!value || !value[0]) return PString();
-    const std::string_view utf8 = value;
     PString bytes;
     int characters = 0;
     for (size_t i = 0; i < utf8.size();) {
@@ -28,11 +23,9 @@ PString UsableFieldSetting(const FieldSetting& setting, const char*& problem) {
     return bytes;
 }
 
-void ReportUnusableSetting(const char* program, const FieldSetting& setting) {
-    const char* problem = nullptr;
-    UsableFieldSetting(setting, problem);
-    if (problem)
-        std::fprintf(stderr,
-                     "%s: %s is not used (%s, at most %d characters); the shipped one stays\n",
-                     program, setting.variable, problem, setting.maxLen);
+PString UsableFieldSetting(const FieldSetting& setting, const char*& problem) {
+    problem = nullptr;
+    const char* value = std::getenv(setting.variable);
+    if (!value || !value[0]) return PString();
+    return TypableFieldText(value, setting, problem);
 }

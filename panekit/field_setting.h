@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include <string_view>
+
 #include "panekit/pstring.h"
 
 struct FieldSetting {
@@ -14,8 +16,8 @@ struct FieldSetting {
     bool (*takes)(uint8_t byte);
 };
 
-// The setting in Mazovia bytes when it is set and could be typed into the field; an empty text
-// when it is unset or could not, and then `problem` says why (nullptr when unset).
+// UTF-8 text in Mazovia bytes when it could be typed into the field; else an empty text, and
+// `problem` says why (nullptr when the text could be typed or is empty).
+PString TypableFieldText(std::string_view utf8, const FieldSetting& setting, const char*& problem);
+// The same for the setting's environment variable (problem nullptr also when it is unset).
 PString UsableFieldSetting(const FieldSetting& setting, const char*& problem);
-// One line on stderr, at start, for a setting that is set but could not be typed.
-void ReportUnusableSetting(const char* program, const FieldSetting& setting);

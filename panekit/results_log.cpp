@@ -22,10 +22,12 @@ bool warned = false;
 
 // Quoted when it holds a separator, a quote or a line end; quotes are doubled. A text from a
 // teacher's file that starts like a spreadsheet formula gets an apostrophe first, so opening
-// the log never runs it.
+// the log never runs it; spreadsheets skip leading blanks before a formula, so does the test.
 std::string CsvField(const std::string& field) {
+    const size_t first = field.find_first_not_of(' ');
     const bool formulaLike =
-        !field.empty() && std::string_view("=+-@\t\r").find(field[0]) != std::string_view::npos;
+        first != std::string::npos &&
+        std::string_view("=+-@\t\r").find(field[first]) != std::string_view::npos;
     const std::string text = formulaLike ? "'" + field : field;
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string out = "\"";

@@ -1,12 +1,13 @@
 // Builds chempad's topic file CH-INFO.PTC from its UTF-8 sources and checks the result the way
 // the program reads it, so that no topic is hidden by an earlier line.
-//   make_info_file --out FILE.PTC --keys KEYS.TXT... [--elements NAMES.TXT] [--allow-missing]
-//                  SOURCE...
+//   make_info_file --out FILE.PTC [--utf8-out COPY.PTC] --keys KEYS.TXT...
+//                  [--elements NAMES.TXT] [--allow-missing] SOURCE...
 //   make_info_file --check FILE.PTC --keys KEYS.TXT... [--elements NAMES.TXT]
 // NAMES.TXT (written by list_info_keys) holds the symbols and Latin names the search opens
 // elements by; no other topic's key may take one of them.
 // The built file holds the topics in the order of their keys, a-z without regard to case, so
 // a key always stands before the longer keys that start with it ("Bor" before "Borowce").
+// --utf8-out writes the same lines in UTF-8 too: the copy a teacher edits in any editor.
 // A source holds "# comment" lines, "= Key | Other key" headings and text lines that start
 // with a space; an empty source line inside a topic becomes a row holding one space.
 #include <algorithm>
@@ -475,16 +476,16 @@ bool ReadElementNames(const std::string& path, std::vector<ElementName>& names, 
     return true;
 }
 
-bool WriteFile(const std::string& path, const std::vector<FileLine>& lines) {
+bool WriteFile(const std::string& path, const std::vector<FileLine>& lines, bool utf8) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (const FileLine& line : lines)
-        out << line.bytes << "\r\n";
+        out << (utf8 ? mazovia::ToUtf8(line.bytes) : line.bytes) << "\r\n";
     return static_cast<bool>(out);
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: make_info_file --out FILE.PTC --keys KEYS.TXT... "
-                         "[--elements NAMES.TXT] [--allow-missing] SOURCE...\n"
+    std::fprintf(stderr, "usage: make_info_file --out FILE.PTC [--utf8-out COPY.PTC] "
+                         "--keys KEYS.TXT... [--elements NAMES.TXT] [--allow-missing] SOURCE...\n"
                          "       make_info_file --check FILE.PTC --keys KEYS.TXT... "
                          "[--elements NAMES.TXT]\n");
     return 2;
@@ -493,7 +494,7 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string outPath, checkPath;
+    std::string outPath, checkPath, utf8Path;
     std::vector<std::string> keysPaths;
     std::string namesPath;
     bool allowMissing = false;
@@ -502,6 +503,8 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         if ((arg == "--out" || arg == "--check") && i + 1 < argc)
             (arg == "--out" ? outPath : checkPath) = argv[++i];
+        else if (arg == "--utf8-out" && i + 1 < argc)
+            utf8Path = argv[++i];
         else if (arg == "--keys" && i + 1 < argc)
             keysPaths.push_back(argv[++i]);
         else if (arg == "--elements" && i + 1 < argc)
@@ -514,7 +517,7 @@ int main(int argc, char** argv) {
             sources.push_back(arg);
     }
     if (keysPaths.empty() || outPath.empty() == checkPath.empty()) return Usage();
-    if (!checkPath.empty() && !sources.empty()) return Usage();
+    if (!checkPath.empty() && (!sources.empty() || !utf8Path.empty())) return Usage();
 
     Report report;
     std::vector<Key> keys;
@@ -554,10 +557,12 @@ int main(int argc, char** argv) {
     bool failed = !report.errors.empty() || (!allowMissing && !report.missing.empty());
     if (failed) {
         if (!outPath.empty()) std::remove(outPath.c_str());
+        if (!utf8Path.empty()) std::remove(utf8Path.c_str());
         return 1;
     }
-    if (!outPath.empty() && !WriteFile(outPath, lines)) {
-        std::fprintf(stderr, "make_info_file: %s: cannot be written\n", outPath.c_str());
+    for (const auto& [path, utf8] : {std::pair{outPath, false}, std::pair{utf8Path, true}}) {
+        if (path.empty() || WriteFile(path, lines, utf8)) continue;
+        std::fprintf(stderr, "make_info_file: %s: cannot be written\n", path.c_str());
         return 2;
     }
     return 0;

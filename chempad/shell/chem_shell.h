@@ -18,6 +18,8 @@ extern MenuBox MainMenuBox;
 extern ToolRecord ChemTools;
 
 [[noreturn]] void StartChemistry();
+// `chempad --set-teacher-password`; the exit code.
+int SetTeacherPassword();
 // 1 when a directory search finds the name (a file or a folder).
 uint8_t FileExists(const PString& name);
 // The warning box "Uwaga!" with the message, then the table is put back.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "panekit/platform/file_read.h"
 #include "panekit/platform/files.h"
 #include "panekit/platform/host_folders.h"
 
@@ -32,18 +33,52 @@ bool IsAbsolute(const PString& name) {
     return name.length > 0 && name.At(1) == '/';
 }
 
+const PString kNeverWritten = "CH-INFO.PTC"_mz;
+
+bool Exists(const PString& path) {
+    return dos::PathExists(std::string(path.View()).c_str());
+}
+
+bool Readable(const PString& path) {
+    dos::TextFile file;
+    const bool readable =
+        dos::OpenTextFile(std::string(path.View()).c_str(), file) == dos::ReadFailure::kNone;
+    dos::CloseTextFile(file);
+    return readable;
+}
+
 } // namespace
 
-PString DataFileToRead(const PString& name) {
-    if (name.Empty() || IsAbsolute(name) || dos::PathExists(std::string(name.View()).c_str()))
-        return name;
-    for (const std::string& folder : {UserFolder(), SharedFolder()}) {
-        if (folder.empty()) continue;
-        PString path;
-        if (Fits(InFolder(folder, name), path) && dos::PathExists(std::string(path.View()).c_str()))
-            return path;
-    }
+int DataFilePlaces(const PString& name, PString (&out)[3]) {
+    int count = 0;
+    out[count++] = name;
+    if (name.Empty() || IsAbsolute(name)) return count;
+    for (const std::string& folder : {UserFolder(), SharedFolder()})
+        if (!folder.empty() && Fits(InFolder(folder, name), out[count])) ++count;
+    return count;
+}
+
+PString DataFileFound(const PString& name) {
+    if (name.Empty() || IsAbsolute(name) || Exists(name)) return name;
+    PString places[3];
+    const int count = DataFilePlaces(name, places);
+    for (int i = 1; i < count; ++i)
+        if (Exists(places[i])) return places[i];
     return name;
+}
+
+PString DataFileToRead(const PString& name) {
+    const PString found = DataFileFound(name);
+    if (name != kNeverWritten || !Exists(found)) return found;
+    // Reading a copy through to judge it is only worth it when another could stand in.
+    PString places[3], copies[3];
+    int count = 0;
+    for (int i = 0, n = DataFilePlaces(name, places); i < n; ++i)
+        if (Exists(places[i])) copies[count++] = places[i];
+    if (count < 2) return found;
+    for (int i = 0; i < count; ++i)
+        if (Readable(copies[i])) return copies[i];
+    return found;
 }
 
 PString DataFileToWrite(const PString& name) {

@@ -1,7 +1,6 @@
 #include "chempad/shell/extra_menu.h"
 
 #include "chempad/elements/line_book.h"
-#include "chempad/elements/topic_file.h"
 #include "chempad/elements/topic_window.h"
 #include "chempad/lists/list_viewer.h"
 #include "chempad/shell/chem_shell.h"
@@ -47,17 +46,15 @@ void WriteMissingMenu() {
     if (failure != dos::WriteFailure::kNone) WarnNotWritten(failure);
 }
 
+// The entries of the file, read once for the whole list.
+PString Entries[kMenuEntries];
+
+const PString kShortMenu =
+    "Menu powinno mieć minimum trzy pozycje.    Nagram automatycznie przykładowe menu !"_mz;
+
 // The teacher's short file is kept under a name of its own before the sample takes its place.
-void ReplaceShortMenu() {
-    Warn("Menu powinno mieć minimum trzy pozycje.    Nagram automatycznie przykładowe menu !"_mz);
-    const PString found = DataFileToRead(kMenuFile);
-    // A menu where nothing may be written (the installed folder) stays; the sample goes where
-    // the program's new files go and is found before it from then on.
-    if (!InWritableFolder(found)) {
-        const dos::WriteFailure failure = WriteSampleMenu(DataFileToWrite(kMenuFile), 0);
-        if (failure != dos::WriteFailure::kNone) WarnNotWritten(failure);
-        return;
-    }
+void ReplaceShortMenu(const PString& found) {
+    Warn(kShortMenu);
     const PString backup = BackUpMenuFile(found);
     if (backup.Empty()) {
         Warn(TwoLineMessage("Nie mogę zrobić kopii pliku: Ch-Menu.MEN"_mz,
@@ -70,6 +67,31 @@ void ReplaceShortMenu() {
         return;
     }
     Inform("Stare menu zachowano w pliku "_mz + backup);
+}
+
+// A short menu where nothing may be written (a read-only working folder, the installed folder)
+// stays as it is; a later copy with entries enough stands in for it, and when there is none the
+// sample goes where the program's new files go, to stand in from the next F8 on. The count of
+// the entries read, or 0 when the list is not shown this time.
+int32_t StandInForShortMenu(const PString& found) {
+    PString places[3];
+    const int count = DataFilePlaces(kMenuFile, places);
+    int i = 0;
+    while (i < count && places[i] != found)
+        ++i;
+    for (++i; i < count; ++i) {
+        const int32_t entries = ReadMenuFile(places[i], Entries);
+        if (entries >= kMinimumEntries) return entries;
+    }
+    const PString target = DataFileToWrite(kMenuFile);
+    if (target != found && FileExists(target) && InWritableFolder(target)) {
+        ReplaceShortMenu(target);
+        return 0;
+    }
+    Warn(kShortMenu);
+    const dos::WriteFailure failure = WriteSampleMenu(target, 0);
+    if (failure != dos::WriteFailure::kNone) WarnNotWritten(failure);
+    return 0;
 }
 
 Real6 AsReal(int n) {
@@ -85,20 +107,25 @@ void ExtraMenu(int x, int y) {
         WriteMissingMenu();
         return;
     }
-    const int32_t count = CountLines(kMenuFile, Book);
-    // A folder, a device or a file without read permission: nothing to show or to back up.
+    const PString found = DataFileToRead(kMenuFile);
+    int32_t count = ReadMenuFile(found, Entries);
+    // A folder, a device or a file that cannot be read: nothing to show or to back up.
     if (count < 0) {
         Warn(DataFileProblem(kMenuFile));
         return;
     }
     if (count < kMinimumEntries) {
-        ReplaceShortMenu();
-        return;
+        if (InWritableFolder(found)) {
+            ReplaceShortMenu(found);
+            return;
+        }
+        count = StandInForShortMenu(found);
+        if (count == 0) return;
     }
-    const int last = count - 1 > kBookLines - 1 ? kBookLines - 1 : static_cast<int>(count - 1);
+    const int last = static_cast<int>(count - 1);
     dos::Delay(kBeforeLoadMs);
     for (int i = 0; i <= last; ++i) {
-        SetListItem(i, GetLine(kMenuFile, i, Book), Book);
+        SetListItem(i, Entries[i], Book);
         ProgressPercent(RatioByte(AsReal(i), AsReal(last)), MainPane);
         dos::Delay(kPerLineMs);
     }

@@ -52,15 +52,30 @@ PString UnreadableMessage(const PString& fileName, dos::ReadFailure failure) {
     return TwoLineMessage("Nie mogę odczytać pliku: "_mz + fileName, ReadReason(failure));
 }
 
-PString DataFileProblem(const PString& fileName) {
-    const std::string path(DataFileToRead(fileName).View());
+namespace {
+
+PString ProblemOf(const PString& fileName, const PString& copy) {
+    const std::string path(copy.View());
     dos::TextFile file;
     const dos::ReadFailure failure = dos::OpenTextFile(path.c_str(), file);
     dos::CloseTextFile(file);
     if (failure == dos::ReadFailure::kNone) return PString();
-    if (failure != dos::ReadFailure::kUnmappable) return UnreadableMessage(fileName, failure);
+    if (failure != dos::ReadFailure::kUnmappable && failure != dos::ReadFailure::kBadUtf8)
+        return UnreadableMessage(fileName, failure);
     PString line;
-    IntText(line, file.unmappableLine);
-    return TwoLineMessage("Nie mogę odczytać pliku: "_mz + fileName,
-                          "Wiersz "_mz + line + ": znak spoza kodu Mazovia."_mz);
+    IntText(line, file.faultLine);
+    const PString reason = failure == dos::ReadFailure::kBadUtf8
+                               ? ": błędny bajt w tekście UTF-8."_mz
+                               : ": znak spoza kodu Mazovia."_mz;
+    return TwoLineMessage("Nie mogę odczytać pliku: "_mz + fileName, "Wiersz "_mz + line + reason);
+}
+
+} // namespace
+
+PString DataFileProblem(const PString& fileName) {
+    return ProblemOf(fileName, DataFileToRead(fileName));
+}
+
+PString FirstCopyProblem(const PString& fileName) {
+    return ProblemOf(fileName, DataFileFound(fileName));
 }

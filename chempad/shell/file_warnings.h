@@ -11,7 +11,9 @@ PString TwoLineMessage(const PString& first, const PString& second);
 PString NotWrittenMessage(const PString& fileName, dos::WriteFailure failure);
 // "Nie mogę odczytać pliku: NAME" and why.
 PString UnreadableMessage(const PString& fileName, dos::ReadFailure failure);
-// Why one of chempad's data files (looked up where the program reads it) cannot be read now,
-// as UnreadableMessage words it, naming the line when UTF-8 text holds a character Mazovia
-// lacks; empty when it can be read.
+// Why one of chempad's data files (the copy the program reads) cannot be read now, as
+// UnreadableMessage words it, naming the line when its text holds a character Mazovia lacks or
+// a byte that breaks UTF-8; empty when it can be read.
 PString DataFileProblem(const PString& fileName);
+// The same for the first copy found, also when a later copy is read in its place.
+PString FirstCopyProblem(const PString& fileName);

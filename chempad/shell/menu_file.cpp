@@ -48,16 +48,31 @@ PString BackupName(int number, const PString& fileName) {
 
 } // namespace
 
+int32_t ReadMenuFile(const PString& path, PString (&entries)[kMenuEntries]) {
+    const CName name = CNameOf(path);
+    dos::TextFile file;
+    if (!dos::OpenTextForReading(name.text, file)) return -1;
+    int32_t count = 0;
+    while (count < kMenuEntries) {
+        PString& entry = entries[count];
+        const int length = dos::ReadTextLine(file, entry.chars, 255);
+        if (length <= 0) break;
+        entry.length = static_cast<uint8_t>(length);
+        ++count;
+    }
+    dos::CloseTextFile(file);
+    return count;
+}
+
 dos::WriteFailure WriteSampleMenu(const PString& fileName, uint8_t replace) {
     if (fileName.Empty()) return dos::WriteFailure::kBadName;
     const CName name = CNameOf(fileName);
-    // A file replaced keeps its encoding: a teacher's UTF-8 file stays UTF-8.
+    // A file replaced keeps its encoding and line end: a teacher's UTF-8 file stays UTF-8.
     dos::TextFile old;
     if (replace) dos::OpenTextFile(name.text, old);
-    const dos::TextEncoding encoding = old.encoding;
     dos::CloseTextFile(old);
     dos::WholeFile file;
-    if (dos::BeginWholeTextFile(name.text, encoding, file))
+    if (dos::BeginWholeTextFile(name.text, old.encoding, old.lineEnd, file))
         for (const PString& item : kSampleMenuItems)
             dos::WriteWholeLine(item.View(), file);
     return dos::FinishWholeFile(replace != 0, file);

@@ -2,49 +2,46 @@
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/shell_parts.h"
 #include "chempad/shell/texts.h"
-#include "panekit/field_setting.h"
-#include "panekit/frames.h"
-#include "panekit/mouse.h"
-#include "panekit/platform/graphics.h"
-#include "panekit/text.h"
+#include "panekit/password_box.h"
+#include "panekit/teacher_password.h"
 
 namespace {
 
-constexpr int kPasswordMaxLen = 29;
-// Text and field share the colour, so nothing typed shows (only the caret blinks).
-constexpr bgi::Color kFieldColor = bgi::WHITE;
+TeacherKey Key;
 
-const FieldSetting kPasswordSetting = {"CHEMPAD_TEACHER_PASSWORD", kPasswordMaxLen,
-                                       PolishInputLineTakes};
+PString ShippedPassword() {
+    return UnscrambledChemText(ChemText::TeacherPassword);
+}
+
+const TeacherPasswordSetting kSetting = {
+    "chempad", {"CHEMPAD_TEACHER_PASSWORD", 29, PolishInputLineTakes}, ShippedPassword};
+
+// Text and field share the colour, so nothing typed shows (only the caret blinks).
+void ReadInvisibleField(PString& typed, const PasswordFieldPlace& place, Pane& pane) {
+    constexpr bgi::Color kFieldColor = bgi::WHITE;
+    PolishInputLine(typed, place.x, place.y, place.okX, place.cancelX, place.buttonsY,
+                    {.maxLen = place.maxLen, .backColor = kFieldColor, .textColor = kFieldColor},
+                    pane);
+}
 
 } // namespace
 
-PString TeacherPassword() {
-    // Read at each check, so a changed setting counts at once; one nobody could type is not
-    // used, or teacher mode could never be reached.
-    const char* problem = nullptr;
-    PString setting = UsableFieldSetting(kPasswordSetting, problem);
-    return setting.Empty() ? UnscrambledChemText(ChemText::TeacherPassword) : setting;
+void FindTeacherPassword() {
+    LoadTeacherPassword(kSetting, Key);
 }
 
-void ReportUnusablePasswordSetting() {
-    ReportUnusableSetting("chempad", kPasswordSetting);
+void ShowTeacherLockBox(int x, int y) {
+    if (Key.lock == TeacherLock::kOpen) return;
+    ShowTeacherLock(x, y, Key, MainPane);
+    RestoreTable();
 }
 
 uint8_t AskTeacherPassword(int x, int y) {
-    PlacePane(x, y, 271, 104, bgi::BLACK, MainPane);
-    ConfineMouse(x, y, 271, 104);
-    UnfoldPane(MainPane);
-    PaneTitle(bgi::DARKGRAY, bgi::WHITE, "Hasło"_mz, MainPane);
-    SetTextStyleColor(bgi::DEFAULT_FONT, 0, 1, bgi::BLACK, MainPane);
-    DrawText(x + 8, y + 33, "Podaj hasło:"_mz, MainPane);
-    DrawWell(x + 8, y + 43, 248, 20, {.fillColor = kFieldColor}, MainPane);
-    DrawRule(x + 7, y + 71, 256, MainPane);
+    PasswordBoxOptions options;
+    options.readField = ReadInvisibleField;
+    return AskPasswordBox(x, y, options, kSetting, Key, MainPane);
+}
 
-    PString typed;
-    PolishInputLine(typed, x + 12, y + 47, x + 44, x + 155, y + 75,
-                    {.maxLen = kPasswordMaxLen, .backColor = kFieldColor, .textColor = kFieldColor},
-                    MainPane);
-    // A cancelled entry is empty and must never count, whatever the setting holds.
-    return !typed.Empty() && typed == TeacherPassword() ? 1 : 0;
+int SetTeacherPassword() {
+    return SetTeacherPasswordCommand(kSetting);
 }

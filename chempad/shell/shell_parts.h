@@ -12,17 +12,21 @@ extern PString TableBanner;
 void ShowChemSplash(int x, int y);
 // Returns after a key (read and dropped) or four passes of the scrolling line.
 void PressAnyKeyBox(int x, int y, bgi::Color frameColor);
+// Removes what writes killed midway left beside the data files (older than an hour).
+void RemoveStaleTemporaryFiles();
 // Warns about missing data files and writes the sample test when it is missing.
 void CheckDataFiles(int x, int y);
 [[noreturn]] void MainLoop();
 // The main pick menu; returns after the chosen item's screen closes.
 void MainMenu(int x, int y);
 
-// The teacher password: CHEMPAD_TEACHER_PASSWORD when set, else the shipped value.
-PString TeacherPassword();
-// At start: one line on stderr when the password setting could not be typed into the field.
-void ReportUnusablePasswordSetting();
-// 1 when the typed text equals the teacher password, else 0.
+// At start: where the password comes from (the administrator's settings file, then
+// CHEMPAD_TEACHER_PASSWORD, then the shipped value); one line on stderr for a setting that
+// cannot be used, which locks teacher mode for the run.
+void FindTeacherPassword();
+// The box saying teacher mode is locked, when it is; then the table is put back.
+void ShowTeacherLockBox(int x, int y);
+// 1 when the typed text opens teacher mode, else 0.
 uint8_t AskTeacherPassword(int x, int y);
 
 // Screens that the main loop and the main menu both open.

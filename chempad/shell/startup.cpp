@@ -114,7 +114,7 @@ void StartChemistry() {
     }
     SetProgramTexts(ChempadKitTexts());
     SetInputLineRules(ChempadInputLineRules());
-    ReportUnusablePasswordSetting();
+    FindTeacherPassword();
     TeacherMode = 0;
     ShowWaitText(ScrambledChemText(ChemText::Title));
     TableBanner = ScrambledChemText(ChemText::Banner);
@@ -134,7 +134,9 @@ void StartChemistry() {
     if (!test) PressAnyKeyBox(99, 121, bgi::BLACK);
     DrawRibbon(Table);
     RestoreTable();
+    RemoveStaleTemporaryFiles();
     CheckDataFiles(143, 143);
+    ShowTeacherLockBox(143, 143);
     if (test) {
         RunGradedTest(test, kTestFileName);
         RestoreTable();

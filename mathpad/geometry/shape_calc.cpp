@@ -18,8 +18,6 @@ InputPane ShapeInput;
 constexpr int kWidth = 333;
 constexpr int kHeight = 222;
 constexpr int kMaxInputChars = 6;
-// Results longer than this lose their tail; the grey box holds no more.
-constexpr int kMaxResultChars = 11;
 
 // Offsets from the window corner.
 struct FieldPlace {
@@ -69,10 +67,7 @@ void DrawFields(int x, int y, int fieldCount, const PString& captions) {
 }
 
 void DrawResultText(int x, int y, Real6 value) {
-    PString text;
-    RealText(text, value);
-    text.Truncate(kMaxResultChars);
-    DrawText(x, y, text, ShapePane);
+    DrawText(x, y, ShapeResultText(value), ShapePane);
 }
 
 void ShowResults(int x, int y, const ShapeResults& results) {

@@ -1,8 +1,13 @@
 #include "mathpad/geometry/shape_results.h"
 
+#include <cstdio>
+
 #include "mathpad/geometry/formulas.h"
+#include "panekit/numtext.h"
 
 namespace {
+
+constexpr int kResultChars = 11;
 
 ShapeResults AreaOnly(long double s) {
     return {RoundReal6(s), Real6{}, true, false};
@@ -97,4 +102,23 @@ ShapeResults ComputeShapeResults(int fieldCount, int kind, const Real6 (&values)
     default:
         return {};
     }
+}
+
+PString ShapeResultText(Real6 value) {
+    PString text;
+    RealText(text, value);
+    int wholeChars = 0;
+    while (wholeChars < text.length && text.At(wholeChars + 1) != '.')
+        ++wholeChars;
+    if (wholeChars <= kResultChars) {
+        text.Truncate(kResultChars);
+        return text;
+    }
+    // The most mantissa digits that still fit, rounded rather than cut.
+    char buffer[32];
+    for (int digits = kResultChars; digits >= 0; --digits) {
+        const int n = std::snprintf(buffer, sizeof buffer, "%.*LE", digits, Extended(value));
+        if (n > 0 && n <= kResultChars) return PString(buffer);
+    }
+    return PString(buffer);
 }

@@ -2,60 +2,60 @@
 
 #include "mathpad/shell/shell.h"
 #include "mathpad/shell/texts.h"
-#include "panekit/field_setting.h"
-#include "panekit/frames.h"
 #include "panekit/inputline.h"
-#include "panekit/mouse.h"
-#include "panekit/text.h"
+#include "panekit/password_box.h"
+#include "panekit/screen.h"
+#include "panekit/teacher_password.h"
 
 namespace {
 
-constexpr int kPasswordMaxLen = 29;
-
 InputPane PasswordInput;
+TeacherKey Key;
 
 bool HiddenFieldTakes(uint8_t byte) {
     return InputModeTakes(kInputHidden, byte);
 }
 
-const FieldSetting kPasswordSetting = {"MATHPAD_TEACHER_PASSWORD", kPasswordMaxLen,
-                                       HiddenFieldTakes};
-
-} // namespace
-
-PString TeacherPassword() {
-    // Read at each check, so a changed setting counts at once; one nobody could type is not
-    // used, or teacher mode could never be reached.
-    const char* problem = nullptr;
-    PString setting = UsableFieldSetting(kPasswordSetting, problem);
-    return setting.Empty() ? UnscrambledText(ScrambledText::TeacherPassword) : setting;
+PString ShippedPassword() {
+    return UnscrambledText(ScrambledText::TeacherPassword);
 }
 
-void ReportUnusablePasswordSetting() {
-    ReportUnusableSetting("mathpad", kPasswordSetting);
-}
+const TeacherPasswordSetting kSetting = {
+    "mathpad", {"MATHPAD_TEACHER_PASSWORD", 29, HiddenFieldTakes}, ShippedPassword};
 
-uint8_t AskTeacherPassword(int x, int y) {
-    PlacePane(x, y, 271, 104, bgi::RED, MainPane);
-    ConfineMouse(x, y, 271, 104);
-    UnfoldPane(MainPane);
-    PaneTitle(bgi::DARKGRAY, bgi::WHITE, "Hasło"_mz, MainPane);
-    DrawRule(x + 5, y + 25, 261, MainPane);
-    SetTextStyleColor(0, 0, 1, bgi::BLACK, MainPane);
-    DrawText(x + 8, y + 33, "Podaj hasło:"_mz, MainPane);
-    DrawWell(x + 8, y + 43, 248, 20, {}, MainPane);
-    DrawRule(x + 7, y + 71, 256, MainPane);
-
-    PString typed;
-    InputDialog(typed, x + 12, y + 47, x + 61, x + 155, y + 75,
-                {.maxLen = kPasswordMaxLen,
+// The kit's input line in its hidden mode: asterisks stand for what is typed.
+void ReadHiddenField(PString& typed, const PasswordFieldPlace& place, Pane&) {
+    InputDialog(typed, place.x, place.y, place.okX, place.cancelX, place.buttonsY,
+                {.maxLen = place.maxLen,
                  .backColor = bgi::WHITE,
                  .textColor = bgi::BLACK,
                  .mode = kInputHidden,
                  .cancelCaption = "&Anuluj"_mz},
                 PasswordInput);
-    // A cancelled entry is empty and must never count, whatever the setting holds.
-    uint8_t right = !typed.Empty() && typed == TeacherPassword() ? 1 : 0;
-    FillPane(bgi::BLACK, MainPane);
-    return right;
+}
+
+} // namespace
+
+void FindTeacherPassword() {
+    LoadTeacherPassword(kSetting, Key);
+}
+
+void ShowTeacherLockBox() {
+    if (Key.lock == TeacherLock::kOpen) return;
+    ShowTeacherLock(109, 187, Key, MainPane);
+    ClearScreen(MainPane);
+}
+
+uint8_t AskTeacherPassword(int x, int y) {
+    PasswordBoxOptions options;
+    options.frameColor = bgi::RED;
+    options.titleRule = true;
+    options.okOffset = 61;
+    options.eraseAfter = true;
+    options.readField = ReadHiddenField;
+    return AskPasswordBox(x, y, options, kSetting, Key, MainPane);
+}
+
+int SetTeacherPassword() {
+    return SetTeacherPasswordCommand(kSetting);
 }

@@ -3,11 +3,13 @@
 
 #include <cstdint>
 
-#include "panekit/pstring.h"
-
-// MATHPAD_TEACHER_PASSWORD when set, else the shipped value.
-PString TeacherPassword();
-// At start: one line on stderr when the password setting could not be typed into the field.
-void ReportUnusablePasswordSetting();
-// 1 when the typed text equals the teacher password, else 0; the dialog is erased after.
+// At start: where the password comes from (the administrator's settings file, then
+// MATHPAD_TEACHER_PASSWORD, then the shipped value); one line on stderr for a setting that
+// cannot be used, which locks teacher mode for the run.
+void FindTeacherPassword();
+// The box saying teacher mode is locked, when it is; the screen is cleared after it.
+void ShowTeacherLockBox();
+// 1 when the typed text opens teacher mode, else 0; the dialog is erased after.
 uint8_t AskTeacherPassword(int x, int y);
+// `mathpad --set-teacher-password`; the exit code.
+int SetTeacherPassword();

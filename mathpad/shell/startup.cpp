@@ -37,7 +37,7 @@ void StartMathpad() {
         std::exit(kBadTestNameExitCode);
     }
     SetProgramTexts(MathpadKitTexts());
-    ReportUnusablePasswordSetting();
+    FindTeacherPassword();
     TeacherMode = 0;
     StartGraphics(kGraphicsDriverDir, MainPane);
     ShowSplash();
@@ -45,6 +45,7 @@ void StartMathpad() {
     ClearScreen(MainPane);
     InitMouse();
     ClearScreen(MainPane);
+    ShowTeacherLockBox();
     CommandLoop();
 }
 

@@ -32,17 +32,23 @@ ReadFailure ScanEncoding(TextFile& file) {
     EncodingScan scan;
     char block[8192];
     size_t n = 0;
-    while ((n = std::fread(block, 1, sizeof block, file.handle)) > 0 && scan.valid)
+    while ((n = std::fread(block, 1, sizeof block, file.handle)) > 0)
         ScanBytes(std::string_view(block, n), scan);
     if (std::ferror(file.handle)) return ReadFailure::kOther;
-    file.encoding = EncodingOf(scan);
+    const TextVerdict verdict = VerdictOf(scan);
+    file.encoding = verdict.encoding;
+    file.lineEnd = verdict.lineEnd;
+    file.faultLine = verdict.faultLine;
     const long start = file.encoding == TextEncoding::kUtf8WithBom ? 3 : 0;
     if (std::fseek(file.handle, start, SEEK_SET) != 0) return ReadFailure::kOther;
-    if (file.encoding != TextEncoding::kMazovia && scan.unmappableLine > 0) {
-        file.unmappableLine = scan.unmappableLine;
+    switch (verdict.fault) {
+    case TextFault::kBadUtf8:
+        return ReadFailure::kBadUtf8;
+    case TextFault::kUnmappable:
         return ReadFailure::kUnmappable;
+    default:
+        return ReadFailure::kNone;
     }
-    return ReadFailure::kNone;
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <string>
 
@@ -123,6 +126,18 @@ bool MoveToNewName(const char* from, const char* to, int& error) {
     return false;
 }
 
+// The bits a file of that name gets: those of the file it replaces, else the user's default.
+mode_t ModeFor(const WholeFile& file) {
+    if (file.mode >= 0) return static_cast<mode_t>(file.mode) & 07777;
+    struct stat st;
+    if (::stat(file.finalName, &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    // The owner keeps reading and writing the file whatever the mask (the browser's C library
+    // starts with 0777).
+    return (0666 & ~mask) | 0600;
+}
+
 } // namespace
 
 bool BeginWholeFile(const char* name, WholeFile& file) {
@@ -143,9 +158,10 @@ bool BeginWholeFile(const char* name, WholeFile& file) {
     return true;
 }
 
-bool BeginWholeTextFile(const char* name, TextEncoding encoding, WholeFile& file) {
+bool BeginWholeTextFile(const char* name, TextEncoding encoding, LineEnd lineEnd, WholeFile& file) {
     if (!BeginWholeFile(name, file)) return false;
     file.encoding = encoding;
+    file.lineEnd = lineEnd;
     if (encoding == TextEncoding::kUtf8WithBom) WriteWholeBytes(kUtf8Bom, file);
     return true;
 }
@@ -165,7 +181,7 @@ void WriteWholeBytes(std::string_view bytes, WholeFile& file) {
 
 void WriteWholeLine(std::string_view bytes, WholeFile& file) {
     WriteWholeBytes(EncodeMazovia(bytes, file.encoding), file);
-    WriteWholeBytes("\r\n", file);
+    WriteWholeBytes(LineEndBytes(file.lineEnd), file);
 }
 
 WriteFailure FinishWholeFile(bool replace, WholeFile& file) {
@@ -173,8 +189,9 @@ WriteFailure FinishWholeFile(bool replace, WholeFile& file) {
         if (file.failure == WriteFailure::kNone) file.failure = WriteFailure::kOther;
         return file.failure;
     }
-    // mkstemp makes the file private; the finished one gets the usual rights.
-    if (file.failure == WriteFailure::kNone && ::fchmod(file.fd, 0644) != 0) Fail(errno, file);
+    // mkstemp makes the file private; the finished one gets the rights it is to have.
+    if (file.failure == WriteFailure::kNone && ::fchmod(file.fd, ModeFor(file)) != 0)
+        Fail(errno, file);
     if (file.failure == WriteFailure::kNone && ::fsync(file.fd) != 0) Fail(errno, file);
     if (::close(file.fd) != 0) Fail(errno, file);
     file.fd = -1;
@@ -207,11 +224,49 @@ void AbandonWholeFile(WholeFile& file) {
     ::unlink(file.tempName);
 }
 
+namespace {
+
+// The six characters mkstemp puts in place of XXXXXX.
+bool TemporarySuffix(std::string_view suffix) {
+    if (suffix.size() != 7 || suffix[0] != '.') return false;
+    for (char c : suffix.substr(1))
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+} // namespace
+
+int RemoveStaleWholeFiles(const char* folder, bool (*ownName)(std::string_view name),
+                          long olderThanSeconds) {
+    DIR* dir = ::opendir(folder);
+    if (!dir) return 0;
+    const int dirFd = ::dirfd(dir);
+    const time_t before = std::time(nullptr) - olderThanSeconds;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() < 8 || !TemporarySuffix(name.substr(name.size() - 7)) ||
+            !ownName(name.substr(0, name.size() - 7)))
+            continue;
+        struct stat st;
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_mtime > before)
+            continue;
+        if (::unlinkat(dirFd, entry->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
 WriteFailure CopyToNewFile(const char* from, const char* to) {
     int source = -1;
     if (OpenRegularFile(from, source) != ReadFailure::kNone) return WriteFailure::kOther;
     WholeFile copy;
+    struct stat st;
+    const bool known = ::fstat(source, &st) == 0;
     if (BeginWholeFile(to, copy)) {
+        if (known) copy.mode = static_cast<int>(st.st_mode & 07777);
         char block[8192];
         for (;;) {
             ssize_t n = ::read(source, block, sizeof block);

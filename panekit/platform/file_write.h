@@ -18,6 +18,7 @@ enum class WriteFailure : uint8_t {
 };
 
 constexpr int kWholeFileNameCapacity = 512;
+constexpr int kModeOfReplaced = -1;
 
 // One file being written. The first failure is kept; later writes then do nothing.
 struct WholeFile {
@@ -25,17 +26,23 @@ struct WholeFile {
     char tempName[kWholeFileNameCapacity] = {};
     char finalName[kWholeFileNameCapacity] = {};
     WriteFailure failure = WriteFailure::kNone;
-    // What WriteWholeLine turns its Mazovia text into.
+    // What WriteWholeLine turns its Mazovia text into, and the line end it writes.
     TextEncoding encoding = TextEncoding::kMazovia;
+    LineEnd lineEnd = LineEnd::kCrLf;
+    // Permission bits of the finished file; kModeOfReplaced takes those of the file it
+    // replaces, or the user's default (0666 less the umask, the owner's 0600 kept) for a new
+    // name.
+    int mode = kModeOfReplaced;
 };
 
 // Creates the temporary file in the folder of `name`; false (with the failure kept) when it
 // cannot be made.
 bool BeginWholeFile(const char* name, WholeFile& file);
-// The same for a text file in that encoding; UTF-8 with its mark starts with the mark.
-bool BeginWholeTextFile(const char* name, TextEncoding encoding, WholeFile& file);
+// The same for a text file in that encoding and with that line end; UTF-8 with its mark starts
+// with the mark.
+bool BeginWholeTextFile(const char* name, TextEncoding encoding, LineEnd lineEnd, WholeFile& file);
 void WriteWholeBytes(std::string_view bytes, WholeFile& file);
-// A line of Mazovia text in the file's encoding, and a CR LF.
+// A line of Mazovia text in the file's encoding, and the file's line end.
 void WriteWholeLine(std::string_view bytes, WholeFile& file);
 // Flushes to the disk, closes and moves the file to its name; replace = false keeps an
 // existing file and fails with kExists. On any failure the temporary file is removed, so the
@@ -44,7 +51,15 @@ WriteFailure FinishWholeFile(bool replace, WholeFile& file);
 // Drops an unfinished file.
 void AbandonWholeFile(WholeFile& file);
 
-// Copies a regular file to a name that does not exist yet, whole or not at all.
+// Removes the temporary files a write that never finished left in the folder (one killed
+// mid-write): regular files of ours named "<name>.XXXXXX" for a name ownName accepts, last
+// changed more than olderThanSeconds ago, so a write going on now is never touched. Returns
+// how many were removed.
+int RemoveStaleWholeFiles(const char* folder, bool (*ownName)(std::string_view name),
+                          long olderThanSeconds);
+
+// Copies a regular file to a name that does not exist yet, whole or not at all, with the
+// permission bits of the original (a private file's backup stays private).
 WriteFailure CopyToNewFile(const char* from, const char* to);
 
 // Appends bytes to a regular file in one write, creating it (mode 0644) when missing; into an

@@ -26,17 +26,25 @@ int MazoviaByteFrom(int lead, std::FILE* handle) {
 
 int ReadTextLine(TextFile& file, char* out, int capacity) {
     if (!file.handle) return -1;
-    const bool utf8 = file.encoding != TextEncoding::kMazovia;
+    const bool utf8 =
+        file.encoding == TextEncoding::kUtf8 || file.encoding == TextEncoding::kUtf8WithBom;
     int length = 0;
     int c = std::fgetc(file.handle);
     if (c == EOF) return -1;
-    while (c != EOF && c != '\n') {
-        if (utf8 && c >= 0x80) c = MazoviaByteFrom(c, file.handle);
+    while (c != EOF && c != '\n' && c != '\r') {
+        if (c >= 0x80) {
+            const int b = utf8 ? MazoviaByteFrom(c, file.handle)
+                               : MazoviaByteFromCodePage(file.encoding, static_cast<uint8_t>(c));
+            c = b < 0 ? '?' : b;
+        }
         if (length < capacity) out[length++] = static_cast<char>(c);
         c = std::fgetc(file.handle);
     }
-    // CR LF and a lone LF both end a line; a CR kept from a long line's tail is dropped too.
-    if (length > 0 && out[length - 1] == '\r') --length;
+    // CR LF, a lone LF and a lone CR each end one line.
+    if (c == '\r') {
+        const int next = std::fgetc(file.handle);
+        if (next != '\n' && next != EOF) std::ungetc(next, file.handle);
+    }
     return length;
 }
 

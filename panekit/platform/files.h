@@ -1,4 +1,4 @@
-// Text files in DOS terms: lines of Mazovia bytes ending with CR LF.
+// Text files in DOS terms: lines of Mazovia bytes, whatever the encoding and line end on disk.
 #pragma once
 
 #include <cstdint>
@@ -10,17 +10,20 @@ namespace dos {
 
 struct TextFile {
     std::FILE* handle = nullptr;
-    // A UTF-8 file is read as Mazovia bytes, one a character, so columns count characters.
+    // Any file is read as Mazovia bytes, one a character, so columns count characters.
     TextEncoding encoding = TextEncoding::kMazovia;
-    // Set when a UTF-8 file was refused: the first line (from 1) with a character Mazovia lacks.
-    int32_t unmappableLine = 0;
+    // The file's first line end, which a file replacing it keeps.
+    LineEnd lineEnd = LineEnd::kCrLf;
+    // Set when the file was refused: the first line (from 1) that could not be read.
+    int32_t faultLine = 0;
 };
 
 // Only a regular file opens: a folder, a device or a pipe of that name is refused, and the
 // open never blocks (file_read.h says why a file did not open).
 bool OpenTextForReading(const char* name, TextFile& file);
-// Reads one line (in Mazovia bytes) without its end (CR LF, LF or none at the end of the file) into out; a longer
-// line keeps its first `capacity` bytes and the rest is skipped. Returns the length, -1 at the end.
+// Reads one line (in Mazovia bytes) without its end (CR LF, LF, CR, or none at the end of the
+// file) into out; a longer line keeps its first `capacity` bytes and the rest is skipped.
+// Returns the length, -1 at the end.
 int ReadTextLine(TextFile& file, char* out, int capacity);
 void CloseTextFile(TextFile& file);
 

@@ -35,6 +35,8 @@ const char kUsage[] =
     "                             that fits the screen; a larger one than fits is reduced)\n"
     "  --fullscreen               window only: fullscreen (Alt+Enter toggles it)\n"
     "  --help, --version          this text, or the version\n"
+    "  --set-teacher-password     (alone) asks twice for the teacher password and stores its\n"
+    "                             hash for every account (run it as root)\n"
     "Settings (environment variables and files):\n"
     "  TUTOR_RESULTS_FILE=FILE    every graded test adds a line to this CSV file\n"
     "  TUTOR_PUPIL=\"NAME;CLASS\"   the pupil's name and class for the results log\n"

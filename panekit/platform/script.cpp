@@ -215,6 +215,9 @@ bool ParseLine(std::string_view text, int line, std::vector<ScriptEvent>& out, s
     return false;
 }
 
+constexpr size_t kLongestScriptLine = 16384;
+constexpr size_t kLargestScript = size_t{64} << 20;
+
 // Parses every line; on a malformed one gives its number and the reason.
 bool ParseScript(std::string_view lines, std::vector<ScriptEvent>& out, int& bad_line,
                  std::string& why) {
@@ -278,13 +281,35 @@ bool LoadScript(const char* path, std::string& error) {
         error = Printable(path) + ": cannot read the script";
         return false;
     }
+    // A device or a runaway file (--script /dev/zero) is refused at the line where it passes a
+    // limit, instead of being read until memory runs out.
     std::string text;
     char chunk[4096];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+    int line = 1;
+    size_t lineBytes = 0;
+    char previous = 0;
+    const char* tooMuch = nullptr;
+    while (!tooMuch && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        for (size_t i = 0; i < n && !tooMuch; previous = chunk[i++]) {
+            // CR LF ends one line, as a lone CR or LF does.
+            if (chunk[i] == '\n' && previous == '\r') continue;
+            if (chunk[i] == '\n' || chunk[i] == '\r') {
+                ++line;
+                lineBytes = 0;
+            } else if (++lineBytes > kLongestScriptLine) {
+                tooMuch = "the line is longer than 16384 bytes";
+            }
+        }
         text.append(chunk, n);
+        if (!tooMuch && text.size() > kLargestScript) tooMuch = "the script is larger than 64 MiB";
+    }
     bool failed = std::ferror(f) != 0;
     std::fclose(f);
+    if (tooMuch) {
+        error = Printable(path) + ":" + std::to_string(line) + ": " + tooMuch;
+        return false;
+    }
     if (failed) {
         error = Printable(path) + ": cannot read the script";
         return false;

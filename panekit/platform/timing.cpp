@@ -21,6 +21,17 @@ platform::CivilTime Now(int& day_of_week) {
     return platform::CivilTimeAt(platform::ClockNowMs(), day_of_week);
 }
 
+// The LCG's first draw is linear in its seed: seeds a fixed pause apart would give draws a
+// fixed step apart. Mixing every bit of the seed into every bit of the state breaks that tie.
+uint32_t MixSeed(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    x *= 0x846CA68Bu;
+    x ^= x >> 16;
+    return x;
+}
+
 } // namespace
 
 void Delay(int ms) {
@@ -66,7 +77,7 @@ void WakeWhenClockReaches(int every_ms, int at_ms) {
 
 void Randomize() {
     // Hundredths of a second: two seeds within the same hundredth are equal.
-    randomState = static_cast<uint32_t>(platform::ClockNowMs() / 10);
+    randomState = MixSeed(static_cast<uint32_t>(platform::ClockNowMs() / 10));
 }
 
 uint32_t Random(uint32_t n) {

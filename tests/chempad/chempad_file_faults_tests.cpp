@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -80,6 +81,55 @@ TEST(ChempadFileFaults, AReadOnlyFolderSaysWhyNoSampleWasWritten) {
     EXPECT_EQ(CountText(kNotWritten, run), 1);
     EXPECT_EQ(CountText("Brak prawa zapisu w tym katalogu.", run), 1);
     EXPECT_EQ(NamesIn(dir), kFontsAndInfo);
+}
+
+// A short menu in a folder that may not be written cannot be replaced: the sample goes to the
+// user's data folder with one warning, and from the next F8 on the extra menu opens from it.
+TEST(ChempadFileFaults, AShortMenuInAReadOnlyFolderGivesWayToTheUsersSample) {
+    const fs::path dir = RunFolder(true);
+    std::ofstream(dir / "CH-TEST.PTC", std::ios::binary) << "Nasz test\r\nH2O\r\n";
+    std::ofstream(dir / "Ch-Menu.MEN", std::ios::binary) << "Tlen\r\nWodór\r\n";
+    const fs::path users = ScratchDir() / "user-data";
+    fs::create_directories(users);
+    chmod(users.c_str(), 0777);
+    chmod(dir.c_str(), 0555);
+    RunRequest request;
+    request.program = CHEMPAD_PATH;
+    request.script = "key Space\nkey F8\nkey Enter\nkey F8\nwait 20000\nkey Esc\nkey F8\n"
+                     "wait 20000\nkey Esc\n";
+    request.args = {"--clock", "2024-03-13 10:30:00.00"};
+    request.runIn = dir.string();
+    request.unprivileged = true;
+    request.env = {{"XDG_DATA_HOME", users.string()}};
+    request.timeoutSeconds = 20;
+    RunResult run = RunProgram(request);
+    chmod(dir.c_str(), 0755);
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_EQ(CountText("Menu powinno mieć minimum trzy pozycje.   ", run), 1);
+    EXPECT_EQ(CountText("Plik o tej nazwie już istnieje.", run), 0);
+    EXPECT_EQ(CountText("Menu dodatkowe   000 z 7", run), 2) << "the list opens at each later F8";
+    EXPECT_EQ(ReadWhole(dir / "Ch-Menu.MEN"), "Tlen\r\nWodór\r\n") << "the teacher's file stays";
+    EXPECT_EQ(ReadWhole(users / "panekit-tutors" / "Ch-Menu.MEN").substr(0, 7), "Amper\r\n");
+}
+
+// Writes killed midway leave temporary files beside the teacher's files; the next start clears
+// those older than an hour and leaves a younger one (a write of another chempad now).
+TEST(ChempadFileFaults, StaleTemporaryFilesAreRemovedAtStart) {
+    const fs::path dir = RunFolder(true);
+    std::ofstream(dir / "CH-TEST.PTC", std::ios::binary) << "Nasz test\r\nH2O\r\n";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(3);
+    for (const char* name : {"CH-TEST.PTC.a1B2c3", "Ch-Menu.MEN.zZ9y8X", "Ch-Menu.B07.Qq1234"}) {
+        std::ofstream(dir / name) << "part";
+        fs::last_write_time(dir / name, old);
+    }
+    std::ofstream(dir / "Ch-Menu.MEN.young1") << "part";
+    std::ofstream(dir / "notes.txt.a1B2c3") << "teacher's";
+    fs::last_write_time(dir / "notes.txt.a1B2c3", old);
+    RunResult run = RunIn(dir, "key Space\n");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_EQ(NamesIn(dir),
+              (std::vector<std::string>{"CH-INFO.PTC", "CH-TEST.PTC", "Ch-Menu.MEN.young1", "DATA",
+                                        "notes.txt.a1B2c3"}));
 }
 
 struct UnreadableCase {

@@ -226,7 +226,7 @@ TEST(ChempadExtraMenu, AMissingFileIsWrittenAndTheNextF8ShowsIt) {
 TEST(ChempadExtraMenu, OddTeacherFilesGiveTheListOrAClearWarning) {
     std::string oddBytes = "Tlen\r\n";
     oddBytes += std::string("\x01\x1A\xFF\x80 bajty", 10) + "\r\n";
-    oddBytes += "Zażółć gęślą jaźń\r\nWat\r\n";
+    oddBytes += "Zazolc gesla jazn\r\nWat\r\n";
     const struct {
         const char* what;
         RunSetup setup;
@@ -236,6 +236,9 @@ TEST(ChempadExtraMenu, OddTeacherFilesGiveTheListOrAClearWarning) {
          "Menu dodatkowe   000 z 3"},
         {"thousands of lines", WithMenu(Lines(5000)), "Menu dodatkowe   000 z 126"},
         {"bytes that are no Polish text", WithMenu(oddBytes), "Menu dodatkowe   000 z 3"},
+        // UTF-8 letters after a byte that breaks UTF-8: refused, never shown as garbage.
+        {"a bad byte among UTF-8 letters", WithMenu(oddBytes + "Zażółć gęślą jaźń\r\n"),
+         "Wiersz 2: błędny bajt w tekście UTF-8."},
         {"a folder of that name", WithMenu("", true), "Nie mogę odczytać pliku: Ch-Menu.MEN      "},
     };
     for (const auto& c : cases) {

@@ -443,15 +443,22 @@ TEST(ChempadTeacher, ThePasswordSettingReplacesTheShippedOne) {
     EXPECT_EQ(hints, (std::vector<bool>{false, true}));
 }
 
-TEST(ChempadTeacher, APasswordSettingNobodyCouldTypeIsRefusedAndTheShippedOneStays) {
+// The shipped password stands in the public sources: a setting nobody could type locks teacher
+// mode instead of leaving it in force, with a box at start after the data files' warnings.
+TEST(ChempadTeacher, APasswordSettingNobodyCouldTypeLocksTeacherModeWithABox) {
     RunSetup setup;
     setup.env = {{"CHEMPAD_TEACHER_PASSWORD", "Żak1234567890123456789012345678"}};
+    setup.startBoxes = 1;
     std::vector<bool> hints =
         HintsAfterPasswords({std::string("type ") + kShippedPassword + "\n"}, setup);
-    EXPECT_EQ(hints, (std::vector<bool>{true}));
+    EXPECT_EQ(hints, (std::vector<bool>{false}));
     RunResult run = RunFromTable("key Ctrl+Q\n", setup);
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "chempad: CHEMPAD_TEACHER_PASSWORD is not used (it is longer than the "
-                       "field takes, at most 29 characters); the shipped one stays\n");
+                       "field takes, at most 29 characters); teacher mode is locked for this "
+                       "run\n");
+    EXPECT_EQ(CountText("Tryb nauczyciela jest zablokowany.        ", run), 1);
+    EXPECT_EQ(CountText("Hasła ze zmiennej nie da się wpisać.", run), 1);
 }
 
 // ---- compounds test, bonds and constants ----

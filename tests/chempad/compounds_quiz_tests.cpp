@@ -374,7 +374,10 @@ TEST_F(CompoundsTestRun, OddTeacherFilesRunOrWarnAndNeverHang) {
     const std::string longQuestion =
         Padded("Dluga", 44) + std::string(44, 'B') + std::string(1000, 'C') + "\r\n";
     const std::string oddBytes = std::string("Bajty\r\n") + std::string("\x01\xFF\x80 \x1A", 5) +
-                                 std::string(39, ' ') + std::string("K\xC5\x82\0\r\n", 6);
+                                 std::string(39, ' ') + std::string("K\x82\xC5\0\r\n", 6);
+    // The same with a UTF-8 "ł" among the bytes that break UTF-8.
+    const std::string brokenUtf8 = std::string("Bajty\r\n") + std::string("\x01\xFF\x80 \x1A", 5) +
+                                   std::string(39, ' ') + std::string("K\xC5\x82\0\r\n", 6);
     const struct {
         const char* what;
         std::string bytes;
@@ -384,13 +387,14 @@ TEST_F(CompoundsTestRun, OddTeacherFilesRunOrWarnAndNeverHang) {
     } cases[] = {
         {"header only", "Nasz test\r\n", "", "-1"},
         {"header only, no line end", "Nasz test", "", "-1"},
-        {"CR only, read as one line", "Nasz test\rWoda\rH2O\r", "", "-1"},
+        {"CR only, as older Mac editors end lines", "Nasz test\rWoda\r", "", "Woda"},
         {"empty file", "", "Pusty plik: CH-TEST.PTC", ""},
         {"empty first line", "\r\nWoda\r\n", "Pusty plik: CH-TEST.PTC", ""},
         {"short question line", "Nasz test\r\nWoda H2O\r\n", "", "Woda H2O"},
         {"thousands of lines", thousands, "", nullptr},
         {"very long header", longHeader + longQuestion, "", nullptr},
         {"bytes outside Mazovia", oddBytes, "", nullptr},
+        {"a byte that breaks UTF-8", brokenUtf8, "Wiersz 2: błędny bajt w tekście UTF-8.", ""},
     };
     for (const auto& c : cases) {
         SetUp();

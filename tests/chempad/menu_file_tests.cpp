@@ -125,6 +125,22 @@ TEST_F(MenuFileTest, BackupsTakeTheFirstFreeNameAndNeverReplaceOne) {
               (std::vector<std::string>{"Ch-Menu.B01", "Ch-Menu.BAK", "Ch-Menu.MEN"}));
 }
 
+// In a shared folder a teacher's private menu must not become readable through its backup or
+// through the sample that replaces it.
+TEST_F(MenuFileTest, BackupAndSampleOfAPrivateMenuStayPrivate) {
+    WriteBytes(menu, "A\r\nB\r\n");
+    chmod(menu.c_str(), 0600);
+    const PString backup = BackUpMenuFile(MenuName());
+    ASSERT_FALSE(backup.Empty());
+    ASSERT_EQ(WriteSampleMenu(MenuName(), 1), dos::WriteFailure::kNone);
+    for (const std::string& name : {std::string(backup.View()), menu.string()}) {
+        struct stat st;
+        ASSERT_EQ(stat(name.c_str(), &st), 0) << name;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+    }
+    EXPECT_EQ(ReadBytes(std::string(backup.View())), "A\r\nB\r\n");
+}
+
 // A name that turns up between the look and the copy (here a link that points nowhere, which
 // the look does not see) is left as it is and the next name is taken.
 TEST_F(MenuFileTest, ABackupNameTakenMeanwhileIsSkipped) {

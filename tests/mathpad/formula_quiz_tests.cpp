@@ -1,10 +1,16 @@
 // The formula test's questions: accepted forms, answer lengths and the random pick.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "mathpad/quizzes/formula_questions.h"
+#include "panekit/pane.h"
 #include "panekit/platform/system.h"
+#include "panekit/quiz.h"
+#include "panekit/text.h"
+#include "tests/support/headless_session.h"
 
 namespace {
 
@@ -59,6 +65,61 @@ TEST(FormulaQuestions, EveryQuestionComesUp) {
         dos::Delay(10 + 10 * (i % 7));
     }
     EXPECT_EQ(seen.size(), static_cast<size_t>(kFormulaQuestionCount));
+}
+
+// Each answer comes a little over ten seconds after the one before (so no two draws share a
+// seed); after the feedback the quiz types the message, waits and wipes it (as the test
+// window does), then picks the next question. That question must not hang on the message or
+// on the seed: over 10 000 answers the table of (message, next question) passes a chi-square
+// test of independence, every pair occurs, and each question comes up evenly.
+TEST(FormulaQuestions, NextQuestionIsEquallyLikelyAfterEveryFeedbackMessage) {
+    constexpr int kStarts = 10000;
+    constexpr int kAnswerGapMs = 10070;
+    constexpr size_t kQuestions = kFormulaQuestionCount;
+    const size_t messages = static_cast<size_t>(FeedbackMessageCount());
+    ASSERT_GT(messages, 1u);
+    Pane pane;
+    for (bool right : {true, false}) {
+        SCOPED_TRACE(right ? "praise" : "reproach");
+        std::vector<std::vector<double>> seen(messages, std::vector<double>(kQuestions, 0));
+        const int64_t start = VirtualMs();
+        for (int i = 0; i < kStarts; ++i) {
+            dos::Delay(static_cast<int>(start + int64_t{i} * kAnswerGapMs - VirtualMs()));
+            const PString message = PickFeedbackMessage(right);
+            size_t m = 0;
+            while (m < messages && FeedbackMessage(right, static_cast<int>(m) + 1) != message)
+                ++m;
+            ASSERT_LT(m, messages);
+            TypeText(11, 184, bgi::WHITE, message, pane);
+            dos::Delay(999);
+            TypeText(11, 184, bgi::LIGHTGRAY, message, pane);
+            ++seen[m][static_cast<size_t>(&PickFormulaQuestion() - FormulaQuestions)];
+        }
+        std::vector<double> rowSums(messages, 0), columnSums(kQuestions, 0);
+        for (size_t m = 0; m < messages; ++m)
+            for (size_t q = 0; q < kQuestions; ++q) {
+                rowSums[m] += seen[m][q];
+                columnSums[q] += seen[m][q];
+            }
+        double chiSquare = 0;
+        for (size_t m = 0; m < messages; ++m)
+            for (size_t q = 0; q < kQuestions; ++q) {
+                const double expected = rowSums[m] * columnSums[q] / kStarts;
+                chiSquare += (seen[m][q] - expected) * (seen[m][q] - expected) / expected;
+                EXPECT_GT(seen[m][q], 0) << "question " << q + 1 << " never follows message "
+                                         << m + 1;
+            }
+        // Degrees of freedom (rows - 1)(columns - 1); the bound is five standard deviations
+        // above their mean: far from chance, far below any tie between message and question.
+        const double freedom = static_cast<double>((messages - 1) * (kQuestions - 1));
+        EXPECT_LT(chiSquare, freedom + 5 * std::sqrt(2 * freedom)) << "freedom " << freedom;
+        double uniform = 0;
+        const double expected = static_cast<double>(kStarts) / kQuestions;
+        for (double c : columnSums)
+            uniform += (c - expected) * (c - expected) / expected;
+        const double uniformFreedom = kQuestions - 1;
+        EXPECT_LT(uniform, uniformFreedom + 5 * std::sqrt(2 * uniformFreedom));
+    }
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 // mathpad's two tests, the trigonometry screens and the Date & Time box in the whole program.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -10,6 +14,8 @@
 #include "tests/support/mathpad_run.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -150,6 +156,117 @@ TEST(MathpadFormulaTest, TeacherModeShowsTheAcceptedFormula) {
 
     RunResult pupil = RunMathpad(kOpenFormulaTest);
     for (const TraceRecord& r : pupil.trace) EXPECT_NE(r.text.rfind("Pomoc: ", 0), 0u);
+}
+
+// Whether the run showed the formula test's hint, teacher mode's mark.
+bool ShowedHint(const RunResult& run) {
+    for (const TraceRecord& r : run.trace)
+        if (r.kind == "text" && r.x == kQuestionX && r.y == kHelpY && r.text.rfind("Pomoc: ", 0) == 0)
+            return true;
+    return false;
+}
+
+RunResult SetTeacherPassword(const std::string& settings, const std::string& typed) {
+    RunRequest request;
+    request.program = MATHPAD_PATH;
+    request.harnessOptions = false;
+    request.args = {"--set-teacher-password"};
+    request.env = {{"PANEKIT_TUTORS_SETTINGS", settings}};
+    request.input = typed;
+    return RunProgram(request);
+}
+
+// The administrator stores the password (typed twice on stdin, never an argument); the program
+// then takes it, refuses the shipped one and the environment's, and nothing anywhere shows it.
+TEST(MathpadTeacherPassword, TheStoredHashOpensTeacherModeAndNothingElseDoes) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a file only root may change";
+    const fs::path root = fs::temp_directory_path() /
+                          ("mathpad-settings-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const std::string settings = (root / "panekit-tutors").string();
+    const fs::path file = fs::path(settings) / "mathpad-teacher-password";
+
+    RunResult differ = SetTeacherPassword(settings, "Kwadrat-4\nKwadrat-5\n");
+    EXPECT_EQ(differ.exitCode, 1);
+    EXPECT_NE(differ.err.find("the two passwords differ"), std::string::npos) << differ.err;
+    EXPECT_FALSE(fs::exists(file));
+
+    RunResult stored = SetTeacherPassword(settings, "Kwadrat-4\nKwadrat-4\n");
+    ASSERT_EQ(stored.exitCode, 0) << stored.err;
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+    std::ifstream in(file, std::ios::binary);
+    const std::string contents((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(contents.find("\n$y$"), std::string::npos) << contents;
+    EXPECT_EQ(contents.find("Kwadrat"), std::string::npos) << contents;
+    EXPECT_EQ((stored.out + stored.err).find("Kwadrat"), std::string::npos);
+
+    const struct {
+        const char* typed;
+        bool opens;
+    } cases[] = {{"Kwadrat-4", true}, {"Kwadrat-5", false}, {"sekret7", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        RunResult run = RunMathpad(std::string("key Ctrl+P\ntype ") + c.typed + "\nkey Enter\n" +
+                                       kOpenFormulaTest,
+                                   {.teacherPassword = "sekret7", .settingsFolder = settings});
+        ASSERT_EQ(run.exitCode, 3) << run.err;
+        EXPECT_EQ(ShowedHint(run), c.opens);
+        for (const TraceRecord& r : run.trace)
+            EXPECT_EQ(r.text.find(c.typed), std::string::npos) << r.text;
+        EXPECT_NE(run.err.find("MATHPAD_TEACHER_PASSWORD is not used"), std::string::npos)
+            << "the file is the administrator's word";
+    }
+    fs::remove_all(root);
+}
+
+// A settings file that cannot be believed locks teacher mode, with a box at start.
+TEST(MathpadTeacherPassword, ABrokenSettingsFileLocksTeacherModeWithABox) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a file only root may change";
+    const fs::path root = fs::temp_directory_path() /
+                          ("mathpad-settings-" + std::to_string(getpid()));
+    // A well-formed yescrypt hash (of "Kwadrat-4").
+    const std::string kSomeHash =
+        "$y$j9T$iOwJMgBlFtKHdeMOe2DVJ1$DcObFblW1DfSwVwC4ydOONXz/uZt36jOil1UCBlDfb/\n";
+    const struct {
+        const char* what;
+        std::string contents;
+        int mode, folderMode;
+        const char* reason;
+    } cases[] = {
+        {"no hash", "pitagor\n", 0644, 0755, "W pliku hasła brak skrótu hasła."},
+        {"writable by all", "$y$j9T$abc$def\n", 0666, 0755,
+         "Plik hasła może zmienić nie tylko admin."},
+        // A pupil who may not search the folder cannot tell whether a file is there: that is
+        // no reason to take the shipped password.
+        {"a folder the pupil may not search", kSomeHash, 0644, 0700,
+         "Nie mogę odczytać pliku hasła."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        const fs::path file = root / "mathpad-teacher-password";
+        std::ofstream(file, std::ios::binary) << c.contents;
+        fs::permissions(file, static_cast<fs::perms>(c.mode));
+        fs::permissions(root, static_cast<fs::perms>(c.folderMode));
+        RunRequest request;
+        request.program = MATHPAD_PATH;
+        request.script = "key Enter\nkey Ctrl+P\ntype pitagor\nkey Enter\n" + kOpenFormulaTest;
+        request.args = {"--clock", "2024-03-15 10:30:00.00", "--no-mouse"};
+        request.env = {{"PANEKIT_TUTORS_SETTINGS", root.string()}};
+        request.unprivileged = true;
+        RunResult run = RunProgram(request);
+        ASSERT_EQ(run.exitCode, 3) << run.err;
+        EXPECT_EQ(CountText("Tryb nauczyciela jest zablokowany.        ", run), 1);
+        EXPECT_EQ(CountText(c.reason, run), 1);
+        EXPECT_FALSE(ShowedHint(run)) << "the shipped password does not stand in";
+        EXPECT_NE(run.err.find(file.string()), std::string::npos) << run.err;
+    }
+    fs::remove_all(root);
 }
 
 TEST(MathpadProblemTest, NextProblemThenEscEndsTheSeries) {

@@ -194,7 +194,9 @@ TEST(MathpadBoxes, AboutBoxRunsItsEmblemAndCtrlQEndsTheProgramThere) {
     EXPECT_EQ(CountWaits(2, quit), 240);
 }
 
-TEST(MathpadStart, APasswordSettingNobodyCouldTypeIsRefusedWithOneLine) {
+// A setting nobody could type locks teacher mode: one line on stderr, and a box at start that
+// says so (closed with Enter before Ctrl+Q ends the run).
+TEST(MathpadStart, APasswordSettingNobodyCouldTypeLocksTeacherModeWithABox) {
     const struct {
         const char* setting;
         const char* says;
@@ -204,18 +206,22 @@ TEST(MathpadStart, APasswordSettingNobodyCouldTypeIsRefusedWithOneLine) {
         {"sekret7", nullptr},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
         RunRequest request;
         request.program = MATHPAD_PATH;
-        request.script = "key Ctrl+Q\n";
+        request.script = c.says ? "key Enter\nkey Ctrl+Q\n" : "key Ctrl+Q\n";
         request.env = {{"MATHPAD_TEACHER_PASSWORD", c.setting}};
         RunResult run = RunProgram(request);
-        EXPECT_EQ(run.exitCode, 0) << c.setting;
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(CountText("Tryb nauczyciela jest zablokowany.        ", run), c.says ? 1 : 0);
+        EXPECT_EQ(CountText("Hasła ze zmiennej nie da się wpisać.", run), c.says ? 1 : 0);
         if (!c.says) {
-            EXPECT_EQ(run.err, "") << c.setting;
+            EXPECT_EQ(run.err, "");
             continue;
         }
         EXPECT_EQ(run.err.rfind("mathpad: MATHPAD_TEACHER_PASSWORD is not used (", 0), 0u) << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("teacher mode is locked for this run"), std::string::npos);
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
 }

@@ -31,7 +31,7 @@ TEST(MathpadShapeCalculators, FigureMenusLeadToTheirCalculators) {
     const Case cases[] = {
         {"key g\nkey z\nkey k\n", "Kula", {"1"}, {"12.57"}, {"4.19"}},
         {"key g\nkey z\nkey t\n", "Stożek ścięty", {"2", "1", "1", "1"}, {"25.13"}, {"7.33"}},
-        {"key g\nkey z\nkey n\n", "Sześcian", {"999999"}, {"59999880000"}, {"99999700000"}},
+        {"key g\nkey z\nkey n\n", "Sześcian", {"999999"}, {"5.99999E+12"}, {"9.99997E+17"}},
         {"key g\nkey z\nkey b\n", "Beczka", {"3", "4", "2"}, {}, {"108.07"}},
         {"key g\nkey w\nkey z\n", "Trapez", {"4", "6", "2"}, {"10.00"}, {}},
         {"key g\nkey w\nkey r\n", "Romb", {"3", "4"}, {"12.00"}, {}},
@@ -55,7 +55,7 @@ TEST(MathpadShapeCalculators, FigureMenusLeadToTheirCalculators) {
 TEST(MathpadShapeCalculators, ShorterResultLeavesNoTailOfTheLongerOne) {
     RunResult run = RunMathpad("key g\nkey z\nkey k\n" + Fields({"999999", "1"}));
     ASSERT_EQ(run.exitCode, 3) << run.err;
-    EXPECT_EQ(TextsAt(run, kX + 34, kY + 159), (std::vector<std::string>{"12566345481", "12.57"}));
+    EXPECT_EQ(TextsAt(run, kX + 34, kY + 159), (std::vector<std::string>{"1.25663E+13", "12.57"}));
     PngImage shot = ReadShot(run.endShot);
     // From the sixth character cell on, both rows are grey.
     for (int y = kY + 159; y < kY + 179; ++y)

@@ -91,8 +91,9 @@ TEST_F(ShapeCalcTest, EveryFigureShowsItsRows) {
         {"Stożek ścięty", 4, 1, "R:r:H:l:"_mz, {"2", "1", "1", "5"}, "62.83", "7.33"},
         // With equal radii the frustum is a cylinder.
         {"Stożek ścięty", 4, 1, "R:r:H:l:"_mz, {"1", "1", "3", "0"}, "6.28", "9.42"},
-        // The text of 999999 cubed is 21 characters; its first 11 are shown.
-        {"Sześcian", 1, 3, {}, {"999999"}, "59999880000", "99999700000"},
+        // 999999 cubed is 999997000002999999: too many digits for the row, so it is
+        // shown in scientific form rather than cut to a wrong number.
+        {"Sześcian", 1, 3, {}, {"999999"}, "5.99999E+12", "9.99997E+17"},
         // 123450000.00 loses its last decimal.
         {"Prostokąt", 2, 2, "A:B:"_mz, {"1234.5", "100000"}, "123450000.0", ""},
     };
@@ -240,6 +241,32 @@ TEST(ShapeResultsTest, CountsAndKindsWithoutAFigureGiveNoRows) {
         const ShapeResults r = ComputeShapeResults(c.fieldCount, c.kind, values);
         EXPECT_FALSE(r.showsArea);
         EXPECT_FALSE(r.showsVolume);
+    }
+}
+
+// A row holds 11 characters: a cut that only drops decimals keeps the two-decimal text's
+// start; a whole part too long for the row turns scientific and stays the same number.
+TEST(ShapeResultsTest, LongResultsFitTheRowAndStayRight) {
+    const struct {
+        long double value;
+        const char* shown;
+    } cases[] = {
+        {0, "0.00"},
+        {12345678.25L, "12345678.25"},
+        {123456789.12L, "123456789.1"},
+        {-12345678.5L, "-12345678.5"},
+        {1234567890.5L, "1234567890."},
+        {12345678901.0L, "12345678901"},
+        {123456789012.0L, "1.23457E+11"},
+        {999997000002999999.0L, "9.99997E+17"},
+        {-999970000299999.0L, "-9.9997E+14"},
+        {1e30L, "1.00000E+30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const PString text = ShapeResultText(RoundReal6(c.value));
+        EXPECT_EQ(std::string(text.View()), c.shown);
+        EXPECT_LE(text.length, 11);
     }
 }
 

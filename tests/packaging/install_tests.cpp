@@ -62,6 +62,7 @@ class Installed : public testing::Test {
 TEST_F(Installed, EverythingLandsInTheUsualLayout) {
     for (const char* file :
          {"bin/mathpad", "bin/chempad", "share/panekit-tutors/CH-INFO.PTC",
+          "share/panekit-tutors/CH-INFO-UTF-8.PTC",
           "share/panekit-tutors/DATA/TRIP.CHR", "share/panekit-tutors/DATA/BOLD.CHR",
           "share/applications/mathpad.desktop", "share/applications/chempad.desktop",
           "share/panekit-tutors/Ch-Menu.MEN", "share/man/man1/mathpad.1.gz",
@@ -121,6 +122,35 @@ TEST_F(Installed, ChempadStartsInAnEmptyReadOnlyFolderAndWritesItsSamplesForTheU
     EXPECT_FALSE(fs::exists(samples / "Ch-Menu.MEN"));
     EXPECT_EQ(ReadBytes(prefix / "share/panekit-tutors/Ch-Menu.MEN"),
               ReadBytes(fs::path(BUILD_DIR) / "chempad-run/Ch-Menu.MEN"));
+}
+
+// The guide's recipe for own texts: the installed UTF-8 copy, saved as the user's CH-INFO.PTC
+// by an editor (here with one topic line changed), is what chempad then shows.
+TEST_F(Installed, TheUtf8CopyEditedAsTheUsersInformationTextsIsShown) {
+    const fs::path userData = root / "recipe-data";
+    const fs::path own = userData / "panekit-tutors" / "CH-INFO.PTC";
+    fs::create_directories(own.parent_path());
+    std::string texts = ReadBytes(prefix / "share/panekit-tutors/CH-INFO-UTF-8.PTC");
+    // The first line of oxygen's own topic (other topics quote it too).
+    const std::string line = " Tlen (O), łac. Oxygenium";
+    const size_t at = texts.find("\r\nTlen\r\n" + line) + 8;
+    ASSERT_NE(at, std::string::npos + 8);
+    texts.replace(at, line.size(), line + ", nasz opis");
+    WriteBytes(own, texts);
+    fs::permissions(root / "recipe-data", fs::perms::all, fs::perm_options::add);
+    fs::permissions(own.parent_path(), fs::perms::all, fs::perm_options::add);
+    RunRequest request;
+    request.program = (prefix / "bin/chempad").string();
+    request.runIn = own.parent_path().string();
+    request.unprivileged = true;
+    request.env = {{"XDG_DATA_HOME", userData.string()}};
+    request.args = {"--clock", "2024-03-13 10:30:00.00"};
+    request.script = "key Space\nkey Enter\nclick 553 110\nwait 50\nkey Esc\nkey Ctrl+Q\n";
+    const RunResult run = RunProgram(request);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(FindText(" Tlen (O), łac. Oxygenium, nasz opis", run), nullptr);
+    for (const TraceRecord& r : run.trace)
+        EXPECT_EQ(r.text.find("Nie mogę odczytać"), std::string::npos) << r.text;
 }
 
 TEST_F(Installed, MathpadStartsFromThePrefix) {

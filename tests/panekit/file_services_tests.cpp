@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -61,6 +62,7 @@ class FileServicesTest : public testing::Test {
 };
 
 TEST_F(FileServicesTest, AWholeFileAppearsOnlyWhenFinished) {
+    const mode_t saved = umask(022);
     dos::WholeFile out;
     ASSERT_TRUE(dos::BeginWholeFile(file.c_str(), out));
     dos::WriteWholeLine("Tlen", out);
@@ -68,9 +70,84 @@ TEST_F(FileServicesTest, AWholeFileAppearsOnlyWhenFinished) {
     EXPECT_EQ(dos::FinishWholeFile(false, out), dos::WriteFailure::kNone);
     EXPECT_EQ(ReadBytes(file), "Tlen\r\n");
     EXPECT_EQ(NamesIn(dir), std::vector<std::string>{"CH-TEST.PTC"});
+    umask(saved);
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                   fs::perms::others_read);
+}
+
+// A file written whole keeps the rights of the one it replaces, a copy those of its original;
+// a new file gets the user's default, so a private umask gives a private file.
+TEST_F(FileServicesTest, WrittenFilesKeepThePermissionsOfWhatTheyReplaceOrCopy) {
+    const struct {
+        const char* what;
+        int oldMode; // -1: no file there before
+        mode_t umask;
+        int expected;
+    } cases[] = {
+        {"new, usual umask", -1, 022, 0644},
+        {"new, private umask", -1, 077, 0600},
+        {"new, group umask", -1, 002, 0664},
+        {"new, a mask that would shut the owner out", -1, 0777, 0600},
+        {"replacing a private file", 0600, 022, 0600},
+        {"replacing a group file", 0640, 077, 0640},
+        {"replacing an open file", 0666, 022, 0666},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        if (c.oldMode >= 0) {
+            WriteBytes(file, "old");
+            chmod(file.c_str(), static_cast<mode_t>(c.oldMode));
+        }
+        const mode_t saved = umask(c.umask);
+        const dos::WriteFailure written = Write("new", true);
+        const fs::path copy = dir / "CH-TEST.BAK";
+        fs::remove(copy);
+        const dos::WriteFailure copied = dos::CopyToNewFile(file.c_str(), copy.c_str());
+        umask(saved);
+        ASSERT_EQ(written, dos::WriteFailure::kNone);
+        ASSERT_EQ(copied, dos::WriteFailure::kNone);
+        struct stat st;
+        ASSERT_EQ(stat(file.c_str(), &st), 0);
+        EXPECT_EQ(static_cast<int>(st.st_mode & 07777), c.expected);
+        ASSERT_EQ(stat(copy.c_str(), &st), 0);
+        EXPECT_EQ(static_cast<int>(st.st_mode & 07777), c.expected) << "the copy";
+        EXPECT_EQ(ReadBytes(copy), "new");
+    }
+}
+
+// What a killed write left is cleared at the next start; what may be a write going on now, or
+// anything not of the programs' own pattern, stays.
+TEST_F(FileServicesTest, StaleTemporaryFilesOfOurOwnPatternAreRemoved) {
+    const struct {
+        const char* name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"CH-TEST.PTC.ab12CD", true, true},
+        {"CH-TEST.PTC.Zz09yY", true, true},
+        {"CH-TEST.PTC.ab12CE", false, false}, // a write going on now
+        {"CH-TEST.PTC.ab12C", true, false},   // five characters: not mkstemp's
+        {"CH-TEST.PTC.ab-2CD", true, false},
+        {"OTHER.TXT.ab12CD", true, false}, // not a name of ours
+        {"CH-TEST.PTC", true, false},
+    };
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const auto& c : cases) {
+        WriteBytes(dir / c.name, "x");
+        if (c.old) fs::last_write_time(dir / c.name, old);
+    }
+    fs::create_directory(dir / "CH-TEST.PTC.folder");
+    fs::last_write_time(dir / "CH-TEST.PTC.folder", old);
+    fs::create_symlink(dir / "CH-TEST.PTC", dir / "CH-TEST.PTC.link12");
+    const int removed = dos::RemoveStaleWholeFiles(
+        dir.c_str(), [](std::string_view name) { return name == "CH-TEST.PTC"; }, 3600);
+    EXPECT_EQ(removed, 2);
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(dir / "CH-TEST.PTC.folder"));
+    EXPECT_TRUE(fs::is_symlink(dir / "CH-TEST.PTC.link12"));
 }
 
 TEST_F(FileServicesTest, AnExistingFileIsReplacedOnlyWhenAsked) {

@@ -440,7 +440,7 @@ TEST_F(ClockTest, RandomRepeatsWithinOneHundredthAndIsTheSameEverywhere) {
     platform::StartClock({2024, 3, 15, 10, 30, 0, 0});
     std::vector<uint32_t> first = draw();
     EXPECT_EQ(std::vector<uint32_t>(first.begin(), first.begin() + 3),
-              (std::vector<uint32_t>{322, 842, 39}));
+              (std::vector<uint32_t>{796, 269, 80}));
     dos::Delay(9);
     EXPECT_EQ(draw(), first) << "same hundredth, same numbers";
     dos::Delay(1);
@@ -595,6 +595,8 @@ TEST(HarnessProcessTest, BadOptionsAndScriptsEndWithCodeTwoAndSayWhy) {
         {{"--clock", "2024-03-01 24:00:00"}, "--clock"},
         {{"--script", "missing.txt"}, "missing.txt"},
         {{"--script", "script.txt"}, "script.txt:3: unknown key name \"Foo\""},
+        // A device is refused where it passes the line limit, not read until memory runs out.
+        {{"--script", "/dev/zero"}, "/dev/zero:1: the line is longer than 16384 bytes"},
     };
     for (const Row& row : rows) {
         RunRequest request;
@@ -607,6 +609,32 @@ TEST(HarnessProcessTest, BadOptionsAndScriptsEndWithCodeTwoAndSayWhy) {
         EXPECT_EQ(run.exitCode, 2) << row.says;
         EXPECT_NE(run.err.find(row.says), std::string::npos) << run.err;
         EXPECT_EQ(run.err.rfind("harness_probe: ", 0), 0u) << run.err;
+    }
+}
+
+// The limit names the line it was passed on, whichever line ends the script uses.
+TEST(HarnessProcessTest, AScriptLineOverTheLimitIsRefusedWithItsNumber) {
+    const struct {
+        std::string script;
+        const char* says;
+    } cases[] = {
+        {"key a\r\nkey b\r\n\r\n" + std::string(20000, 'x'), "script.txt:4: the line is longer"},
+        {"key a\rkey b\r" + std::string(16385, 'y') + "\rkey c\r", "script.txt:3: the line is longer"},
+        {"type " + std::string(16379, 'z') + "\nkey Esc\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        RunRequest request;
+        request.program = HARNESS_PROBE_PATH;
+        request.harnessOptions = false;
+        request.script = c.script;
+        request.args = {"--headless", "--script", "script.txt"};
+        RunResult run = RunProgram(request);
+        if (!c.says) {
+            EXPECT_NE(run.exitCode, 2) << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 2) << c.says;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
 }
 

@@ -93,6 +93,11 @@ TEST(ResultsLine, FieldsInOrderAsUtf8Csv) {
          "Niedostateczny (2)!!,nie,,\r\n"},
         {Outcome("chempad", "@SUM(1)", 10, 0, 0), nobody,
          "2024-03-05 09:07:03,chempad,'@SUM(1),10,0,0,2,Niedostateczny (2)!!,nie,,\r\n"},
+        // Blanks before the formula do not hide it.
+        {Outcome("chempad", "   =1+2", 10, 0, 0), nobody,
+         "2024-03-05 09:07:03,chempad,'   =1+2,10,0,0,2,Niedostateczny (2)!!,nie,,\r\n"},
+        {Outcome("chempad", "  Sole", 10, 0, 0), nobody,
+         "2024-03-05 09:07:03,chempad,  Sole,10,0,0,2,Niedostateczny (2)!!,nie,,\r\n"},
         {Outcome("chempad", "Sole kwasów tlenowych i beztlenowych", 10, 0, 0), nobody,
          "2024-03-05 09:07:03,chempad,Sole kwasów tlenowych i beztleno,10,0,0,2,"
          "Niedostateczny (2)!!,nie,,\r\n"},

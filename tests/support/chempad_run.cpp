@@ -51,6 +51,8 @@ std::string StartKeys(const RunSetup& setup) {
     std::string keys = "key Space\n";
     if (!setup.testFile) keys += "key Enter\n";
     if (!setup.infoFile) keys += "key Enter\n";
+    for (int i = 0; i < setup.startBoxes; ++i)
+        keys += "key Enter\n";
     return keys;
 }
 

@@ -22,6 +22,8 @@ struct RunSetup {
     bool testFile = true;
     std::vector<std::pair<std::string, std::string>> env;
     std::vector<std::string> args;
+    // Warning boxes the start shows besides the missing files' (each closed with Enter).
+    int startBoxes = 0;
     // More files or folders copied into the run folder.
     std::vector<std::string> copyIn;
 };

@@ -13,6 +13,8 @@ struct MathpadRun {
     // MATHPAD_TEACHER_PASSWORD, TUTOR_RESULTS_FILE and TUTOR_PUPIL; each left unset when empty.
     std::string teacherPassword{};
     std::string resultsFile{};
+    // The teacher password's settings folder (PANEKIT_TUTORS_SETTINGS); the run's own when empty.
+    std::string settingsFolder{};
     std::string pupil{};
 };
 

@@ -97,6 +97,8 @@ void DrainPipe(int fd, std::string& into) {
     // The user's data folder of the run's own, unless the test names one: nothing of the
     // user who runs the tests is read or written.
     setenv("XDG_DATA_HOME", (dir + "/user-data").c_str(), 1);
+    // Nor the machine's teacher password settings.
+    setenv("PANEKIT_TUTORS_SETTINGS", (dir + "/settings").c_str(), 1);
     // The developer's own settings stay out of the run.
     unsetenv("TUTOR_PUPIL");
     unsetenv("TUTOR_RESULTS_FILE");
@@ -104,7 +106,7 @@ void DrainPipe(int fd, std::string& into) {
         setenv(name.c_str(), value.c_str(), 1);
     int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int in = open("/dev/null", O_RDONLY);
+    int in = open(request.input.empty() ? "/dev/null" : "stdin.txt", O_RDONLY);
     if (out < 0 || err < 0 || in < 0) _exit(126);
     if (!request.runIn.empty() && chdir(request.runIn.c_str()) != 0) _exit(126);
     if (request.fileSizeLimit > 0) {
@@ -169,6 +171,7 @@ RunResult RunProgram(const RunRequest& request) {
     std::string program = fs::absolute(request.program).string();
     std::vector<std::string> args = {program};
     if (!request.script.empty()) WriteWhole(dir / "script.txt", request.script);
+    if (!request.input.empty()) WriteWhole(dir / "stdin.txt", request.input);
     // The harness files are written there by the program, whoever it runs as.
     if (request.unprivileged) chmod(dir.c_str(), 0777);
     int tracePipe[2] = {-1, -1};

@@ -24,6 +24,8 @@ struct RunRequest {
     // with the harness options).
     std::string script;
     std::vector<std::pair<std::string, std::string>> env;
+    // What the program reads on stdin (nothing: /dev/null).
+    std::string input;
     // Files or folders copied into the run directory before the start.
     std::vector<std::string> copyIn;
     // Adds --headless, --script script.txt, --trace trace.txt and --end-shot end.png.

@@ -5,7 +5,8 @@ Each case plays one script of the harness twice: natively (--headless --script, 
 and on the built page, where test_driver.js (beside this script; the server adds it to the page
 it serves, the shipped page never loads it) turns it into DOM events and sends the canvas
 back to this script's own server on 127.0.0.1. A case passes when the canvas equals the end
-shot; a caret that blinks in real time is allowed one blink to reach the shot's phase.
+shot (for a case that names a region, equals it there); a caret that blinks in real time is
+allowed one blink to reach the shot's phase.
 
   browser_test.py BUILD_WEB NATIVE_BUILD             the test
   browser_test.py --measure BUILD_WEB NATIVE_BUILD   page sizes, start times, idle CPU
@@ -36,7 +37,29 @@ CASES = [
     ("chempad-oxygen", "chempad", "c1", "key Space\nclick 553 110\n"),
     # Polish letters typed directly (as on a Polish layout) in the search's input line.
     ("chempad-polish-search", "chempad", "c1", "key Space\nkey Ctrl+F\ntype Łódź ąę\n"),
+    # The page checks the password against the hash file beside it on the server (PBKDF2, made
+    # by tools/web_teacher_password.py); the native run gets the same password from its setting.
+    # Right, the formula test shows its hint; wrong, it does not.
+    # The page records results, so it asks for the pupil first (the native run too, below).
+    ("mathpad-teacher-hash", "mathpad", "m3",
+     "key Ctrl+P\ntype %s\nkey Enter\nkey z\nkey t\nkey Enter\ntype Jan\nkey Enter\n"
+     "key Enter\n" % "Kwadrat-4"),
+    ("mathpad-teacher-wrong", "mathpad", "m4",
+     "key Ctrl+P\ntype Kwadrat-5\nkey Enter\nkey z\nkey t\nkey Enter\ntype Jan\nkey Enter\n"
+     "key Enter\n"),
 ]
+WEB_PASSWORD = "Kwadrat-4"
+# The native runs of those cases take the password from the environment.
+NATIVE_ENV = {"mathpad-teacher-hash": {"MATHPAD_TEACHER_PASSWORD": WEB_PASSWORD,
+                                       "TUTOR_RESULTS_FILE": "wyniki.csv"},
+              "mathpad-teacher-wrong": {"MATHPAD_TEACHER_PASSWORD": WEB_PASSWORD,
+                                        "TUTOR_RESULTS_FILE": "wyniki.csv"}}
+# The page hashes in real time, so the question drawn from the clock after it may differ from
+# the native run's: those cases compare only the "Pomoc: " that starts the hint line (x, y, w, h).
+REGIONS = {"mathpad-teacher-hash": (78, 67, 56, 8), "mathpad-teacher-wrong": (78, 67, 56, 8)}
+WIDTH = 640
+WEB_PASSWORD_TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                                 "web_teacher_password.py")
 PAGE_TIMEOUT_S = 90
 DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "test_driver.js")
 PAGES = ("mathpad.html", "chempad.html")
@@ -64,7 +87,7 @@ class Results:
             return self.posts[case]
 
 
-def make_server(web_dir, script_dir, results):
+def make_server(web_dir, script_dir, results, served_dir):
     class Handler(http.server.SimpleHTTPRequestHandler):
         def __init__(self, *args, **kwargs):
             super().__init__(*args, directory=web_dir, **kwargs)
@@ -75,6 +98,9 @@ def make_server(web_dir, script_dir, results):
                 return os.path.join(script_dir, name)
             if path.split("?")[0] == "/test-driver.js":
                 return DRIVER
+            # The teacher password's hash file, as a server folder would hold it.
+            if re.fullmatch(r"/(mathpad|chempad)-teacher-password", path.split("?")[0]):
+                return os.path.join(served_dir, path.split("?")[0].lstrip("/"))
             return super().translate_path(path)
 
         def do_GET(self):
@@ -178,11 +204,15 @@ def write_png_rgba(path, width, height, rgba):
                 + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
 
 
-def differing_pixels(rgb, rgba):
+def differing_pixels(rgb, rgba, region=None):
     if len(rgba) != len(rgb) // 3 * 4:
         return len(rgb) // 3
-    return sum(1 for i in range(len(rgb) // 3)
-               if rgb[3 * i:3 * i + 3] != rgba[4 * i:4 * i + 3])
+    if region:
+        x0, y0, w, h = region
+        pixels = [y * WIDTH + x for y in range(y0, y0 + h) for x in range(x0, x0 + w)]
+    else:
+        pixels = range(len(rgb) // 3)
+    return sum(1 for i in pixels if rgb[3 * i:3 * i + 3] != rgba[4 * i:4 * i + 3])
 
 
 def shipped_without_driver(web):
@@ -195,11 +225,14 @@ def shipped_without_driver(web):
     return found
 
 
-def run_native(native, program, run_dir, script, shot):
+def run_native(native, program, run_dir, script, shot, env=None):
     binary = os.path.join(native, program)
+    # The machine's own teacher password settings are never read.
+    environment = dict(os.environ, PANEKIT_TUTORS_SETTINGS=os.path.join(run_dir, "settings"),
+                       **(env or {}))
     result = subprocess.run([binary, "--headless", "--clock", CLOCK, "--script", script,
                              "--end-shot", shot], cwd=run_dir, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.PIPE, timeout=60)
+                            stderr=subprocess.PIPE, timeout=60, env=environment)
     if result.returncode != 3 or not os.path.exists(shot):
         raise RuntimeError("%s --headless ended with %d: %s" %
                            (program, result.returncode, result.stderr.decode(errors="replace")))
@@ -224,7 +257,7 @@ def run_case(case, chromium, port, results, native, work, out_dir):
                 copy = shutil.copytree if entry == "DATA" else shutil.copy
                 copy(os.path.join(source, entry), os.path.join(run_dir, entry))
     shot = os.path.join(out_dir, name + "-headless.png")
-    run_native(native, program, run_dir, script_path, shot)
+    run_native(native, program, run_dir, script_path, shot, NATIVE_ENV.get(name, {}))
     width, height, expected = read_png_rgb(shot)
 
     browser = start_browser(chromium, os.path.join(work, "profile-" + profile),
@@ -238,7 +271,7 @@ def run_case(case, chromium, port, results, native, work, out_dir):
     frames = [posts[k] for k in sorted((k for k in posts if k.startswith("frame-")),
                                        key=lambda k: int(k.split("-")[1]))]
     ready_ms, rest_ms = posts.get("start-ms", b"? ?").decode().split()
-    counts = [differing_pixels(expected, frame) for frame in frames]
+    counts = [differing_pixels(expected, frame, REGIONS.get(name)) for frame in frames]
     for index, count in enumerate(counts):
         if count == 0:
             return True, ("canvas equal to the headless shot (picture %d of %d); "
@@ -328,8 +361,16 @@ def main():
     out_dir = os.path.join(native, "browser-test")
     os.makedirs(os.path.join(work, "scripts"))
     os.makedirs(out_dir, exist_ok=True)
+    served = os.path.join(work, "served")
+    os.makedirs(served)
+    made = subprocess.run([sys.executable, WEB_PASSWORD_TOOL, "mathpad", served],
+                          input="%s\n%s\n" % (WEB_PASSWORD, WEB_PASSWORD), text=True,
+                          capture_output=True, timeout=60)
+    if made.returncode != 0:
+        print("browser test: the web password tool failed: " + made.stderr, file=sys.stderr)
+        return 1
     results = Results()
-    server = make_server(web, os.path.join(work, "scripts"), results)
+    server = make_server(web, os.path.join(work, "scripts"), results, served)
     port = server.server_address[1]
     try:
         if measuring:

@@ -11,7 +11,7 @@ configure_file(${PANEKIT_WEB_SOURCES}/page.js ${PROJECT_BINARY_DIR}/page.js COPY
 # source@target pairs for the run folder (/run); KEYS: "Ctrl+W=what it does" for each of the
 # program's keys that a browser keeps, given buttons under the picture.
 set(PANEKIT_PAGE_SCRIPTS file_store.js page_files.js file_list.js page_keys.js page_results.js
-                         page_scorm.js)
+                         page_scorm.js teacher_password.js)
 function(panekit_web_page program title)
   cmake_parse_arguments(PAGE "" "STORAGE" "FIXED;TEACHER;PRELOAD;KEYS" ${ARGN})
   # Debian's emscripten optimizes the JavaScript with Debian's acorn module, which the
