@@ -1,6 +1,8 @@
 // Writes every key chempad asks CH-INFO.PTC for, gathered from the program's own tables, as a
-// key list for make_info_file (UTF-8, one key a line, "# " before each table's keys).
-//   list_info_keys OUT.TXT
+// key list for make_info_file (UTF-8, one key a line, "# " before each table's keys), and the
+// names the search gives to elements: "symbol" or "latin", a tab, the table's or today's symbol
+// or the Latin name, a tab and the element's key, one a line.
+//   list_info_keys KEYS.TXT [ELEMENT-NAMES.TXT]
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,24 +10,19 @@
 
 #include <unistd.h>
 
+#include "chempad/elements/atomic_weights.h"
+#include "chempad/elements/element_table.h"
 #include "chempad/shell/info_keys.h"
 #include "panekit/platform/mazovia.h"
 
 namespace {
 
-bool WriteKeys(const std::string& path, const InfoKey* keys, int count) {
-    // Written beside the target and renamed, so a failed run leaves no half list behind.
+// Written beside the target and renamed, so a failed run leaves no half list behind.
+bool WriteWhole(const std::string& path, const std::string& text) {
     const std::string temp = path + ".tmp" + std::to_string(getpid());
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        const char* group = nullptr;
-        for (int i = 0; i < count; ++i) {
-            if (group != keys[i].askedBy) {
-                group = keys[i].askedBy;
-                out << "# Asked for by " << group << "\n";
-            }
-            out << mazovia::ToUtf8(keys[i].key->View()) << "\n";
-        }
+        out << text;
         out.close();
         if (!out) {
             std::remove(temp.c_str());
@@ -38,11 +35,37 @@ bool WriteKeys(const std::string& path, const InfoKey* keys, int count) {
     return !error;
 }
 
+std::string KeyList(const InfoKey* keys, int count) {
+    std::string text;
+    const char* group = nullptr;
+    for (int i = 0; i < count; ++i) {
+        if (group != keys[i].askedBy) {
+            group = keys[i].askedBy;
+            text += std::string("# Asked for by ") + group + "\n";
+        }
+        text += mazovia::ToUtf8(keys[i].key->View()) + "\n";
+    }
+    return text;
+}
+
+std::string ElementNames() {
+    std::string text;
+    for (int n = 1; n <= kElementCount; ++n) {
+        const Element& element = ElementByNumber(n);
+        const std::string key = "\t" + mazovia::ToUtf8(element.name.View()) + "\n";
+        text += "symbol\t" + mazovia::ToUtf8(element.symbol.View()) + key;
+        if (element.symbol.View() != kAtomicWeights[n - 1].symbol)
+            text += std::string("symbol\t") + kAtomicWeights[n - 1].symbol + key;
+        text += "latin\t" + mazovia::ToUtf8(element.latinName.View()) + key;
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: list_info_keys OUT.TXT\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: list_info_keys KEYS.TXT [ELEMENT-NAMES.TXT]\n");
         return 2;
     }
     static InfoKey keys[kMaxInfoKeys];
@@ -52,9 +75,10 @@ int main(int argc, char** argv) {
                      kMaxInfoKeys - 1);
         return 1;
     }
-    if (!WriteKeys(argv[1], keys, count)) {
-        std::fprintf(stderr, "list_info_keys: %s: cannot be written\n", argv[1]);
-        return 2;
-    }
+    for (int i = 1; i < argc; ++i)
+        if (!WriteWhole(argv[i], i == 1 ? KeyList(keys, count) : ElementNames())) {
+            std::fprintf(stderr, "list_info_keys: %s: cannot be written\n", argv[i]);
+            return 2;
+        }
     return 0;
 }

@@ -1,7 +1,10 @@
 // Builds chempad's topic file CH-INFO.PTC from its UTF-8 sources and checks the result the way
 // the program reads it, so that no topic is hidden by an earlier line.
-//   make_info_file --out FILE.PTC [--utf8-out COPY.PTC] --keys KEYS.TXT... [--allow-missing] SOURCE...
-//   make_info_file --check FILE.PTC --keys KEYS.TXT...
+//   make_info_file --out FILE.PTC [--utf8-out COPY.PTC] --keys KEYS.TXT...
+//                  [--elements NAMES.TXT] [--allow-missing] SOURCE...
+//   make_info_file --check FILE.PTC --keys KEYS.TXT... [--elements NAMES.TXT]
+// NAMES.TXT (written by list_info_keys) holds the symbols and Latin names the search opens
+// elements by; no other topic's key may take one of them.
 // The built file holds the topics in the order of their keys, a-z without regard to case, so
 // a key always stands before the longer keys that start with it ("Bor" before "Borowce").
 // --utf8-out writes the same lines in UTF-8 too: the copy a teacher edits in any editor.
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "chempad/shell/search_text.h"
 #include "panekit/platform/mazovia.h"
 
 namespace {
@@ -36,6 +40,14 @@ struct Topic {
 
 struct Key {
     std::string bytes;
+    std::string where;
+};
+
+// A symbol or Latin name the search opens an element's topic by.
+struct ElementName {
+    bool symbol = false;
+    std::string name;
+    std::string key;
     std::string where;
 };
 
@@ -120,6 +132,14 @@ std::string ComparedForm(const std::string& key) {
     return out;
 }
 
+// The key as the search's first rank compares it: every letter, Polish ones too, case-folded.
+std::string SearchForm(const std::string& key) {
+    std::string out = key;
+    for (char& c : out)
+        c = static_cast<char>(CaseFoldByte(static_cast<unsigned char>(c)));
+    return out;
+}
+
 bool HasPolishCapital(const std::string& bytes) {
     static const char32_t kCapitals[] = {0x104, 0x106, 0x118, 0x141, 0x143,
                                          0xD3,  0x15A, 0x179, 0x17B};
@@ -142,7 +162,7 @@ void CheckAliases(const std::vector<SourceTopic>& topics, Report& report) {
                                            "types it, in small letters");
         for (const SourceTopic& other : topics)
             if (other.own.where != alias.own.where &&
-                ComparedForm(other.key.bytes) == ComparedForm(alias.key.bytes))
+                SearchForm(other.key.bytes) == SearchForm(alias.key.bytes))
                 report.errors.push_back(what + " takes the key " + Quoted(other.key.bytes) +
                                         " of topic " + Quoted(other.own.bytes) + " at " +
                                         other.key.where);
@@ -383,7 +403,41 @@ bool ReadKeys(const std::string& path, std::vector<Key>& keys, Report& report) {
     return true;
 }
 
-void CheckFile(const std::vector<FileLine>& lines, const std::vector<Key>& keys, Report& report) {
+std::vector<std::string> TopicBody(const std::vector<FileLine>& lines, const Topic& topic) {
+    std::vector<std::string> body;
+    for (std::size_t i = topic.heading + 1; i < topic.end; ++i)
+        body.push_back(lines[i].bytes);
+    return body;
+}
+
+// A heading that the search's first rank finds before the element's symbol would hide the
+// symbol (and a formula written in the same letters, "co" for CO); one that equals a Latin name
+// must hold the element's own text.
+void CheckElementNames(const std::vector<FileLine>& lines, const std::vector<Topic>& topics,
+                       const std::vector<ElementName>& names, Report& report) {
+    for (const Topic& topic : topics) {
+        const FileLine& heading = lines[topic.heading];
+        for (const ElementName& name : names) {
+            if (SearchForm(heading.bytes) != SearchForm(name.name) || heading.bytes == name.key)
+                continue;
+            std::string what = heading.where + ": key " + Quoted(heading.bytes);
+            if (name.symbol) {
+                report.errors.push_back(what + " hides the symbol " + Quoted(name.name) + " of " +
+                                        Quoted(name.key));
+                continue;
+            }
+            const Topic* own = nullptr;
+            for (const Topic& other : topics)
+                if (lines[other.heading].bytes == name.key) own = &other;
+            if (own == nullptr || TopicBody(lines, *own) != TopicBody(lines, topic))
+                report.errors.push_back(what + " hides the Latin name of " + Quoted(name.key) +
+                                        " with another text");
+        }
+    }
+}
+
+void CheckFile(const std::vector<FileLine>& lines, const std::vector<Key>& keys,
+               const std::vector<ElementName>& names, Report& report) {
     std::vector<Topic> topics = FindTopics(lines, report);
     CheckLines(lines, topics, report);
     for (const Key& key : keys) {
@@ -396,6 +450,30 @@ void CheckFile(const std::vector<FileLine>& lines, const std::vector<Key>& keys,
         const FileLine& heading = lines[topic.heading];
         CheckKey(lines, topics, {heading.bytes, heading.where}, topic.heading, report);
     }
+    CheckElementNames(lines, topics, names, report);
+}
+
+bool ReadElementNames(const std::string& path, std::vector<ElementName>& names, Report& report) {
+    std::string text;
+    if (!ReadWholeFile(path, text)) return false;
+    std::vector<std::string> lines = SplitUtf8Lines(text);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (lines[n].empty()) continue;
+        std::stringstream fields(lines[n]);
+        std::string kind, name, key;
+        ElementName entry;
+        entry.where = Place(path, n + 1);
+        if (!std::getline(fields, kind, '\t') || !std::getline(fields, name, '\t') ||
+            !std::getline(fields, key) || (kind != "symbol" && kind != "latin")) {
+            report.errors.push_back(entry.where + ": not \"symbol|latin TAB name TAB key\"");
+            continue;
+        }
+        entry.symbol = kind == "symbol";
+        if (ConvertToMazovia(name, entry.where, "", entry.name, report) &&
+            ConvertToMazovia(key, entry.where, "", entry.key, report))
+            names.push_back(entry);
+    }
+    return true;
 }
 
 bool WriteFile(const std::string& path, const std::vector<FileLine>& lines, bool utf8) {
@@ -406,9 +484,10 @@ bool WriteFile(const std::string& path, const std::vector<FileLine>& lines, bool
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: make_info_file --out FILE.PTC [--utf8-out COPY.PTC] --keys KEYS.TXT... "
-                         "[--allow-missing] SOURCE...\n"
-                         "       make_info_file --check FILE.PTC --keys KEYS.TXT...\n");
+    std::fprintf(stderr, "usage: make_info_file --out FILE.PTC [--utf8-out COPY.PTC] "
+                         "--keys KEYS.TXT... [--elements NAMES.TXT] [--allow-missing] SOURCE...\n"
+                         "       make_info_file --check FILE.PTC --keys KEYS.TXT... "
+                         "[--elements NAMES.TXT]\n");
     return 2;
 }
 
@@ -417,6 +496,7 @@ int Usage() {
 int main(int argc, char** argv) {
     std::string outPath, checkPath, utf8Path;
     std::vector<std::string> keysPaths;
+    std::string namesPath;
     bool allowMissing = false;
     std::vector<std::string> sources;
     for (int i = 1; i < argc; ++i) {
@@ -427,6 +507,8 @@ int main(int argc, char** argv) {
             utf8Path = argv[++i];
         else if (arg == "--keys" && i + 1 < argc)
             keysPaths.push_back(argv[++i]);
+        else if (arg == "--elements" && i + 1 < argc)
+            namesPath = argv[++i];
         else if (arg == "--allow-missing")
             allowMissing = true;
         else if (arg.rfind("--", 0) == 0)
@@ -444,6 +526,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "make_info_file: %s: cannot be read\n", keysPath.c_str());
             return 2;
         }
+    std::vector<ElementName> names;
+    if (!namesPath.empty() && !ReadElementNames(namesPath, names, report)) {
+        std::fprintf(stderr, "make_info_file: %s: cannot be read\n", namesPath.c_str());
+        return 2;
+    }
     std::vector<FileLine> lines;
     if (!checkPath.empty()) {
         std::string bytes;
@@ -455,7 +542,7 @@ int main(int argc, char** argv) {
     } else {
         BuildLines(sources, lines, report);
     }
-    CheckFile(lines, keys, report);
+    CheckFile(lines, keys, names, report);
 
     for (const std::string& error : report.errors)
         std::fprintf(stderr, "make_info_file: error: %s\n", error.c_str());

@@ -28,11 +28,41 @@ PString Row(std::string_view symbol, std::string_view count, std::string_view we
                    RightAligned(product, 19));
 }
 
+// An element without a standard weight has the mass number of its longest-lived isotope, a
+// whole number, which is written in brackets as the table writes it.
+bool HasMassNumber(const AtomicWeight& weight) {
+    return weight.decimals == 0;
+}
+
+std::string Bracketed(const PString& text) {
+    std::string bracketed = "(";
+    bracketed.append(text.View());
+    return bracketed.append(")");
+}
+
 PString ElementRow(const FormulaElement& element) {
     const AtomicWeight& weight = kAtomicWeights[element.number - 1];
-    return Row(element.symbol.View(), std::to_string(element.count),
-               WeightText(weight.scaled, weight.decimals).View(),
-               WeightText(weight.scaled * element.count, weight.decimals).View());
+    const PString each = WeightText(weight.scaled, weight.decimals);
+    const PString product = WeightText(weight.scaled * element.count, weight.decimals);
+    if (HasMassNumber(weight))
+        return Row(element.symbol.View(), std::to_string(element.count), Bracketed(each),
+                   Bracketed(product));
+    return Row(element.symbol.View(), std::to_string(element.count), each.View(), product.View());
+}
+
+// Why the row of a mass number differs from the table's cell, or an empty text when they agree.
+PString CellDifference(const FormulaElement& element) {
+    const AtomicWeight& weight = kAtomicWeights[element.number - 1];
+    const PString& cell = ElementByNumber(element.number).mass;
+    if (!HasMassNumber(weight) || cell.View() == Bracketed(WeightText(weight.scaled, 0)))
+        return PString();
+    PString line = element.symbol;
+    if (cell.View() == "-") return line + ": tabela nie podaje masy tego pierwiastka"_mz;
+    // "226,0" is the same mass number, written without brackets as if it were measured.
+    const std::string number(WeightText(weight.scaled, 0).View());
+    if (cell.View() == number + ",0")
+        return line + ": w tabeli "_mz + cell + ", ta sama liczba bez nawiasu"_mz;
+    return line + ": w tabeli "_mz + cell + " według dawniejszych danych"_mz;
 }
 
 } // namespace
@@ -44,8 +74,17 @@ void MolarMassLines(const FormulaMass& mass, LineBook& book) {
     book.lines[line++] = "Masa molowa: "_mz + WeightText(mass.scaled, 2) + " g/mol"_mz;
     book.lines[line++] = PString(std::string(48, '-'));
     book.lines[line++] = Row("Symbol", "Liczba", "Masa atomowa", "Iloczyn");
-    for (int e = 0; e < mass.elementCount && line < kTopicLines; ++e)
+    bool massNumbers = false;
+    for (int e = 0; e < mass.elementCount && line < kTopicLines; ++e) {
         book.lines[line++] = ElementRow(mass.elements[e]);
+        massNumbers = massNumbers || HasMassNumber(kAtomicWeights[mass.elements[e].number - 1]);
+    }
+    if (massNumbers && line < kTopicLines)
+        book.lines[line++] = "W nawiasie: liczba masowa najtrwalszego izotopu."_mz;
+    for (int e = 0; e < mass.elementCount && line < kTopicLines; ++e) {
+        const PString difference = CellDifference(mass.elements[e]);
+        if (!difference.Empty()) book.lines[line++] = difference;
+    }
     book.lineCount = static_cast<uint8_t>(line);
     for (; line <= kTopicLines; ++line)
         book.lines[line] = PString();

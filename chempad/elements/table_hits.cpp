@@ -7,9 +7,6 @@
 
 namespace {
 
-// The mouse position is the cursor image's corner; its fingertip is this far to the right.
-constexpr int kFingertipDx = 4;
-
 constexpr PString kTransition = "Przejściowe"_mz;
 
 int CellY(int row) {
@@ -81,10 +78,25 @@ uint8_t InCloseBox(int x, int y) {
     return BoxHolds(kTableCloseBox, x, y) ? 1 : 0;
 }
 
-void TableHitTest() {
-    if (MouseButtons != 1) return;
+void ListTablePlaces(TablePlace* out) {
+    int count = 0;
+    for (int n = 1; n <= kElementCount; ++n)
+        out[count++] = ElementCellBox(ElementByNumber(n));
+    for (const TableHitBox& hit : kPeriodBoxes)
+        out[count++] = hit.box;
+    for (const TableHitBox& hit : kGroupBoxes)
+        out[count++] = hit.box;
+    for (const TableHitBox& hit : kLegendBoxes)
+        out[count++] = hit.box;
+}
+
+void OpenTargetsAt(int x, int y) {
     TableTarget targets[kMaxTableTargets];
-    const int count = TableTargetsAt(MouseX, MouseY, targets, kMaxTableTargets);
+    const int count = TableTargetsAt(x, y, targets, kMaxTableTargets);
     for (int i = 0; i < count; ++i)
         OpenTopic(targets[i].mode, *targets[i].key);
+}
+
+void TableHitTest() {
+    if (MouseButtons == 1) OpenTargetsAt(MouseX, MouseY);
 }

@@ -41,6 +41,18 @@ int TableTargetsAt(int x, int y, TableTarget* targets, int max);
 const PString* LegendKeyAt(int x, int y);
 // 1 when (x, y) lies on the title bar's close box.
 uint8_t InCloseBox(int x, int y);
+// A clickable place of the table screen (a cell, a period number, a group label, a legend
+// entry): the mouse positions that open it, inclusive.
+using TablePlace = ClickBox;
+// The 110 cells, 7 period numbers, 16 group labels and 4 legend entries.
+constexpr int kTablePlaceCount = 137;
+// The mouse position is the cursor image's corner; its fingertip is this far to the right, so
+// a place is drawn this much right of its mouse positions.
+constexpr int kFingertipDx = 4;
+// Fills out with every place, in the order the hit tests try them, the legend last.
+void ListTablePlaces(TablePlace* out);
+// Opens the topic of every target at (x, y), one after the other, as a left click there does.
+void OpenTargetsAt(int x, int y);
 // On a left click (MouseButtons 1, read by the main loop's PollMouse) opens the topic of every
 // target under MouseX, MouseY, one after the other.
 void TableHitTest();

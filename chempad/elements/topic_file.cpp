@@ -57,6 +57,19 @@ bool SeekHeading(const PString& key, LineBook& book) {
     return false;
 }
 
+// The topic lines after a heading just read, up to the end mark.
+void ReadTopicLines(LineBook& book) {
+    book.lines[0] = PString();
+    // A topic cut at its 110th line or at the file's end counts as if its end mark
+    // followed the last line shown, so the scroll bar and the step limit agree with it.
+    int i = 1;
+    while (i <= kTopicLines && ReadBookLine(book) && !IsEndMark(book.lineBuffer))
+        book.lines[i++] = book.lineBuffer;
+    book.lineCount = static_cast<uint8_t>(i);
+    for (; i <= kTopicLines; ++i)
+        book.lines[i] = PString();
+}
+
 } // namespace
 
 uint8_t FindLine(const PString& fileName, const PString& key, LineBook& book) {
@@ -91,17 +104,53 @@ PString GetLine(const PString& fileName, int32_t index, LineBook& book) {
 PString ReadTopic(const PString& fileName, const PString& key, LineBook& book) {
     if (FindLine(fileName, key, book) == 0 || !OpenBookFile(fileName, book)) return PString();
     bool found = SeekHeading(key, book);
-    if (found) {
-        book.lines[0] = PString();
-        // A topic cut at its 110th line or at the file's end counts as if its end mark
-        // followed the last line shown, so the scroll bar and the step limit agree with it.
-        int i = 1;
-        while (i <= kTopicLines && ReadBookLine(book) && !IsEndMark(book.lineBuffer))
-            book.lines[i++] = book.lineBuffer;
-        book.lineCount = static_cast<uint8_t>(i);
-        for (; i <= kTopicLines; ++i)
-            book.lines[i] = PString();
-    }
+    if (found) ReadTopicLines(book);
     dos::CloseTextFile(book.file);
     return found ? key : PString();
+}
+
+int ReadTopicHeadings(const PString& fileName, TopicHeading* out, int max, LineBook& book) {
+    if (!OpenBookFile(fileName, book)) return -1;
+    int count = 0;
+    bool atHeading = true;
+    // FNV-1a over the topic's lines, so that the keys of one topic share a value.
+    uint32_t hash = 0;
+    for (int32_t line = 0; ReadBookLine(book) && !book.lineBuffer.Empty(); ++line) {
+        if (atHeading) {
+            if (count < max) out[count] = {book.lineBuffer, line, 0};
+            hash = 2166136261u;
+            atHeading = false;
+        } else if (IsEndMark(book.lineBuffer)) {
+            if (count < max) out[count++].topic = hash;
+            atHeading = true;
+        } else {
+            for (int i = 1; i <= book.lineBuffer.length; ++i)
+                hash = (hash ^ book.lineBuffer.At(i)) * 16777619u;
+            hash = (hash ^ '\n') * 16777619u;
+        }
+    }
+    // A last topic without its end mark still counts.
+    if (!atHeading && count < max) out[count++].topic = hash;
+    dos::CloseTextFile(book.file);
+    return count;
+}
+
+PString ReadTopicAt(const PString& fileName, int32_t line, LineBook& book) {
+    if (line < 0 || !OpenBookFile(fileName, book)) return PString();
+    // Headings stand first and after end marks; a text line is not one.
+    bool atHeading = true, found = false;
+    for (int32_t number = 0; ReadBookLine(book) && !book.lineBuffer.Empty(); ++number) {
+        if (number == line) {
+            found = atHeading;
+            break;
+        }
+        atHeading = IsEndMark(book.lineBuffer);
+    }
+    PString heading;
+    if (found) {
+        heading = book.lineBuffer;
+        ReadTopicLines(book);
+    }
+    dos::CloseTextFile(book.file);
+    return heading;
 }

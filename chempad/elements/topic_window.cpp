@@ -123,8 +123,16 @@ void OpenTopic(TopicMode mode, const PString& key) {
     RestoreTable();
 }
 
-uint8_t ShowTopic(int x, int y, TopicMode mode, const PString& file, const PString& key,
-                  LineBook& book) {
+namespace {
+
+// Where the topic is read from: the first heading for the key, or the heading at a line.
+struct TopicPlace {
+    const PString& key;
+    int32_t line;
+};
+
+uint8_t ShowTopicFrom(int x, int y, TopicMode mode, const PString& file, const TopicPlace& place,
+                      const PString& heading, LineBook& book) {
     uint8_t present = FileExists(file);
     PString title = TopicTitle(mode);
     bool shown = false;
@@ -138,21 +146,34 @@ uint8_t ShowTopic(int x, int y, TopicMode mode, const PString& file, const PStri
         }
         HideMouse();
         ChemWaitBox(x + 55, y + 55, book);
-        if (!ReadTopic(file, key, book).Empty()) {
-            DrawTopicWindow(x, y, title, key, book);
-            RunTopicViewer(mode == kTopicElement || mode == kTopicIndex ? 1 : 0, x, y, title, key,
-                           book);
+        const PString found =
+            place.line < 0 ? ReadTopic(file, place.key, book) : ReadTopicAt(file, place.line, book);
+        if (!found.Empty()) {
+            DrawTopicWindow(x, y, title, heading, book);
+            RunTopicViewer(mode == kTopicElement || mode == kTopicIndex ? 1 : 0, x, y, title,
+                           place.key, book);
             shown = true;
         }
     } else {
-        FlashElementName(22, 377, key, book);
+        FlashElementName(22, 377, place.key, book);
     }
     if (!shown) {
         HideMouse();
         ShowWarningBox(x, y + 44, bgi::BLACK, kLeaveDrawn, "Uwaga!"_mz,
-                       "Nie mogę znaleźć: "_mz + key, book.pane);
+                       "Nie mogę znaleźć: "_mz + heading, book.pane);
     }
     return present;
+}
+
+} // namespace
+
+uint8_t ShowTopic(int x, int y, TopicMode mode, const PString& file, const PString& key,
+                  LineBook& book) {
+    return ShowTopicFrom(x, y, mode, file, {key, -1}, key, book);
+}
+
+uint8_t ShowFoundTopic(int x, int y, const PString& file, const FoundTopic& topic, LineBook& book) {
+    return ShowTopicFrom(x, y, topic.mode, file, {topic.key, topic.line}, topic.heading, book);
 }
 
 void ChemWaitBox(int x, int y, LineBook& book) {

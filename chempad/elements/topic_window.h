@@ -30,6 +30,17 @@ void OpenTopic(TopicMode mode, const PString& key);
 // file exists, else 0.
 uint8_t ShowTopic(int x, int y, TopicMode mode, const PString& file, const PString& key,
                   LineBook& book);
+// A topic the search found, shown with a heading of its own.
+struct FoundTopic {
+    TopicMode mode = kTopicQuick;
+    // The heading's line in the file (from 0); -1 reads the first heading for the key.
+    int32_t line = -1;
+    // Names the element for the picture and for the flash of a missing file.
+    PString key;
+    PString heading;
+};
+// As ShowTopic, for a topic the search found.
+uint8_t ShowFoundTopic(int x, int y, const PString& file, const FoundTopic& topic, LineBook& book);
 // The title of a topic mode; a value outside the modes gives kTopicGeneral's.
 PString TopicTitle(TopicMode mode);
 // The please-wait box shown while the file is searched; it stays on screen.

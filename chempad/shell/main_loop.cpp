@@ -1,3 +1,4 @@
+#include "chempad/elements/table_cursor.h"
 #include "chempad/elements/table_hits.h"
 #include "chempad/elements/table_screen.h"
 #include "chempad/elements/topic_window.h"
@@ -148,6 +149,14 @@ bool HandleMouse() {
     return opened;
 }
 
+// Enter or Space on the frame opens what a left click at its place opens.
+void OpenCursorPlace() {
+    int x, y;
+    TableCursorPoint(Cursor, x, y);
+    OpenTargetsAt(x, y);
+    if (const PString* legendKey = LegendKeyAt(x, y)) OpenTopic(kTopicGeneral, *legendKey);
+}
+
 // The row of the key table that acts on a key, or nullptr.
 const KeyRow* KeyRowOf(int key) {
     for (const KeyRow& row : kKeyTable)
@@ -161,18 +170,35 @@ void MainLoop() {
     ShowMouse();
     uint8_t infoPresent = FileExists(kInfoFile);
     const auto click = [] {
+        // A click takes over from the keyboard: the frame goes before anything opens.
+        if (MouseButtons != 0 && Cursor.shown) {
+            HideMouse();
+            HideTableCursor(Cursor);
+            ShowMouse();
+        }
         if (HandleMouse()) ShowMouse();
         return LoopStep::kWaitOn;
     };
     const auto key = [&](int lastKey) {
         HideMouse();
+        // The frame is lifted while a key acts, and comes back once the table is whole again.
+        const bool framed = Cursor.shown;
+        HideTableCursor(Cursor);
+        bool frameAfter = framed;
         const KeyRow* row = KeyRowOf(lastKey);
-        if (row && (!row->needsInfoFile || infoPresent)) {
+        if (IsCursorKey(lastKey)) {
+            // The first arrow shows the frame where it stands.
+            if (framed) MoveTableCursor(lastKey, Cursor);
+            frameAfter = true;
+        } else if (framed && (lastKey == kKeyEnter || lastKey == kKeySpace)) {
+            OpenCursorPlace();
+        } else if (row && (!row->needsInfoFile || infoPresent)) {
             if (row->action) row->action();
             RestoreTable();
             if (row->clearsWarning) infoPresent = 1;
         }
         if (!infoPresent) MissingFileBox(143, 143, "Brakuje pliku: CH-INFO.PTC"_mz);
+        if (frameAfter) ShowTableCursor(Cursor);
         if (lastKey == kKeyCtrlX || lastKey == kKeyCtrlQ) ShutdownScreen();
         ShowMouse();
         infoPresent = FileExists(kInfoFile);

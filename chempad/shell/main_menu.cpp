@@ -1,9 +1,6 @@
-#include "chempad/elements/molar_mass_window.h"
-#include "chempad/elements/topic_file.h"
 #include "chempad/elements/topic_window.h"
 #include "chempad/extras/bonds_browser.h"
 #include "chempad/extras/chem_constants.h"
-#include "chempad/extras/polish_input.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/extra_menu.h"
 #include "chempad/shell/help.h"
@@ -69,20 +66,6 @@ void ShowTemperature(int x, int y) {
     SetLockKeys(0, 0, 1, 0, MainPane);
     RunTemperatureDialog(x, y, bgi::BLACK, bgi::LIGHTGRAY, "Temperatura"_mz, "&Anuluj"_mz,
                          ChemTools);
-}
-
-void SearchTopics(const PString& title) {
-    PString text;
-    AskText(text, 121, 126, 49, title, "Podaj tekst:"_mz, {}, MainPane);
-    if (text.Empty()) return;
-    // A formula shows its molar mass unless a topic begins with the same text.
-    FormulaMass mass;
-    if (ReadFormula(text, mass) && !FindLine(kInfoFile, text, Book)) {
-        ShowMolarMass(kTopicX, kTopicY, text, mass, Book);
-        RestoreTable();
-    } else {
-        OpenTopic(kTopicQuick, text);
-    }
 }
 
 void MainMenu(int x, int y) {

@@ -171,4 +171,51 @@ TEST(MolarMassWindow, LinesHoldTheMassAndOneRowPerElementWithoutAnEmptyRow) {
         EXPECT_LE(book.lines[i].length, 53) << "fits the window's rows";
 }
 
+// An element without a standard weight shows the mass number of its longest-lived isotope in
+// brackets, as the table's cells do, and the window says where a cell gives another value.
+TEST(MolarMassWindow, MassNumbersStandInBracketsAndDifferencesFromTheCellAreExplained) {
+    const struct {
+        const char* formula;
+        std::vector<std::string> rows; // after the header rows
+    } cases[] = {
+        {"Tc2O7",
+         {"Tc          2            (98)              (196)",
+          "O           7         15,9994           111,9958",
+          "W nawiasie: liczba masowa najtrwalszego izotopu.",
+          "Tc: w tabeli (99) według dawniejszych danych"}},
+        // At and Fr agree with their cells; Po's cell gives a decimal weight.
+        {"AtFrPo",
+         {"At          1           (210)              (210)",
+          "Fr          1           (223)              (223)",
+          "Po          1           (209)              (209)",
+          "W nawiasie: liczba masowa najtrwalszego izotopu.",
+          "Po: w tabeli 210,0 według dawniejszych danych"}},
+        {"RaCl2",
+         {"Ra          1           (226)              (226)",
+          "Cl          2          35,453             70,906",
+          "W nawiasie: liczba masowa najtrwalszego izotopu.",
+          "Ra: w tabeli 226,0, ta sama liczba bez nawiasu"}},
+        {"Unh",
+         {"Unh         1           (271)              (271)",
+          "W nawiasie: liczba masowa najtrwalszego izotopu.",
+          "Unh: tabela nie podaje masy tego pierwiastka"}},
+        // Measured weights only: no line about mass numbers.
+        {"UO2",
+         {"U           1       238,02891          238,02891",
+          "O           2         15,9994            31,9988"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        LineBook book;
+        FormulaMass mass;
+        ASSERT_TRUE(ReadFormula(Formula(c.formula), mass));
+        MolarMassLines(mass, book);
+        for (size_t i = 0; i < c.rows.size(); ++i)
+            EXPECT_EQ(book.lines[4 + i], Formula(c.rows[i].c_str())) << c.rows[i];
+        EXPECT_TRUE(book.lines[4 + c.rows.size()].Empty()) << "nothing more";
+        for (size_t i = 1; i < 4 + c.rows.size(); ++i)
+            EXPECT_LE(book.lines[i].length, 53) << "fits the window's rows";
+    }
+}
+
 } // namespace

@@ -111,7 +111,8 @@ class InfoFileTest : public ::testing::Test {
 };
 
 TEST_F(InfoFileTest, ShippedFilePassesTheCheck) {
-    ToolRun run = RunTool(std::string("--check '") + INFO_FILE + "'" + AllKeyOptions());
+    ToolRun run = RunTool(std::string("--check '") + INFO_FILE + "'" + AllKeyOptions() +
+                          " --elements '" + ELEMENT_NAMES_FILE + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output, "");
 }
@@ -122,7 +123,7 @@ TEST_F(InfoFileTest, ShippedFileHasCrLfLinesAndEndMarks) {
     EXPECT_EQ(bytes.substr(bytes.size() - 6), "*END\r\n");
     EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
     // Headings stand in key order, in Mazovia bytes (ó is 0xA2).
-    EXPECT_EQ(shipped_.front(), "acetylen"); // an alias of "Węglowodory"
+    EXPECT_EQ(shipped_.front(), "absorpcja"); // an alias of "Sorpcja"
     EXPECT_NE(std::find(shipped_.begin(), shipped_.end(), "Wod\xA2r"), shipped_.end());
 }
 
@@ -176,11 +177,12 @@ TEST_F(InfoFileTest, EveryBreakageFailsNamingKeyAndLine) {
          "'Neon'", "54 characters wide"},
         {"missing *END between topics",
          [](std::vector<std::string>& lines, const InfoFileTest& test) {
+             // The topic before "Bor" in key order loses its end mark.
              std::size_t next = test.HeadingOf("Bor");
              lines.erase(lines.begin() + next - 1);
              return next - 1;
          },
-         "'Bizmut'", "line 'Bor' does not start with a space"},
+         "'bloki energetyczne'", "line 'Bor' does not start with a space"},
         {"missing *END at the end",
          [](std::vector<std::string>& lines, const InfoFileTest&) {
              lines.pop_back();
@@ -308,6 +310,41 @@ TEST_F(InfoSourceTest, MissingKeysFailUnlessAllowed) {
     EXPECT_EQ(lenient.exitCode, 0) << lenient.output;
     EXPECT_NE(lenient.output.find("warning: 1 keys have no topic"), std::string::npos);
     EXPECT_TRUE(fs::exists(Out()));
+}
+
+// The search opens an element by its symbol (with its case) and by its Latin name; an alias that
+// the search finds first would take them, and one that differs from a key of another topic only
+// in the case of a Polish letter would open one topic for both.
+TEST_F(InfoSourceTest, AliasesThatHideAnElementOrAnotherKeyFail) {
+    const std::string names = Write("names.txt", "symbol\tCo\tKobalt\n"
+                                                 "symbol\tC\tWęgiel\n"
+                                                 "latin\tCobaltum\tKobalt\n");
+    const std::string keys = Write("keys.txt", "Kobalt\nWęgiel\nŻelazo\n");
+    const struct {
+        const char* text;
+        const char* says; // empty: the build passes
+    } rows[] = {
+        {"= Kobalt | cobaltum\n metal\n= Węgiel\n C\n= Żelazo\n Fe\n", ""},
+        {"= Kobalt\n metal\n= Węgiel | co\n C\n= Żelazo\n Fe\n",
+         "key 'co' hides the symbol 'Co' of 'Kobalt'"},
+        {"= Kobalt\n metal\n= Węgiel | c\n C\n= Żelazo\n Fe\n",
+         "key 'c' hides the symbol 'C' of 'Węgiel'"},
+        {"= Kobalt\n metal\n= Węgiel | cobaltum\n C\n= Żelazo\n Fe\n",
+         "key 'cobaltum' hides the Latin name of 'Kobalt'"},
+        {"= Kobalt\n metal\n= Węgiel | żelazo\n C\n= Żelazo\n Fe\n",
+         "alias 'żelazo' of topic 'Węgiel' takes the key 'Żelazo'"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        ToolRun run = RunTool("--out '" + Out() + "' --keys " + keys + " --elements " + names +
+                              " " + Write("a.txt", row.text));
+        if (row.says[0] == '\0') {
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+        } else {
+            EXPECT_EQ(run.exitCode, 1) << run.output;
+            EXPECT_NE(run.output.find(row.says), std::string::npos) << run.output;
+        }
+    }
 }
 
 TEST_F(InfoSourceTest, MalformedSourceLinesAreRefused) {
