@@ -10,13 +10,13 @@
 #include "chempad/elements/table_screen.h"
 #include "panekit/frames.h"
 #include "panekit/pane.h"
-#include "panekit/pstring.h"
 #include "panekit/platform/file_read.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/harness.h"
 #include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/internal/present_rows.h"
 #include "panekit/platform/system.h"
+#include "panekit/pstring.h"
 
 namespace {
 
@@ -104,7 +104,8 @@ BENCHMARK(BM_SavedTablePutimage);
 void BM_ConvertWholeFrame(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     static std::vector<uint32_t> window;
-    window.assign(static_cast<size_t>(platform::kScreenWidth * scale) * platform::kScreenHeight * scale, 0);
+    window.assign(
+        static_cast<size_t>(platform::kScreenWidth * scale) * platform::kScreenHeight * scale, 0);
     uint32_t palette[16];
     for (int i = 0; i < 16; ++i)
         palette[i] = 0xFF000000u | platform::kPaletteRgb[i];
@@ -134,7 +135,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times_.emplace_back(run.benchmark_name(), run.GetAdjustedRealTime());
+            if (run.run_type == Run::RT_Iteration)
+                times_.emplace_back(run.benchmark_name(), run.GetAdjustedRealTime());
     }
 
     void Finalize() override {

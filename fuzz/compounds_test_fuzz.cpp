@@ -1,7 +1,7 @@
 // "CH-TEST.PTC": the compounds test run on any file, with a few answers typed, as pupil and
 // as teacher.
-#include "chempad/shell/chem_shell.h"
 #include "chempad/quizzes/compounds_quiz.h"
+#include "chempad/shell/chem_shell.h"
 #include "fuzz/fuzz_session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -162,8 +162,7 @@ void RunDateTimeDialog(const PString& title, const PString& dateLabel, const PSt
     const PString dateCaption = dateLabel.Empty() ? PString("Date:") : dateLabel;
     const PString timeCaption = timeLabel.Empty() ? PString("Time:") : timeLabel;
     const PString dayText = dayLine.Empty() ? PString("Day: ") + pane.dayName : dayLine;
-    const PString monthText =
-        monthLine.Empty() ? PString("Month: ") + pane.monthName : monthLine;
+    const PString monthText = monthLine.Empty() ? PString("Month: ") + pane.monthName : monthLine;
 
     OpenPane(0, x, y, kWidth, kHeight, {.frameColor = record.frameColor}, shownTitle, pane);
     ConfineMouse(x, y, kWidth, kHeight);

@@ -12,7 +12,7 @@ struct Gauge {
     int16_t x = 0, y = 0;
     int16_t length = 0; // pixels at 100 %, a multiple of 100
     bgi::Color backColor = bgi::BLACK;
-    int16_t unit = 0;     // pixels per percent
+    int16_t unit = 0;                 // pixels per percent
     bgi::Color barColor = bgi::BLACK; // 0: not set yet, blue at the first drawing
 };
 

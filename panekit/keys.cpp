@@ -26,7 +26,9 @@ int ReadKeyUpper() {
     return dos::ReadKey();
 }
 
-uint8_t UpCaseChar(uint8_t ch) { return ch >= 'a' && ch <= 'z' ? static_cast<uint8_t>(ch - 32) : ch; }
+uint8_t UpCaseChar(uint8_t ch) {
+    return ch >= 'a' && ch <= 'z' ? static_cast<uint8_t>(ch - 32) : ch;
+}
 
 void UpperText(PString& out, const PString& text) {
     out = text;

@@ -42,7 +42,9 @@ struct WholeScreen {
         bgi::getviewsettings(&saved);
         bgi::setviewport(0, 0, bgi::getmaxx(), bgi::getmaxy(), 1);
     }
-    ~WholeScreen() { bgi::setviewport(saved.left, saved.top, saved.right, saved.bottom, saved.clip); }
+    ~WholeScreen() {
+        bgi::setviewport(saved.left, saved.top, saved.right, saved.bottom, saved.clip);
+    }
 };
 
 } // namespace
@@ -52,7 +54,9 @@ void InitMouse() {
     if (MousePresent) MouseStart();
 }
 
-void MouseReset() { MousePresent = dos::MouseReset() != 0 ? 1 : 0; }
+void MouseReset() {
+    MousePresent = dos::MouseReset() != 0 ? 1 : 0;
+}
 
 void MakeMouseCursor() {
     bgi::setactivepage(1);
@@ -83,9 +87,13 @@ void MouseStatus(int16_t& x, int16_t& y, uint16_t& buttons) {
     buttons = static_cast<uint16_t>(b);
 }
 
-void MouseXRange(int16_t min, int16_t max) { dos::MouseXLimits(min, max); }
+void MouseXRange(int16_t min, int16_t max) {
+    dos::MouseXLimits(min, max);
+}
 
-void MouseYRange(int16_t min, int16_t max) { dos::MouseYLimits(min, max); }
+void MouseYRange(int16_t min, int16_t max) {
+    dos::MouseYLimits(min, max);
+}
 
 void ConfineMouse(int x, int y, int w, int h) {
     MouseXRange(static_cast<int16_t>(x + 9), static_cast<int16_t>(x + w - 22));

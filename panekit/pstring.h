@@ -14,20 +14,20 @@ struct PString {
     // Copies Mazovia bytes, cut to 255.
     constexpr explicit PString(std::string_view bytes) {
         length = static_cast<uint8_t>(bytes.size() > 255 ? 255 : bytes.size());
-        for (int i = 0; i < length; ++i) chars[i] = bytes[i];
+        for (int i = 0; i < length; ++i)
+            chars[i] = bytes[i];
     }
 
     constexpr std::string_view View() const { return {chars, length}; }
     constexpr bool Empty() const { return length == 0; }
     // 1-based, as the texts count their positions.
-    constexpr uint8_t At(int position) const {
-        return static_cast<uint8_t>(chars[position - 1]);
-    }
+    constexpr uint8_t At(int position) const { return static_cast<uint8_t>(chars[position - 1]); }
     constexpr void Append(char c) {
         if (length < 255) chars[length++] = c;
     }
     constexpr void Append(std::string_view bytes) {
-        for (char c : bytes) Append(c);
+        for (char c : bytes)
+            Append(c);
     }
     constexpr void Append(const PString& other) { Append(other.View()); }
     constexpr void Truncate(int new_length) {
@@ -49,7 +49,8 @@ constexpr PString operator+(PString a, const PString& b) {
 constexpr PString SubPString(const PString& text, int start, int count) {
     PString out;
     if (start < 1) start = 1;
-    for (int i = start; i <= text.length && count > 0; ++i, --count) out.Append(text.chars[i - 1]);
+    for (int i = start; i <= text.length && count > 0; ++i, --count)
+        out.Append(text.chars[i - 1]);
     return out;
 }
 

@@ -37,11 +37,8 @@ enum AboutText {
 };
 
 constexpr PString kAboutTexts[] = {
-    Scrambled(PString("About")),
-    Scrambled(PString("&OK!")),
-    Scrambled(PString("1.00")),
-    Scrambled(PString("Version no. ")),
-    Scrambled(PString("PL")),
+    Scrambled(PString("About")),        Scrambled(PString("&OK!")), Scrambled(PString("1.00")),
+    Scrambled(PString("Version no. ")), Scrambled(PString("PL")),
 };
 static_assert(kAboutTexts[kTitle].length == 5 && kAboutTexts[kCaption].length == 4 &&
               kAboutTexts[kVersion].length == 4 && kAboutTexts[kVersionPrefix].length == 12 &&

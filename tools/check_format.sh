@@ -3,8 +3,6 @@
 # change, and fails when there is one. Only tracked files are read; nothing is rewritten.
 #   tools/check_format.sh            check every tracked file
 #   tools/check_format.sh FILE...    check these files only
-# With PANEKIT_FORMAT_ADVISORY=1 the list is printed but the check passes: the tree has not
-# been formatted as a whole yet, and CI sets it until then (see .ci/run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,8 +29,4 @@ fi
 printf '%s\n' "${differing[@]}"
 echo "check_format: ${#differing[@]} of ${#files[@]} files differ from .clang-format" \
      "(clang-format -i FILE rewrites one)"
-if [ "${PANEKIT_FORMAT_ADVISORY:-0}" = 1 ]; then
-    echo "check_format: advisory only (PANEKIT_FORMAT_ADVISORY=1), not failing"
-    exit 0
-fi
 exit 1

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "panekit/platform/mazovia.h"
 #include "panekit/platform/internal/stroke_font.h"
+#include "panekit/platform/mazovia.h"
 
 namespace {
 

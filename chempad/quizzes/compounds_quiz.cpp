@@ -4,10 +4,10 @@
 #include "chempad/elements/topic_file.h"
 #include "chempad/elements/topic_window.h"
 #include "chempad/extras/polish_input.h"
-#include "chempad/shell/chem_shell.h"
-#include "chempad/shell/file_warnings.h"
 #include "chempad/quizzes/quiz_gauges.h"
 #include "chempad/quizzes/quiz_result.h"
+#include "chempad/shell/chem_shell.h"
+#include "chempad/shell/file_warnings.h"
 #include "panekit/answer_report.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
@@ -136,8 +136,7 @@ void CompoundsTest(int x, int y) {
         FillBox(x + 12, y + 112, 376, 22, bgi::LIGHTGRAY, pane);
         NoteQuestionAsked(QuestionName(line));
         PString answer;
-        AnswerField(answer, x + 266, y + 176, x + 14, y + 116, {.maxLen = answerLength},
-                    pane);
+        AnswerField(answer, x + 266, y + 176, x + 14, y + 116, {.maxLen = answerLength}, pane);
         if (answer.Empty()) {
             EndTestReport();
             return;

@@ -3,9 +3,9 @@
 
 #include "chempad/elements/element_table.h"
 #include "chempad/extras/polish_input.h"
-#include "chempad/shell/chem_shell.h"
 #include "chempad/quizzes/quiz_gauges.h"
 #include "chempad/quizzes/quiz_result.h"
+#include "chempad/shell/chem_shell.h"
 #include "panekit/answer_report.h"
 #include "panekit/frames.h"
 #include "panekit/helpers.h"
@@ -86,8 +86,7 @@ void SymbolsTest(int x, int y) {
         ShowQuestion(x, y, line, pane);
         NoteQuestionAsked(SubPString(line, 1, 14));
         PString answer;
-        AnswerField(answer, x + 266, y + 198, x + 99, y + 133, {.maxLen = kSymbolWidth},
-                    pane);
+        AnswerField(answer, x + 266, y + 198, x + 99, y + 133, {.maxLen = kSymbolWidth}, pane);
         if (answer.Empty()) {
             EndTestReport();
             return;

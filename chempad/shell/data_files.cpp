@@ -1,10 +1,10 @@
 #include <cstring>
 
+#include "chempad/quizzes/sample_quiz.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/data_places.h"
 #include "chempad/shell/file_warnings.h"
 #include "chempad/shell/shell_parts.h"
-#include "chempad/quizzes/sample_quiz.h"
 #include "panekit/platform/file_write.h"
 #include "panekit/platform/files.h"
 #include "panekit/smallboxes.h"

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "chempad/elements/table_screen.h"
+#include "chempad/quizzes/compounds_quiz.h"
+#include "chempad/quizzes/quizzes_menu.h"
+#include "chempad/quizzes/symbols_quiz.h"
+#include "chempad/quizzes/teacher_quiz.h"
 #include "chempad/shell/chem_shell.h"
 #include "chempad/shell/data_places.h"
 #include "chempad/shell/kit_texts.h"
 #include "chempad/shell/shell_parts.h"
 #include "chempad/shell/texts.h"
-#include "chempad/quizzes/compounds_quiz.h"
-#include "chempad/quizzes/quizzes_menu.h"
-#include "chempad/quizzes/symbols_quiz.h"
-#include "chempad/quizzes/teacher_quiz.h"
 #include "panekit/mouse.h"
 #include "panekit/platform/file_read.h"
 #include "panekit/platform/graphics.h"
@@ -109,8 +109,8 @@ void RequireMouse(int x, int y) {
 void StartChemistry() {
     const char* test = platform::Options().startTest;
     if (test && !IsGradedTestName(test)) {
-        std::fprintf(stderr, "chempad: --test wants %s, %s or %s, not \"%s\"\n",
-                     kSymbolsTestName, kCompoundsTestName, kTeacherTestName, test);
+        std::fprintf(stderr, "chempad: --test wants %s, %s or %s, not \"%s\"\n", kSymbolsTestName,
+                     kCompoundsTestName, kTeacherTestName, test);
         std::exit(kBadTestNameExitCode);
     }
     SetProgramTexts(ChempadKitTexts());

@@ -51,7 +51,7 @@ const FormulaQuestion& PickFormulaQuestion() {
 
 int FormulaAnswerLength(const FormulaQuestion& question) {
     return question.formula.length > question.secondForm.length ? question.formula.length
-                                                                 : question.secondForm.length;
+                                                                : question.secondForm.length;
 }
 
 bool FormulaAnswerRight(const PString& answer, const FormulaQuestion& question) {

@@ -1,9 +1,9 @@
 // The formula test: ten questions for the formula of a quantity, gauges, feedback and a grade.
 #include "mathpad/quizzes/formula_quiz.h"
 
-#include "mathpad/shell/shell.h"
 #include "mathpad/quizzes/formula_questions.h"
 #include "mathpad/quizzes/quiz_help.h"
+#include "mathpad/shell/shell.h"
 #include "panekit/answer_report.h"
 #include "panekit/buttons.h"
 #include "panekit/frames.h"
@@ -11,9 +11,9 @@
 #include "panekit/helpers.h"
 #include "panekit/inputline.h"
 #include "panekit/mouse.h"
-#include "panekit/pupil.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/system.h"
+#include "panekit/pupil.h"
 #include "panekit/quiz.h"
 #include "panekit/results_log.h"
 #include "panekit/text.h"

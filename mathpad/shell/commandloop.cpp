@@ -15,7 +15,7 @@
 namespace {
 
 const PString kSidebarCaptions[8] = {
-    "&About..."_mz,       "&Stałe..."_mz,  "T&rygonometria..."_mz, "&Geometria..."_mz,
+    "&About..."_mz,       "&Stałe..."_mz, "T&rygonometria..."_mz, "&Geometria..."_mz,
     "&Tablica Sin..."_mz, "Wz&ory..."_mz, "&Zadania..."_mz,       "&Wyjście"_mz,
 };
 

@@ -38,7 +38,8 @@ SidebarCode ControlKeyCode(int key, SidebarCode code) {
         return kSidebarPassword;
     case kKeyCtrlQ:
         ShutdownScreen();
-    default: return code;
+    default:
+        return code;
     }
 }
 
@@ -60,7 +61,8 @@ void DrawSidebar(const PString (&captions)[8]) {
     ShadowText(29, 420, bgi::WHITE, UnscrambledText(ScrambledText::SidebarLine1), MainPane);
     ShadowText(59, 433, bgi::WHITE, UnscrambledText(ScrambledText::SidebarLine2), MainPane);
     ShadowText(19, 449, bgi::WHITE, UnscrambledText(ScrambledText::SidebarLine3), MainPane);
-    for (int i = 0; i < 8; ++i) SidebarButton(7, 6 + 29 * i, 0, captions[i]);
+    for (int i = 0; i < 8; ++i)
+        SidebarButton(7, 6 + 29 * i, 0, captions[i]);
 }
 
 void SidebarButton(int x, int y, int pressed, const PString& caption) {
@@ -76,8 +78,7 @@ SidebarCode SidebarMenu(const PString (&captions)[8]) {
     int clicked = -1;
     int key = 0;
     const auto confine = [] {
-        if (MousePresent)
-            ConfineMouse(1, 1, bgi::getmaxx(), bgi::getmaxy());
+        if (MousePresent) ConfineMouse(1, 1, bgi::getmaxx(), bgi::getmaxy());
         return LoopStep::kWaitOn;
     };
     const auto click = [&] {

@@ -5,18 +5,18 @@
 #include "mathpad/quizzes/formula_quiz.h"
 #include "mathpad/quizzes/problem_quiz.h"
 #include "mathpad/quizzes/teacher_quiz.h"
-#include "panekit/frames.h"
-#include "panekit/platform/harness.h"
-#include "panekit/mouse.h"
-#include "panekit/pictures.h"
-#include "panekit/platform/graphics.h"
-#include "panekit/platform/system.h"
-#include "panekit/screen.h"
-#include "panekit/text.h"
 #include "mathpad/shell/kit_texts.h"
 #include "mathpad/shell/password.h"
 #include "mathpad/shell/shell.h"
 #include "mathpad/shell/texts.h"
+#include "panekit/frames.h"
+#include "panekit/mouse.h"
+#include "panekit/pictures.h"
+#include "panekit/platform/graphics.h"
+#include "panekit/platform/harness.h"
+#include "panekit/platform/system.h"
+#include "panekit/screen.h"
+#include "panekit/text.h"
 
 uint8_t TeacherMode = 0;
 Pane MainPane;
@@ -33,8 +33,8 @@ constexpr int kBadTestNameExitCode = 2;
 void StartMathpad() {
     const char* test = platform::Options().startTest;
     if (test && !IsGradedTestName(test)) {
-        std::fprintf(stderr, "mathpad: --test wants %s, %s or %s, not \"%s\"\n",
-                     kFormulaTestName, kProblemTestName, kTeacherTestName, test);
+        std::fprintf(stderr, "mathpad: --test wants %s, %s or %s, not \"%s\"\n", kFormulaTestName,
+                     kProblemTestName, kTeacherTestName, test);
         std::exit(kBadTestNameExitCode);
     }
     SetProgramTexts(MathpadKitTexts());

@@ -14,15 +14,15 @@ consteval PString Scrambled(PString plain) {
 }
 
 constexpr PString kStored[] = {
-    Scrambled("MathPad 1"_mz),           // title, 9
-    Scrambled("Geometria 2D, 3D"_mz),    // subtitle, 16
-    Scrambled("Liczy, rysuje, uczy"_mz), // credit 1, 19
-    Scrambled("Wersja 1.0 2026"_mz),     // credit 2, 15
-    Scrambled("Szkoła średnia"_mz),      // credit 3, 14
-    Scrambled("MathPad (c) 2026"_mz),    // corner label, 16
-    Scrambled("Ucz się z nami"_mz),      // sidebar, 14
-    Scrambled(" i"_mz),                  // sidebar, 2
-    Scrambled("licz bez błędu"_mz),      // sidebar, 14
+    Scrambled("MathPad 1"_mz),                 // title, 9
+    Scrambled("Geometria 2D, 3D"_mz),          // subtitle, 16
+    Scrambled("Liczy, rysuje, uczy"_mz),       // credit 1, 19
+    Scrambled("Wersja 1.0 2026"_mz),           // credit 2, 15
+    Scrambled("Szkoła średnia"_mz),            // credit 3, 14
+    Scrambled("MathPad (c) 2026"_mz),          // corner label, 16
+    Scrambled("Ucz się z nami"_mz),            // sidebar, 14
+    Scrambled(" i"_mz),                        // sidebar, 2
+    Scrambled("licz bez błędu"_mz),            // sidebar, 14
     Scrambled("MathPad 1"_mz),                 // about: heading
     Scrambled("Geometria i trygonometria"_mz), // about: second line
     Scrambled("1.0"_mz),                       // about: version

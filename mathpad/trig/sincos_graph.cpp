@@ -43,7 +43,8 @@ void DrawAxisLabels() {
 
 // A fraction bar of "-" characters, one pixel apart, from x to x + last.
 void DashBar(int x, int y, int last) {
-    for (int i = 0; i <= last; ++i) PaneText(x + i, y, PString("-"), graphPane);
+    for (int i = 0; i <= last; ++i)
+        PaneText(x + i, y, PString("-"), graphPane);
 }
 
 } // namespace

@@ -13,7 +13,9 @@ namespace {
 // ANSI colour numbers of the sixteen text colours.
 const int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-bool OnTerminal() { return isatty(STDOUT_FILENO) == 1; }
+bool OnTerminal() {
+    return isatty(STDOUT_FILENO) == 1;
+}
 
 } // namespace
 

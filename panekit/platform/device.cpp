@@ -1,10 +1,10 @@
 // Starting and stopping the device, viewports, pages and the mode's facts.
 #include <cstring>
 
-#include "panekit/platform/internal/backend.h"
-#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/harness.h"
+#include "panekit/platform/internal/backend.h"
+#include "panekit/platform/internal/framebuffer.h"
 
 namespace platform {
 
@@ -14,9 +14,13 @@ int lastResult = bgi::grOk;
 bool deviceOpen = false;
 } // namespace
 
-const char* OpenFailureReason() { return failureReason; }
+const char* OpenFailureReason() {
+    return failureReason;
+}
 
-void SetGraphResult(int result) { lastResult = result; }
+void SetGraphResult(int result) {
+    lastResult = result;
+}
 
 } // namespace platform
 
@@ -40,7 +44,8 @@ void initgraph(int* driver, int* mode, const char* path) {
     auto& s = Draw();
     s = platform::DrawState{0, 15, 1, 15, 0, 0, 1, 0, 0, 639, 479, true, 0, 0};
     for (int page = 0; page < platform::kPageCount; ++page)
-        std::memset(platform::PagePixels(page), 0, platform::kScreenWidth * platform::kScreenHeight);
+        std::memset(platform::PagePixels(page), 0,
+                    platform::kScreenWidth * platform::kScreenHeight);
     platform::MarkVisibleChanged();
     platform::lastResult = grOk;
 }
@@ -56,7 +61,8 @@ void closegraph() {}
 
 void cleardevice() {
     auto& s = Draw();
-    std::memset(platform::PagePixels(s.activePage), 0, platform::kScreenWidth * platform::kScreenHeight);
+    std::memset(platform::PagePixels(s.activePage), 0,
+                platform::kScreenWidth * platform::kScreenHeight);
     if (s.activePage == 0) platform::MarkVisibleChanged();
     s.penX = s.penY = 0;
 }
@@ -66,10 +72,18 @@ void setbkcolor(Color color) {
     (void)color;
 }
 
-int getmaxx() { return platform::kScreenWidth - 1; }
-int getmaxy() { return platform::kScreenHeight - 1; }
-int getmaxcolor() { return 15; }
-int getgraphmode() { return 2; }
+int getmaxx() {
+    return platform::kScreenWidth - 1;
+}
+int getmaxy() {
+    return platform::kScreenHeight - 1;
+}
+int getmaxcolor() {
+    return 15;
+}
+int getgraphmode() {
+    return 2;
+}
 
 const char* getmodename(int mode) {
     return mode == 2 ? "640 x 480 VGA" : "unknown mode";
@@ -99,11 +113,14 @@ void clearviewport() {
     const auto& s = Draw();
     uint8_t* page = platform::PagePixels(s.activePage);
     for (int y = s.viewTop; y <= s.viewBottom; ++y)
-        std::memset(page + y * platform::kScreenWidth + s.viewLeft, 0, s.viewRight - s.viewLeft + 1);
+        std::memset(page + y * platform::kScreenWidth + s.viewLeft, 0,
+                    s.viewRight - s.viewLeft + 1);
     if (s.activePage == 0) platform::MarkVisibleChanged();
     Draw().penX = Draw().penY = 0;
 }
 
-void setactivepage(int page) { Draw().activePage = page & 1; }
+void setactivepage(int page) {
+    Draw().activePage = page & 1;
+}
 
 } // namespace bgi

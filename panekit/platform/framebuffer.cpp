@@ -18,11 +18,17 @@ DrawState state = {
 
 } // namespace
 
-DrawState& Draw() { return state; }
+DrawState& Draw() {
+    return state;
+}
 
-uint8_t* PagePixels(int page) { return pages[page & 1]; }
+uint8_t* PagePixels(int page) {
+    return pages[page & 1];
+}
 
-const uint8_t* VisiblePixels() { return pages[0]; }
+const uint8_t* VisiblePixels() {
+    return pages[0];
+}
 
 bool TakeVisibleChanged() {
     bool changed = visibleChanged;
@@ -30,13 +36,14 @@ bool TakeVisibleChanged() {
     return changed;
 }
 
-void MarkVisibleChanged() { visibleChanged = true; }
+void MarkVisibleChanged() {
+    visibleChanged = true;
+}
 
 void PlotPixel(int x, int y, int color) {
     int sx = x + state.viewLeft;
     int sy = y + state.viewTop;
-    if (state.viewClip && (sx > state.viewRight || sy > state.viewBottom || x < 0 || y < 0))
-        return;
+    if (state.viewClip && (sx > state.viewRight || sy > state.viewBottom || x < 0 || y < 0)) return;
     if (sx < 0 || sy < 0 || sx >= kScreenWidth || sy >= kScreenHeight) return;
     pages[state.activePage][sy * kScreenWidth + sx] = static_cast<uint8_t>(color & 15);
     if (state.activePage == 0) visibleChanged = true;
@@ -49,7 +56,8 @@ void PlotRow(int x1, int x2, int y, int color) {
         x2 = t;
     }
     int left = state.viewClip ? 0 : -state.viewLeft;
-    int right = state.viewClip ? state.viewRight - state.viewLeft : kScreenWidth - 1 - state.viewLeft;
+    int right =
+        state.viewClip ? state.viewRight - state.viewLeft : kScreenWidth - 1 - state.viewLeft;
     if (x1 < left) x1 = left;
     if (x2 > right) x2 = right;
     int sy = y + state.viewTop;

@@ -1,8 +1,8 @@
 // Saving and putting back screen rectangles: a 4-byte header (width-1, height-1), then pixels.
 #include <cstring>
 
-#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/graphics.h"
+#include "panekit/platform/internal/framebuffer.h"
 
 namespace bgi {
 
@@ -38,7 +38,8 @@ void getimage(int left, int top, int right, int bottom, void* buffer) {
     out[2] = static_cast<uint8_t>((h - 1) & 0xFF);
     out[3] = static_cast<uint8_t>((h - 1) >> 8);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) out[4 + y * w + x] = static_cast<uint8_t>(getpixel(left + x, top + y));
+        for (int x = 0; x < w; ++x)
+            out[4 + y * w + x] = static_cast<uint8_t>(getpixel(left + x, top + y));
 }
 
 void putimage(int left, int top, const void* buffer, int op) {
@@ -50,7 +51,8 @@ void putimage(int left, int top, const void* buffer, int op) {
     for (int y = 0; y < h; ++y) {
         int vy = top + y;
         int sy = vy + s.viewTop;
-        if (sy < 0 || sy >= kScreenHeight || (s.viewClip && (vy < 0 || sy > s.viewBottom))) continue;
+        if (sy < 0 || sy >= kScreenHeight || (s.viewClip && (vy < 0 || sy > s.viewBottom)))
+            continue;
         for (int x = 0; x < w; ++x) {
             int vx = left + x;
             int sx = vx + s.viewLeft;
@@ -59,11 +61,21 @@ void putimage(int left, int top, const void* buffer, int op) {
             uint8_t src = in[4 + y * w + x];
             uint8_t& dst = page[sy * kScreenWidth + sx];
             switch (op) {
-            case XOR_PUT: dst = static_cast<uint8_t>((dst ^ src) & 15); break;
-            case OR_PUT: dst = static_cast<uint8_t>((dst | src) & 15); break;
-            case AND_PUT: dst = static_cast<uint8_t>(dst & src & 15); break;
-            case NOT_PUT: dst = static_cast<uint8_t>(~src & 15); break;
-            default: dst = static_cast<uint8_t>(src & 15); break;
+            case XOR_PUT:
+                dst = static_cast<uint8_t>((dst ^ src) & 15);
+                break;
+            case OR_PUT:
+                dst = static_cast<uint8_t>((dst | src) & 15);
+                break;
+            case AND_PUT:
+                dst = static_cast<uint8_t>(dst & src & 15);
+                break;
+            case NOT_PUT:
+                dst = static_cast<uint8_t>(~src & 15);
+                break;
+            default:
+                dst = static_cast<uint8_t>(src & 15);
+                break;
             }
         }
     }

@@ -66,7 +66,9 @@ bool FileExists(const char* name) {
 
 // Bit 1: maths coprocessor (every machine this runs on has one); bits 4-5: colour display.
 // No floppies and no modem (bit 13).
-uint16_t EquipmentWord() { return 0x0022; }
+uint16_t EquipmentWord() {
+    return 0x0022;
+}
 
 uint8_t ReadCmos(uint8_t reg) {
     long long extendedKb = MemoryTotalKb() - 1024;
@@ -74,14 +76,20 @@ uint8_t ReadCmos(uint8_t reg) {
     // The registers hold 16 bits, as on the machines that had them.
     if (extendedKb > 0xFFFF) extendedKb = 0xFFFF;
     switch (reg) {
-    case 0x10: return 0x00; // no floppy drives
-    case 0x15: return 0x80; // 640 KB base memory
-    case 0x16: return 0x02;
+    case 0x10:
+        return 0x00; // no floppy drives
+    case 0x15:
+        return 0x80; // 640 KB base memory
+    case 0x16:
+        return 0x02;
     case 0x17:
-    case 0x30: return static_cast<uint8_t>(extendedKb & 0xFF);
+    case 0x30:
+        return static_cast<uint8_t>(extendedKb & 0xFF);
     case 0x18:
-    case 0x31: return static_cast<uint8_t>(extendedKb >> 8);
-    default: return 0;
+    case 0x31:
+        return static_cast<uint8_t>(extendedKb >> 8);
+    default:
+        return 0;
     }
 }
 
@@ -100,8 +108,12 @@ void BiosDate(char out[8]) {
     std::fclose(f);
 }
 
-uint8_t KeyboardFlags() { return keyboardFlags; }
+uint8_t KeyboardFlags() {
+    return keyboardFlags;
+}
 
-void SetKeyboardFlags(uint8_t flags) { keyboardFlags = flags; }
+void SetKeyboardFlags(uint8_t flags) {
+    keyboardFlags = flags;
+}
 
 } // namespace dos

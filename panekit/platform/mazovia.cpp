@@ -31,7 +31,8 @@ std::string FromUtf8(std::string_view utf8) {
 
 std::string ToUtf8(std::string_view bytes) {
     std::string out;
-    for (unsigned char b : bytes) AppendUtf8(out, kToUnicode[b]);
+    for (unsigned char b : bytes)
+        AppendUtf8(out, kToUnicode[b]);
     return out;
 }
 

@@ -1,6 +1,6 @@
+#include "panekit/platform/harness.h"
 #include "panekit/platform/internal/backend.h"
 #include "panekit/platform/internal/framebuffer.h"
-#include "panekit/platform/harness.h"
 #include "panekit/platform/internal/script.h"
 #include "panekit/platform/system.h"
 

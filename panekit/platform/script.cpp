@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "panekit/platform/internal/backend.h"
-#include "panekit/platform/keycodes.h"
-#include "panekit/platform/mazovia.h"
 #include "panekit/platform/internal/png.h"
 #include "panekit/platform/internal/trace.h"
+#include "panekit/platform/keycodes.h"
+#include "panekit/platform/mazovia.h"
 
 namespace platform {
 

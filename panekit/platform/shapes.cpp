@@ -1,8 +1,8 @@
 // Lines, bars, circles, arcs, ellipses and pie slices on the active page.
 #include <cmath>
 
-#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/graphics.h"
+#include "panekit/platform/internal/framebuffer.h"
 
 namespace bgi {
 
@@ -24,7 +24,8 @@ void NormalizeAngles(int& start_deg, int& end_deg) {
 // Angle of a point of an ellipse measured counter-clockwise from east, as the eye sees it.
 double PointAngle(int dx, int dy, int xradius, int yradius) {
     double a = std::atan2(-static_cast<double>(dy) / (yradius > 0 ? yradius : 1),
-                          static_cast<double>(dx) / (xradius > 0 ? xradius : 1)) * 180.0 / kPi;
+                          static_cast<double>(dx) / (xradius > 0 ? xradius : 1)) *
+               180.0 / kPi;
     return a < 0 ? a + 360.0 : a;
 }
 
@@ -52,8 +53,10 @@ void PlotEllipse(int cx, int cy, int a, int b, const ArcSpan& span) {
                 PlotPixel(cx + p[0], cy + p[1], Draw().color);
     };
     if (a == 0 || b == 0) {
-        for (int d = -a; d <= a; ++d) plot4(d, 0);
-        for (int d = -b; d <= b; ++d) plot4(0, d);
+        for (int d = -a; d <= a; ++d)
+            plot4(d, 0);
+        for (int d = -b; d <= b; ++d)
+            plot4(0, d);
         return;
     }
     // Midpoint ellipse, both regions.
@@ -124,7 +127,9 @@ Color getpixel(int x, int y) {
     return static_cast<Color>(platform::PagePixels(s.activePage)[sy * platform::kScreenWidth + sx]);
 }
 
-void line(int x1, int y1, int x2, int y2) { platform::PlotLine(x1, y1, x2, y2, Draw().color); }
+void line(int x1, int y1, int x2, int y2) {
+    platform::PlotLine(x1, y1, x2, y2, Draw().color);
+}
 
 void moveto(int x, int y) {
     Draw().penX = x;
@@ -159,7 +164,8 @@ void arc(int x, int y, int start_deg, int end_deg, int radius) {
 }
 
 void ellipse(int x, int y, int start_deg, int end_deg, int xradius, int yradius) {
-    bool full = (end_deg - start_deg) >= 360 || (start_deg % 360 == end_deg % 360 && start_deg != end_deg);
+    bool full =
+        (end_deg - start_deg) >= 360 || (start_deg % 360 == end_deg % 360 && start_deg != end_deg);
     NormalizeAngles(start_deg, end_deg);
     PlotEllipse(x, y, xradius, yradius, {.start_deg = start_deg, .end_deg = end_deg, .full = full});
 }
@@ -175,7 +181,8 @@ void pieslice(int x, int y, int start_deg, int end_deg, int radius) {
             if (!full && (dx != 0 || dy != 0) &&
                 !AngleWithin(PointAngle(dx, dy, radius, radius), start_deg, end_deg))
                 continue;
-            PlotPixel(x + dx, y + dy, platform::FillColorAt(x + dx + s.viewLeft, y + dy + s.viewTop));
+            PlotPixel(x + dx, y + dy,
+                      platform::FillColorAt(x + dx + s.viewLeft, y + dy + s.viewTop));
         }
     PlotEllipse(x, y, radius, radius, {.start_deg = start_deg, .end_deg = end_deg, .full = full});
     if (!full) {

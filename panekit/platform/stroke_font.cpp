@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/graphics.h"
+#include "panekit/platform/internal/framebuffer.h"
 
 namespace platform {
 

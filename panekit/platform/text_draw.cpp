@@ -1,6 +1,6 @@
+#include "panekit/platform/graphics.h"
 #include "panekit/platform/internal/bitmap_font.h"
 #include "panekit/platform/internal/framebuffer.h"
-#include "panekit/platform/graphics.h"
 #include "panekit/platform/internal/stroke_font.h"
 #include "panekit/platform/internal/trace.h"
 

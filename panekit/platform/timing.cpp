@@ -2,13 +2,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "panekit/platform/harness.h"
 #include "panekit/platform/internal/backend.h"
 #include "panekit/platform/internal/clock.h"
-#include "panekit/platform/harness.h"
 #include "panekit/platform/internal/png.h"
 #include "panekit/platform/internal/script.h"
-#include "panekit/platform/system.h"
 #include "panekit/platform/internal/trace.h"
+#include "panekit/platform/system.h"
 
 namespace dos {
 

@@ -599,8 +599,8 @@ TEST(ChempadShippedTexts, CellsAcrossTheTableOpenTheirOwnElement) {
         const char* symbol;
         const char* key;
     } picks[] = {
-        {"H", "Wodór"},  {"C", "Węgiel"},    {"Na", "Sód"},  {"Fe", "Żelazo"},
-        {"Rb", "Rubin"}, {"Ag", "Srebro"},   {"Ba", "Bar"},  {"Hg", "Rtęć"},
+        {"H", "Wodór"},  {"C", "Węgiel"},     {"Na", "Sód"},         {"Fe", "Żelazo"},
+        {"Rb", "Rubin"}, {"Ag", "Srebro"},    {"Ba", "Bar"},         {"Hg", "Rtęć"},
         {"Er", "Erb"},   {"Pa", "Protaktyn"}, {"Unn", "Ununnilium"},
     };
     RunSetup setup;
@@ -620,9 +620,9 @@ TEST(ChempadShippedTexts, CellsAcrossTheTableOpenTheirOwnElement) {
         EXPECT_GE(IndexOfText(run, pick.key, window), 0) << "the key as the heading";
         bool symbolShown = false;
         for (std::size_t i = window; i < run.trace.size(); ++i)
-            symbolShown |= run.trace[i].kind == "text" &&
-                           run.trace[i].text.find(std::string("(") + pick.symbol + ")") !=
-                               std::string::npos;
+            symbolShown |=
+                run.trace[i].kind == "text" &&
+                run.trace[i].text.find(std::string("(") + pick.symbol + ")") != std::string::npos;
         EXPECT_TRUE(symbolShown) << "the element's own symbol in its text";
         EXPECT_EQ(CountText(std::string("Nie mogę znaleźć: ") + pick.key, run), 0);
     }
@@ -640,8 +640,8 @@ TEST(ChempadShippedTexts, SearchOpensDictionaryLawAndMenuTopics) {
     setup.shippedInfo = true;
     for (const char* key : keys) {
         SCOPED_TRACE(key);
-        RunResult run = RunFromTable(std::string("key Ctrl+F\ntype ") + key + "\nkey Enter\nkey Esc\n",
-                                     setup);
+        RunResult run =
+            RunFromTable(std::string("key Ctrl+F\ntype ") + key + "\nkey Enter\nkey Esc\n", setup);
         ASSERT_EQ(run.exitCode, 3) << run.err;
         const int window = IndexOfText(run, "Szybka informacja");
         ASSERT_GE(window, 0);
@@ -895,7 +895,8 @@ TEST(ChempadStartTest, TheTestOptionOpensATestStraightAway) {
     setup.args = {"--test", "wzory"};
     RunResult wrong = RunChempad("", setup);
     EXPECT_EQ(wrong.exitCode, 2);
-    EXPECT_NE(wrong.err.find("--test wants symbole, zwiazki or nauczyciel, not \"wzory\""), std::string::npos)
+    EXPECT_NE(wrong.err.find("--test wants symbole, zwiazki or nauczyciel, not \"wzory\""),
+              std::string::npos)
         << wrong.err;
 }
 
@@ -907,9 +908,9 @@ TEST(ChempadTemperature, CtrlTAndTheMenuOpenTheConverter) {
     } cases[] = {{"key Ctrl+T\n", 198, 99}, {"key F10\nkey t\n", 99, 99}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opening);
-        RunResult run = RunFromTable(std::string(c.opening) +
-                                     "key c\ntype -273.16\nkey Enter\n"
-                                     "key k\ntype 1\nshot field.png\nkey Esc\n");
+        RunResult run =
+            RunFromTable(std::string(c.opening) + "key c\ntype -273.16\nkey Enter\n"
+                                                  "key k\ntype 1\nshot field.png\nkey Esc\n");
         ASSERT_EQ(run.exitCode, 3) << run.err;
         const TraceRecord* title = FindText("Temperatura", run);
         ASSERT_NE(title, nullptr);

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "chempad/elements/line_book.h"
-#include "chempad/shell/chem_shell.h"
 #include "chempad/quizzes/compounds_quiz.h"
-#include "chempad/quizzes/sample_quiz.h"
 #include "chempad/quizzes/quizzes_menu.h"
+#include "chempad/quizzes/sample_quiz.h"
+#include "chempad/shell/chem_shell.h"
 #include "panekit/helpers.h"
 #include "panekit/platform/headless/headless_backend.h"
 #include "panekit/platform/internal/clock.h"

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "chempad/elements/element_table.h"
-#include "chempad/shell/chem_shell.h"
-#include "chempad/quizzes/symbols_quiz.h"
 #include "chempad/quizzes/quizzes_menu.h"
+#include "chempad/quizzes/symbols_quiz.h"
+#include "chempad/shell/chem_shell.h"
 #include "panekit/helpers.h"
 #include "panekit/mouse.h"
-#include "panekit/platform/internal/clock.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/headless/headless_backend.h"
+#include "panekit/platform/internal/clock.h"
 #include "panekit/platform/internal/trace.h"
 #include "panekit/quiz.h"
 #include "panekit/results_log.h"

@@ -29,9 +29,7 @@ const PString kFixture = PString(INFO_FIXTURE);
 // A scratch folder of its own for the files a test writes.
 class TopicFileTest : public testing::Test {
   protected:
-    void SetUp() override {
-        dir = OwnTestFolder("topic_file");
-    }
+    void SetUp() override { dir = OwnTestFolder("topic_file"); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     // Writes bytes as they are and gives the name as the program passes it.

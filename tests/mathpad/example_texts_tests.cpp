@@ -231,8 +231,8 @@ TEST_F(ExampleTextsTest, EveryExampleDrawsExactlyItsListedTexts) {
     for (size_t k = 0; k < std::size(kExamples); ++k) {
         const ExampleTexts& example = kExamples[k];
         SCOPED_TRACE(example.title);
-        const auto drawn = WithoutEmptyTexts(
-            TextLinesOf([&] { ExampleScreen(static_cast<int>(k), 0, 0); }));
+        const auto drawn =
+            WithoutEmptyTexts(TextLinesOf([&] { ExampleScreen(static_cast<int>(k), 0, 0); }));
         const auto expected = ExpandRows(CommonRows(example) + example.rows, 0, 0, {15, 15});
         EXPECT_EQ(CompareLines(expected, drawn), "");
     }

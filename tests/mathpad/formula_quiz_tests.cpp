@@ -25,13 +25,25 @@ TEST(FormulaQuestions, AnswersMatchAnAcceptedFormExactly) {
         const char* answer;
         bool right;
     } cases[] = {
-        {1, "A^2", true},       {1, "A ^ 2", false},    {1, "A*A", false},
-        {1, "", false},         {9, "D1*D2/2", true},   {9, "1/2*D1*D2", true},
-        {9, "D2*D1/2", false},  {15, "D1*D2/2", true},  {15, "1/2*D1*D2", false},
-        {25, "PI*R^2*H", true}, {25, "PI*R^2*H ", false}, {36, "D^2/2", true},
-        {36, "1/2*D^2", true},  {35, "PI*H/15*(8*R^2+4*R*R+3*R^2)", true},
-        {14, "(A+B)*H/2", true}, {14, "(B+A)*H/2", false}, {2, "P(2)*A", true},
-        {32, "PI*H^2*R-PI*H^3/3", true}, {32, "PI*H^2*R-PI/3*H^3", true},
+        {1, "A^2", true},
+        {1, "A ^ 2", false},
+        {1, "A*A", false},
+        {1, "", false},
+        {9, "D1*D2/2", true},
+        {9, "1/2*D1*D2", true},
+        {9, "D2*D1/2", false},
+        {15, "D1*D2/2", true},
+        {15, "1/2*D1*D2", false},
+        {25, "PI*R^2*H", true},
+        {25, "PI*R^2*H ", false},
+        {36, "D^2/2", true},
+        {36, "1/2*D^2", true},
+        {35, "PI*H/15*(8*R^2+4*R*R+3*R^2)", true},
+        {14, "(A+B)*H/2", true},
+        {14, "(B+A)*H/2", false},
+        {2, "P(2)*A", true},
+        {32, "PI*H^2*R-PI*H^3/3", true},
+        {32, "PI*H^2*R-PI/3*H^3", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -106,8 +118,8 @@ TEST(FormulaQuestions, NextQuestionIsEquallyLikelyAfterEveryFeedbackMessage) {
             for (size_t q = 0; q < kQuestions; ++q) {
                 const double expected = rowSums[m] * columnSums[q] / kStarts;
                 chiSquare += (seen[m][q] - expected) * (seen[m][q] - expected) / expected;
-                EXPECT_GT(seen[m][q], 0) << "question " << q + 1 << " never follows message "
-                                         << m + 1;
+                EXPECT_GT(seen[m][q], 0)
+                    << "question " << q + 1 << " never follows message " << m + 1;
             }
         // Degrees of freedom (rows - 1)(columns - 1); the bound is five standard deviations
         // above their mean: far from chance, far below any tie between message and question.

@@ -74,7 +74,8 @@ std::vector<std::string> QuestionsAsked(const RunResult& run) {
 
 std::string Answers(const std::vector<std::string>& typed) {
     std::string script;
-    for (const std::string& t : typed) script += "type " + t + "\nkey Enter\n";
+    for (const std::string& t : typed)
+        script += "type " + t + "\nkey Enter\n";
     return script;
 }
 
@@ -127,7 +128,8 @@ TEST(MathpadFormulaTest, EmptyOrCancelledAnswerEndsWithoutResultBox) {
     for (const std::string& ending : {std::string("key Enter\n"), std::string("type a\nkey Esc\n"),
                                       std::string("key Alt+A\n")}) {
         SCOPED_TRACE(ending);
-        RunResult run = RunMathpad(kOpenFormulaTest + "type x\nkey Enter\ntype y\nkey Enter\n" + ending);
+        RunResult run =
+            RunMathpad(kOpenFormulaTest + "type x\nkey Enter\ntype y\nkey Enter\n" + ending);
         ASSERT_EQ(run.exitCode, 3) << run.err;
         EXPECT_EQ(QuestionsAsked(run).size(), 3u);
         EXPECT_EQ(FindText("Finisz!", run), nullptr);
@@ -135,7 +137,8 @@ TEST(MathpadFormulaTest, EmptyOrCancelledAnswerEndsWithoutResultBox) {
         PngImage shot = ReadShot(run.endShot);
         int lit = 0;
         for (int y = 33; y <= 332; ++y)
-            for (int x = 163; x <= 565; ++x) lit += PixelRgb(x, y, shot) != 0;
+            for (int x = 163; x <= 565; ++x)
+                lit += PixelRgb(x, y, shot) != 0;
         EXPECT_EQ(lit, 0);
     }
 }
@@ -152,16 +155,19 @@ TEST(MathpadFormulaTest, TeacherModeShowsTheAcceptedFormula) {
         if (r.kind == "text" && r.x == kQuestionX && r.y == kHelpY && r.color == 8)
             help.push_back(r.text);
     ASSERT_EQ(help.size(), 2u);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(help[i], "Pomoc: " + kFormulas.at(names[i]));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(help[i], "Pomoc: " + kFormulas.at(names[i]));
 
     RunResult pupil = RunMathpad(kOpenFormulaTest);
-    for (const TraceRecord& r : pupil.trace) EXPECT_NE(r.text.rfind("Pomoc: ", 0), 0u);
+    for (const TraceRecord& r : pupil.trace)
+        EXPECT_NE(r.text.rfind("Pomoc: ", 0), 0u);
 }
 
 // Whether the run showed the formula test's hint, teacher mode's mark.
 bool ShowedHint(const RunResult& run) {
     for (const TraceRecord& r : run.trace)
-        if (r.kind == "text" && r.x == kQuestionX && r.y == kHelpY && r.text.rfind("Pomoc: ", 0) == 0)
+        if (r.kind == "text" && r.x == kQuestionX && r.y == kHelpY &&
+            r.text.rfind("Pomoc: ", 0) == 0)
             return true;
     return false;
 }
@@ -180,8 +186,8 @@ RunResult SetTeacherPassword(const std::string& settings, const std::string& typ
 // then takes it, refuses the shipped one and the environment's, and nothing anywhere shows it.
 TEST(MathpadTeacherPassword, TheStoredHashOpensTeacherModeAndNothingElseDoes) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can make a file only root may change";
-    const fs::path root = fs::temp_directory_path() /
-                          ("mathpad-settings-" + std::to_string(getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("mathpad-settings-" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
     const std::string settings = (root / "panekit-tutors").string();
@@ -226,8 +232,8 @@ TEST(MathpadTeacherPassword, TheStoredHashOpensTeacherModeAndNothingElseDoes) {
 // A settings file that cannot be believed locks teacher mode, with a box at start.
 TEST(MathpadTeacherPassword, ABrokenSettingsFileLocksTeacherModeWithABox) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can make a file only root may change";
-    const fs::path root = fs::temp_directory_path() /
-                          ("mathpad-settings-" + std::to_string(getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("mathpad-settings-" + std::to_string(getpid()));
     // A well-formed yescrypt hash (of "Kwadrat-4").
     const std::string kSomeHash =
         "$y$j9T$iOwJMgBlFtKHdeMOe2DVJ1$DcObFblW1DfSwVwC4ydOONXz/uZt36jOil1UCBlDfb/\n";
@@ -280,7 +286,8 @@ TEST(MathpadProblemTest, NextProblemThenEscEndsTheSeries) {
     int lit = 0;
     // Below the corner label.
     for (int y = 14; y <= 308; ++y)
-        for (int x = 163; x <= 565; ++x) lit += PixelRgb(x, y, shot) != 0;
+        for (int x = 163; x <= 565; ++x)
+            lit += PixelRgb(x, y, shot) != 0;
     EXPECT_EQ(lit, 0);
 }
 
@@ -317,7 +324,8 @@ std::vector<std::string> LoggedLines(const std::string& text) {
 
 TEST(MathpadResultsLog, TheFormulaTestLogsItsTenAnswers) {
     std::string answers;
-    for (int i = 0; i < 10; ++i) answers += "type x\nkey Enter\n";
+    for (int i = 0; i < 10; ++i)
+        answers += "type x\nkey Enter\n";
     // The setting names the pupil: no prompt.
     RunResult run = RunMathpadLogging(kOpenFormulaTest + answers + "key Enter\n", "wyniki.csv",
                                       "Żółkiewska Łucja;2c");
@@ -334,8 +342,7 @@ TEST(MathpadResultsLog, EachGradedProblemIsALineAndAnUnwritableLogWarnsOnce) {
     // Two problems graded, the third left with Esc (no grade); the name is asked after the help.
     const std::string series =
         "key z\nkey e\nkey Enter\n" + PupilKeys("Nowak Jan", "3b") + "type x\nkey Enter\nkey n\n";
-    RunResult run =
-        RunMathpadLogging(series + "type x\nkey Enter\nkey n\nkey Esc\n", "wyniki.csv");
+    RunResult run = RunMathpadLogging(series + "type x\nkey Enter\nkey n\nkey Esc\n", "wyniki.csv");
     ASSERT_EQ(run.exitCode, 3) << run.err;
     EXPECT_EQ(CountText("Imię i nazwisko:", run), 1);
     const std::string line =
@@ -361,13 +368,15 @@ std::string LitSegments(const PngImage& shot, int x, int y) {
     const struct {
         char name;
         int dx, dy;
-    } probes[7] = {{'a', 16, 4},  {'b', 33, 21}, {'c', 33, 54}, {'d', 16, 70},
-                   {'e', 0, 54},  {'f', 0, 21},  {'g', 16, 37}};
+    } probes[7] = {{'a', 16, 4}, {'b', 33, 21}, {'c', 33, 54}, {'d', 16, 70},
+                   {'e', 0, 54}, {'f', 0, 21},  {'g', 16, 37}};
     std::string lit;
     for (const auto& p : probes) {
         uint32_t c = PixelRgb(x + p.dx, y + p.dy, shot);
-        if (c == kYellow) lit += p.name;
-        else if (c != kDarkGrey) lit += '?';
+        if (c == kYellow)
+            lit += p.name;
+        else if (c != kDarkGrey)
+            lit += '?';
     }
     return lit;
 }
@@ -394,8 +403,8 @@ TEST(MathpadDateTime, NineOhSevenLightsItsDigitsWithoutLeadingZeros) {
 }
 
 TEST(MathpadDateTime, OpensFromItsKeysAndClosesToBlack) {
-    for (const char* keys : {"key Ctrl+T\nkey Enter\n", "key Ctrl+D\nkey Esc\n",
-                             "key Alt+T\nkey o\n"}) {
+    for (const char* keys :
+         {"key Ctrl+T\nkey Enter\n", "key Ctrl+D\nkey Esc\n", "key Alt+T\nkey o\n"}) {
         SCOPED_TRACE(keys);
         RunResult run = RunMathpad(keys, {.clock = "2024-03-05 23:59:58.00"});
         ASSERT_EQ(run.exitCode, 3) << run.err;
@@ -403,7 +412,8 @@ TEST(MathpadDateTime, OpensFromItsKeysAndClosesToBlack) {
         PngImage shot = ReadShot(run.endShot);
         int lit = 0;
         for (int y = 44; y <= 255; ++y)
-            for (int x = 163; x <= 603; ++x) lit += PixelRgb(x, y, shot) != 0;
+            for (int x = 163; x <= 603; ++x)
+                lit += PixelRgb(x, y, shot) != 0;
         EXPECT_EQ(lit, 0);
     }
 }
@@ -428,14 +438,15 @@ TEST(MathpadTrigonometry, MenuOpensTheIdentitiesAndTheGraph) {
     EXPECT_EQ(PixelRgb(66 + 122, 22 + 114, shot), 0xAA0000); // the cosine's top
 
     // Leaving the menu or a screen clears the menu's area.
-    for (const char* keys : {"key r\nkey Esc\n", "key r\nkey w\nkey Enter\n",
-                             "key r\nkey t\nkey Enter\n"}) {
+    for (const char* keys :
+         {"key r\nkey Esc\n", "key r\nkey w\nkey Enter\n", "key r\nkey t\nkey Enter\n"}) {
         RunResult run = RunMathpad(keys);
         ASSERT_EQ(run.exitCode, 3) << run.err;
         PngImage end = ReadShot(run.endShot);
         int lit = 0;
         for (int y = 77; y <= 176; ++y)
-            for (int x = 163; x <= 354; ++x) lit += PixelRgb(x, y, end) != 0;
+            for (int x = 163; x <= 354; ++x)
+                lit += PixelRgb(x, y, end) != 0;
         EXPECT_EQ(lit, 0) << keys;
     }
 }

@@ -1,6 +1,6 @@
-// Every click rectangle of mathpad's sidebar, sheet browsers and angle table and of the kit's pick menu, buttons,
-// input dialog and tool boxes, clicked on each of its edges and one pixel outside. The boxes are
-// the screens' own click data; the probes run the real screens on them.
+// Every click rectangle of mathpad's sidebar, sheet browsers and angle table and of the kit's pick
+// menu, buttons, input dialog and tool boxes, clicked on each of its edges and one pixel outside.
+// The boxes are the screens' own click data; the probes run the real screens on them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -207,8 +207,8 @@ int TimesDrawn(const std::string& script, const std::function<void()>& run,
 // A figure button shows its sheet, whose title is drawn; the first sheet is shown at the
 // start, so its click counts when it draws the title once more. OK closes the browser.
 void AddSheetBrowser(std::vector<ClickCase>& cases, const char* name,
-                     void (*browser)(int, int, bgi::Color, bgi::Color), ClickBox (*box)(int), int count,
-                     const std::vector<std::string>& titles) {
+                     void (*browser)(int, int, bgi::Color, bgi::Color), ClickBox (*box)(int),
+                     int count, const std::vector<std::string>& titles) {
     const int x = 22, y = 2;
     const auto run = [browser] { browser(22, 2, bgi::BLUE, kLeaveDrawn); };
     const ClickReach reach = ConfinedReach(x, y, 588, 77);

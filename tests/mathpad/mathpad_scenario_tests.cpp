@@ -9,9 +9,8 @@
 
 namespace {
 
-const char* const kCaptions[8] = {"About...",        "Stałe...",  "Trygonometria...",
-                                  "Geometria...",    "Tablica Sin...", "Wzory...",
-                                  "Zadania...",      "Wyjście"};
+const char* const kCaptions[8] = {"About...",       "Stałe...", "Trygonometria...", "Geometria...",
+                                  "Tablica Sin...", "Wzory...", "Zadania...",       "Wyjście"};
 
 TEST(MathpadStart, FirstScreenIsTheSidebarAndTheRunEndsWithCode3) {
     RunRequest request;
@@ -51,7 +50,8 @@ TEST(MathpadStart, FirstScreenIsTheSidebarAndTheRunEndsWithCode3) {
     // A hot letter is yellow: the "A" of "&About..." sits at x + 8p + 4 with p = 1.
     bool yellow = false;
     for (int y = 16; y < 24; ++y)
-        for (int x = 19; x < 27; ++x) yellow |= PixelRgb(x, y, shot) == 0xFFFF55;
+        for (int x = 19; x < 27; ++x)
+            yellow |= PixelRgb(x, y, shot) == 0xFFFF55;
     EXPECT_TRUE(yellow);
 }
 
@@ -219,7 +219,8 @@ TEST(MathpadStart, APasswordSettingNobodyCouldTypeLocksTeacherModeWithABox) {
             EXPECT_EQ(run.err, "");
             continue;
         }
-        EXPECT_EQ(run.err.rfind("mathpad: MATHPAD_TEACHER_PASSWORD is not used (", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.rfind("mathpad: MATHPAD_TEACHER_PASSWORD is not used (", 0), 0u)
+            << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("teacher mode is locked for this run"), std::string::npos);
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -235,7 +236,8 @@ TEST(MathpadBoxes, PasswordEntryIsHiddenInTheTrace) {
     ASSERT_EQ(run.exitCode, 3) << run.err;
     EXPECT_NE(FindText("Podaj hasło:", run), nullptr);
     EXPECT_NE(FindText("*******", run), nullptr);
-    for (const auto& r : run.trace) EXPECT_EQ(r.text.find("sekret"), std::string::npos);
+    for (const auto& r : run.trace)
+        EXPECT_EQ(r.text.find("sekret"), std::string::npos);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class TeacherPasswordTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         unsetenv("MATHPAD_TEACHER_PASSWORD");
         // No settings file of the machine's is read.
@@ -48,15 +48,16 @@ TEST_F(TeacherPasswordTest, OnlyTheShippedValueOpensTeacherMode) {
         uint8_t expected;
     } cases[] = {
         {"type pitagor\nkey Enter\n", 1},
-        {"type pitagor\nclick 170 130\n", 1},  // a click on "&OK"
-        {"type Pitagor\nkey Enter\n", 0},      // case counts
+        {"type pitagor\nclick 170 130\n", 1}, // a click on "&OK"
+        {"type Pitagor\nkey Enter\n", 0},     // case counts
         {"type pitago\nkey Enter\n", 0},
         {"type pitagorr\nkey Enter\n", 0},
         {"type pitagor\nkey Esc\n", 0},
-        {"type pitagor\nkey Alt+A\n", 0},      // "&Anuluj"
+        {"type pitagor\nkey Alt+A\n", 0}, // "&Anuluj"
         {"key Enter\n", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(Ask(c.script), c.expected) << c.script;
+    for (const auto& c : cases)
+        EXPECT_EQ(Ask(c.script), c.expected) << c.script;
 }
 
 TEST_F(TeacherPasswordTest, TheSettingReplacesTheShippedValue) {
@@ -74,12 +75,9 @@ TEST_F(TeacherPasswordTest, ASettingNobodyCouldTypeLocksTeacherMode) {
         std::string setting;
         bool used;
     } cases[] = {
-        {longest, true},
-        {longest + "k", false}, // one more than the field holds
-        {"zażółć", false},      // mathpad's field takes no Polish letters
-        {"tab\there", false},
-        {"tilde~", false},
-        {"snow☃", false},       // no Mazovia byte at all
+        {longest, true},      {longest + "k", false}, // one more than the field holds
+        {"zażółć", false},                            // mathpad's field takes no Polish letters
+        {"tab\there", false}, {"tilde~", false},      {"snow☃", false}, // no Mazovia byte at all
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "mathpad/shell/shell.h"
 #include "mathpad/quizzes/problem_quiz.h"
+#include "mathpad/shell/shell.h"
 #include "panekit/buttons.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/screen_test.h"
@@ -53,7 +53,8 @@ TEST_F(ProblemTestTest, EveryListedAnswerIsRight) {
         {"6"},
     };
     for (int n = 1; n <= 15; ++n)
-        for (const char* answer : answers[n - 1]) EXPECT_EQ(GradeOf(n, answer), kRight) << n;
+        for (const char* answer : answers[n - 1])
+            EXPECT_EQ(GradeOf(n, answer), kRight) << n;
 }
 
 TEST_F(ProblemTestTest, LettersAreUpperCasedButNearMissesAreWrong) {
@@ -62,14 +63,23 @@ TEST_F(ProblemTestTest, LettersAreUpperCasedButNearMissesAreWrong) {
         const char* typed;
         const char* grade;
     } cases[] = {
-        {4, "96*pi", kRight},  {4, "96pI", kRight},  {4, "301.6", kWrong},
-        {4, "96 PI", kWrong},  {4, "301,59", kWrong}, {12, "4.24", kWrong},
-        {12, "3p(2)", kRight}, {1, "56.0", kWrong},   {0, "56", kRight},
-        {16, "56", kRight},    {5, "8 *PI", kWrong},  {15, "6", kRight},
+        {4, "96*pi", kRight},
+        {4, "96pI", kRight},
+        {4, "301.6", kWrong},
+        {4, "96 PI", kWrong},
+        {4, "301,59", kWrong},
+        {12, "4.24", kWrong},
+        {12, "3p(2)", kRight},
+        {1, "56.0", kWrong},
+        {0, "56", kRight},
+        {16, "56", kRight},
+        {5, "8 *PI", kWrong},
+        {15, "6", kRight},
         // The trapezoid's leg is no answer for its height.
         {2, "5", kWrong},
     };
-    for (const auto& c : cases) EXPECT_EQ(GradeOf(c.problem, c.typed), c.grade) << c.typed;
+    for (const auto& c : cases)
+        EXPECT_EQ(GradeOf(c.problem, c.typed), c.grade) << c.typed;
 }
 
 TEST_F(ProblemTestTest, EmptyOrCancelledAnswerReturnsWithoutResultBox) {
@@ -90,8 +100,8 @@ TEST_F(ProblemTestTest, EmptyOrCancelledAnswerReturnsWithoutResultBox) {
 TEST_F(ProblemTestTest, LinesAreCutTo57CharactersAndTheAnswerTo14) {
     QueueInput("type 123456789012345678\nkey Enter\nkey k\n");
     auto lines = TextLinesOf([] { RunProblem(11); });
-    EXPECT_TRUE(Drawn(lines, TextLine(21, 53, 0,
-                                      "3 cm, a wysokość jest o 2 cm dłuższa od średnicy podstawy")));
+    EXPECT_TRUE(Drawn(
+        lines, TextLine(21, 53, 0, "3 cm, a wysokość jest o 2 cm dłuższa od średnicy podstawy")));
     EXPECT_TRUE(Drawn(lines, TextLine(154, 122, 15, "12345678901234")));
     EXPECT_FALSE(Drawn(lines, TextLine(154, 122, 15, "123456789012345")));
     EXPECT_TRUE(Drawn(lines, TextLine(56, 86, 0, "Temat: Test - ZADANIA")));
@@ -101,7 +111,8 @@ TEST_F(ProblemTestTest, TeacherModeShowsTheFirstAnswerInTheTitle) {
     const struct {
         int problem;
         const char* title;
-    } cases[] = {{5, "Test - ZADANIA    /8*PI/"}, {1, "Test - ZADANIA    /56/"},
+    } cases[] = {{5, "Test - ZADANIA    /8*PI/"},
+                 {1, "Test - ZADANIA    /56/"},
                  {12, "Test - ZADANIA    /P(18)/"}};
     TeacherMode = 1;
     for (const auto& c : cases) {

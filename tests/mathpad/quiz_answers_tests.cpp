@@ -29,42 +29,42 @@ struct Quantity {
 
 // In the order of the questions.
 const Quantity kQuantities[kFormulaQuestionCount] = {
-    {5, {"a"}},                      // square: area
-    {0, {}},                         // a square's diagonal: not in the catalogue
-    {3, {"a"}},                      // equilateral triangle: height
-    {2, {"a"}},                      // equilateral triangle: area
-    {8, {"a", "b"}},                 // rectangle: area
-    {9, {"d", "x"}},                 // rectangle: area from the diagonal and angle
-    {11, {"a", "b"}},                // rectangle: diagonal
-    {12, {"a", "h"}},                // rhombus: area
-    {13, {"d1", "d2"}},              // rhombus: area from the diagonals
-    {14, {"a", "x"}},                // rhombus: area from the angle
-    {12, {"a", "h"}},                // parallelogram: area
-    {25, {"d1", "d2", "x"}},         // parallelogram: diagonals and angle
-    {26, {"a", "b", "x"}},           // parallelogram: sides and angle
-    {16, {"a", "b", "h"}},           // trapezoid
-    {13, {"d1", "d2"}},              // kite
-    {47, {"R", "L"}},                // circular sector
-    {30, {"a"}},                     // cube: surface
-    {31, {"a"}},                     // cube: volume
-    {27, {"a", "b", "c"}},           // cuboid: surface
-    {28, {"a", "b", "c"}},           // cuboid: diagonal
-    {29, {"a", "b", "c"}},           // cuboid: volume
-    {33, {"4*(a*b)/2", "a*a"}},      // square pyramid: lateral area and base
-    {34, {"h", "a*a"}},              // square pyramid: volume
-    {37, {"h", "R"}},                // cylinder: surface
-    {38, {"h", "R"}},                // cylinder: volume
-    {39, {"l", "R"}},                // cone: surface
-    {41, {"h", "R"}},                // cone: volume
-    {42, {"Pi*(R+r)*l", "R", "r"}},  // frustum of a cone: surface
-    {44, {"R"}},                     // sphere: surface
-    {46, {"R"}},                     // sphere: volume
-    {51, {"R", "h"}},                // spherical cap: surface
-    {52, {"R", "h"}},                // spherical cap: volume
-    {53, {"R", "h", "a"}},           // spherical sector: surface
-    {54, {"R", "h"}},                // spherical sector: volume
-    {55, {"R", "r", "h"}},           // barrel
-    {6, {"d"}},                      // square: area from the diagonal
+    {5, {"a"}},                     // square: area
+    {0, {}},                        // a square's diagonal: not in the catalogue
+    {3, {"a"}},                     // equilateral triangle: height
+    {2, {"a"}},                     // equilateral triangle: area
+    {8, {"a", "b"}},                // rectangle: area
+    {9, {"d", "x"}},                // rectangle: area from the diagonal and angle
+    {11, {"a", "b"}},               // rectangle: diagonal
+    {12, {"a", "h"}},               // rhombus: area
+    {13, {"d1", "d2"}},             // rhombus: area from the diagonals
+    {14, {"a", "x"}},               // rhombus: area from the angle
+    {12, {"a", "h"}},               // parallelogram: area
+    {25, {"d1", "d2", "x"}},        // parallelogram: diagonals and angle
+    {26, {"a", "b", "x"}},          // parallelogram: sides and angle
+    {16, {"a", "b", "h"}},          // trapezoid
+    {13, {"d1", "d2"}},             // kite
+    {47, {"R", "L"}},               // circular sector
+    {30, {"a"}},                    // cube: surface
+    {31, {"a"}},                    // cube: volume
+    {27, {"a", "b", "c"}},          // cuboid: surface
+    {28, {"a", "b", "c"}},          // cuboid: diagonal
+    {29, {"a", "b", "c"}},          // cuboid: volume
+    {33, {"4*(a*b)/2", "a*a"}},     // square pyramid: lateral area and base
+    {34, {"h", "a*a"}},             // square pyramid: volume
+    {37, {"h", "R"}},               // cylinder: surface
+    {38, {"h", "R"}},               // cylinder: volume
+    {39, {"l", "R"}},               // cone: surface
+    {41, {"h", "R"}},               // cone: volume
+    {42, {"Pi*(R+r)*l", "R", "r"}}, // frustum of a cone: surface
+    {44, {"R"}},                    // sphere: surface
+    {46, {"R"}},                    // sphere: volume
+    {51, {"R", "h"}},               // spherical cap: surface
+    {52, {"R", "h"}},               // spherical cap: volume
+    {53, {"R", "h", "a"}},          // spherical sector: surface
+    {54, {"R", "h"}},               // spherical sector: volume
+    {55, {"R", "r", "h"}},          // barrel
+    {6, {"d"}},                     // square: area from the diagonal
 };
 
 bool Close(double a, double b) {
@@ -105,21 +105,21 @@ TEST(QuizAnswers, EveryAcceptedFormOfAFormulaQuestionHasTheValueOfItsQuantity) {
 
 // Each problem's result, worked out from its statement.
 const double kProblemResults[kWordProblemCount] = {
-    100 * (1.25 * 1.25 - 1),                    // 1: the circle's area grows by 56.25 %
-    4,                                          // 2: legs of 5 over a 3 cm offset
-    (20 + 12) / 2.0 * (20 + 12) / 2.0,          // 3: perpendicular diagonals: h = (a + b)/2
-    M_PI * 6 * (6 + 10),                        // 4: cone surface
-    M_PI * 36 * 80 / 360,                       // 5: sector of 80 degrees
-    24 * 2 * M_PI * 10,                         // 6: 24 turns a day
-    M_PI * 8 - M_PI * 4,                        // 7: radii 2 and 2 * sqrt(2)
-    14 * 14 * std::sin(40 * M_PI / 180),        // 8: rhombus
-    8 * std::sqrt(36 - 16) / 2,                 // 9: base 8, height sqrt(20)
-    15 * 15 - 12 * 12,                          // 10: side 15 against 12
-    M_PI * 9 * (6 + 2) / 3,                     // 11: height 8
-    std::sqrt(18),                              // 12: hypotenuse
-    3,                                          // 13: 4 pi R^2 = 4/3 pi R^3
-    12 * 12 * 12,                               // 14: side 12
-    6,                                          // 15: 6 a^2 = a^3
+    100 * (1.25 * 1.25 - 1),             // 1: the circle's area grows by 56.25 %
+    4,                                   // 2: legs of 5 over a 3 cm offset
+    (20 + 12) / 2.0 * (20 + 12) / 2.0,   // 3: perpendicular diagonals: h = (a + b)/2
+    M_PI * 6 * (6 + 10),                 // 4: cone surface
+    M_PI * 36 * 80 / 360,                // 5: sector of 80 degrees
+    24 * 2 * M_PI * 10,                  // 6: 24 turns a day
+    M_PI * 8 - M_PI * 4,                 // 7: radii 2 and 2 * sqrt(2)
+    14 * 14 * std::sin(40 * M_PI / 180), // 8: rhombus
+    8 * std::sqrt(36 - 16) / 2,          // 9: base 8, height sqrt(20)
+    15 * 15 - 12 * 12,                   // 10: side 15 against 12
+    M_PI * 9 * (6 + 2) / 3,              // 11: height 8
+    std::sqrt(18),                       // 12: hypotenuse
+    3,                                   // 13: 4 pi R^2 = 4/3 pi R^3
+    12 * 12 * 12,                        // 14: side 12
+    6,                                   // 15: 6 a^2 = a^3
 };
 
 // A written-out answer is right when it is the result to its last written digit (cut or

@@ -27,7 +27,8 @@ std::vector<int> RowsIn(int x, int color) {
 TEST_F(TrigScreensTest, EachWaveHas301PointsOnePerColumn) {
     PlotWave(100, 100, WaveKind::Sine);
     EXPECT_EQ(CountColor(0, 0, 639, 479, 2), 301);
-    for (int i : {0, 150, 300}) EXPECT_EQ(RowsIn(100 + i, 2).size(), 1u) << i;
+    for (int i : {0, 150, 300})
+        EXPECT_EQ(RowsIn(100 + i, 2).size(), 1u) << i;
     EXPECT_TRUE(RowsIn(99, 2).empty());
     EXPECT_TRUE(RowsIn(401, 2).empty());
     PlotWave(100, 100, WaveKind::Cosine);
@@ -75,13 +76,13 @@ TEST_F(TrigScreensTest, GraphLabelsAndItsCloseColour) {
     // Client (x, y) is (66 + 12 + x, 22 + 34 + y).
     EXPECT_TRUE(Drawn(lines, TextLine(177, 115, 0, "y")));
     EXPECT_TRUE(Drawn(lines, TextLine(481, 167, 0, "x")));
-    EXPECT_TRUE(Drawn(lines, TextLine(221, 184, 0, "Pi")));   // Pi over 2
+    EXPECT_TRUE(Drawn(lines, TextLine(221, 184, 0, "Pi"))); // Pi over 2
     EXPECT_TRUE(Drawn(lines, TextLine(224, 194, 0, "2")));
     EXPECT_TRUE(Drawn(lines, TextLine(217, 189, 0, "-")));
     EXPECT_TRUE(Drawn(lines, TextLine(233, 189, 0, "-")));
     EXPECT_FALSE(Drawn(lines, TextLine(234, 189, 0, "-")));
     EXPECT_TRUE(Drawn(lines, TextLine(257, 184, 0, "Pi")));
-    EXPECT_TRUE(Drawn(lines, TextLine(301, 184, 0, "3")));    // 3 over 2, then Pi
+    EXPECT_TRUE(Drawn(lines, TextLine(301, 184, 0, "3"))); // 3 over 2, then Pi
     EXPECT_TRUE(Drawn(lines, TextLine(301, 194, 0, "2")));
     EXPECT_TRUE(Drawn(lines, TextLine(313, 189, 0, "Pi")));
     EXPECT_FALSE(Drawn(lines, TextLine(305, 189, 0, "-")));

@@ -62,12 +62,12 @@ class Installed : public testing::Test {
 TEST_F(Installed, EverythingLandsInTheUsualLayout) {
     for (const char* file :
          {"bin/mathpad", "bin/chempad", "share/panekit-tutors/CH-INFO.PTC",
-          "share/panekit-tutors/CH-INFO-UTF-8.PTC",
-          "share/panekit-tutors/DATA/TRIP.CHR", "share/panekit-tutors/DATA/BOLD.CHR",
-          "share/applications/mathpad.desktop", "share/applications/chempad.desktop",
-          "share/panekit-tutors/Ch-Menu.MEN", "share/man/man1/mathpad.1.gz",
-          "share/man/man1/chempad.1.gz", "share/doc/panekit-tutors/poradnik-nauczyciela.md",
-          "share/doc/panekit-tutors/copyright", "share/doc/panekit-tutors/changelog.gz",
+          "share/panekit-tutors/CH-INFO-UTF-8.PTC", "share/panekit-tutors/DATA/TRIP.CHR",
+          "share/panekit-tutors/DATA/BOLD.CHR", "share/applications/mathpad.desktop",
+          "share/applications/chempad.desktop", "share/panekit-tutors/Ch-Menu.MEN",
+          "share/man/man1/mathpad.1.gz", "share/man/man1/chempad.1.gz",
+          "share/doc/panekit-tutors/poradnik-nauczyciela.md", "share/doc/panekit-tutors/copyright",
+          "share/doc/panekit-tutors/changelog.gz",
           "share/metainfo/" APPSTREAM_PREFIX ".mathpad.metainfo.xml",
           "share/metainfo/" APPSTREAM_PREFIX ".chempad.metainfo.xml"})
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
@@ -188,8 +188,8 @@ TEST_F(Installed, DesktopEntriesValidateAndManualPagesRead) {
         const RunResult run = RunProgram(man);
         EXPECT_EQ(run.exitCode, 0) << page << ": " << run.err;
         EXPECT_EQ(run.err, "") << page;
-        for (const char* heading : {"NAME", "SYNOPSIS", "DESCRIPTION", "FILES", "ENVIRONMENT",
-                                    "COPYRIGHT"})
+        for (const char* heading :
+             {"NAME", "SYNOPSIS", "DESCRIPTION", "FILES", "ENVIRONMENT", "COPYRIGHT"})
             EXPECT_NE(run.out.find(heading), std::string::npos) << page << ": " << heading;
         EXPECT_NE(run.out.find("secondary-school pupils"), std::string::npos) << run.out;
     }
@@ -237,8 +237,7 @@ TEST(DebianPackage, LintianFindsNoErrorOrWarning) {
     const fs::path folder = OwnTestFolder("debian-package");
     RunRequest pack;
     pack.program = CPACK_COMMAND;
-    pack.args = {"--config", std::string(BUILD_DIR) + "/CPackConfig.cmake", "-B",
-                 folder.string()};
+    pack.args = {"--config", std::string(BUILD_DIR) + "/CPackConfig.cmake", "-B", folder.string()};
     pack.harnessOptions = false;
     pack.timeoutSeconds = 120;
     const RunResult packed = RunProgram(pack);
@@ -273,9 +272,8 @@ struct SettingsRow {
 };
 
 TEST_F(Installed, HelpAndManualPageNameEverySetting) {
-    const std::vector<const char*> common = {"TUTOR_RESULTS_FILE", "TUTOR_PUPIL",
-                                             "PANEKIT_PRESENT", "PANEKIT_PRESENT_LOG",
-                                             "/etc/panekit-tutors/"};
+    const std::vector<const char*> common = {"TUTOR_RESULTS_FILE", "TUTOR_PUPIL", "PANEKIT_PRESENT",
+                                             "PANEKIT_PRESENT_LOG", "/etc/panekit-tutors/"};
     const SettingsRow rows[] = {
         {"mathpad", {"MATHPAD_TEACHER_PASSWORD"}},
         {"chempad", {"CHEMPAD_TEACHER_PASSWORD", "XDG_DATA_HOME"}},
@@ -298,10 +296,10 @@ TEST_F(Installed, HelpAndManualPageNameEverySetting) {
         std::vector<const char*> all = common;
         all.insert(all.end(), row.settings.begin(), row.settings.end());
         for (const char* setting : all) {
-            EXPECT_NE(usage.out.find(setting), std::string::npos) << row.program << " --help: "
-                                                                   << setting;
-            EXPECT_NE(page.out.find(setting), std::string::npos) << row.program << "(1): "
-                                                                  << setting;
+            EXPECT_NE(usage.out.find(setting), std::string::npos)
+                << row.program << " --help: " << setting;
+            EXPECT_NE(page.out.find(setting), std::string::npos)
+                << row.program << "(1): " << setting;
         }
     }
 }

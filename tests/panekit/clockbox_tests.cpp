@@ -31,23 +31,25 @@ struct Probe {
     char name;
     int dx, dy;
 };
-constexpr Probe kProbes[7] = {{'a', 16, 4},  {'b', 33, 21}, {'c', 33, 54}, {'d', 16, 70},
-                              {'e', 0, 54},  {'f', 0, 21},  {'g', 16, 37}};
+constexpr Probe kProbes[7] = {{'a', 16, 4}, {'b', 33, 21}, {'c', 33, 54}, {'d', 16, 70},
+                              {'e', 0, 54}, {'f', 0, 21},  {'g', 16, 37}};
 
 // The lit segments' letters; "?" for a segment in neither colour.
 std::string LitSegments(int x, int y) {
     std::string lit;
     for (const Probe& p : kProbes) {
         int c = bgi::getpixel(x + p.dx, y + p.dy);
-        if (c == kOn) lit += p.name;
-        else if (c != kOff) lit += '?';
+        if (c == kOn)
+            lit += p.name;
+        else if (c != kOff)
+            lit += '?';
     }
     return lit;
 }
 
 TEST_F(ClockBoxTest, EachDigitLightsItsSegments) {
-    const char* expected[10] = {"abcdef", "bc",  "abdeg",   "abcdg", "bcfg",
-                                "acdfg",  "acdefg", "abc", "abcdefg", "abcdfg"};
+    const char* expected[10] = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
+                                "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
     for (int digit = 0; digit <= 9; ++digit) {
         SCOPED_TRACE(digit);
         FillScreen(bgi::LIGHTGRAY);
@@ -81,8 +83,8 @@ TEST_F(ClockBoxTest, TwoDigitsHaveNoLeadingZero) {
         int value;
         const char* first;
         const char* second;
-    } cases[] = {{5, "", "acdfg"}, {12, "bc", "abdeg"}, {0, "", "abcdef"},
-                 {99, "abcdfg", "abcdfg"}, {100, "", ""}, {-3, "", ""}};
+    } cases[] = {{5, "", "acdfg"},         {12, "bc", "abdeg"}, {0, "", "abcdef"},
+                 {99, "abcdfg", "abcdfg"}, {100, "", ""},       {-3, "", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         DrawTwoDigits(100, 100, 88, record);
@@ -120,8 +122,8 @@ TEST_F(ClockBoxTest, PairsShowTheirSeparator) {
 
 // Space and other keys leave the box open: the key after them must still be read.
 TEST_F(ClockBoxTest, OnlyOEscAndEnterCloseIt) {
-    for (const char* script : {"key Space\nkey x\nkey o\n", "key Tab\nkey O\n", "key Esc\n",
-                               "key Space\nkey Enter\n"}) {
+    for (const char* script :
+         {"key Space\nkey x\nkey o\n", "key Tab\nkey O\n", "key Esc\n", "key Space\nkey Enter\n"}) {
         SCOPED_TRACE(script);
         QueueInput(script);
         RunDateTimeDialog(PString(), PString(), PString(), PString(), PString(), record);
@@ -133,9 +135,8 @@ TEST_F(ClockBoxTest, AClickOnItsButtonClosesIt) {
     HideMouse();
     // The button takes clicks from (X + 206, Y + 179) to (X + 274, Y + 203); a click beside
     // it is ignored, so the Enter after it must still be read.
-    for (const char* script : {"click 305 223\n", "click 373 233\n",
-                               "click 304 230\nkey Enter\n", "click 374 230\nkey Enter\n",
-                               "click 340 222\nkey Enter\n"}) {
+    for (const char* script : {"click 305 223\n", "click 373 233\n", "click 304 230\nkey Enter\n",
+                               "click 374 230\nkey Enter\n", "click 340 222\nkey Enter\n"}) {
         SCOPED_TRACE(script);
         QueueInput(script);
         RunDateTimeDialog(PString(), PString(), PString(), PString(), PString(), record);
@@ -145,9 +146,8 @@ TEST_F(ClockBoxTest, AClickOnItsButtonClosesIt) {
 
 TEST_F(ClockBoxTest, DefaultTextsAndTheCloseColour) {
     QueueInput("key Enter\n");
-    auto lines = TextLinesOf([&] {
-        RunDateTimeDialog(PString(), PString(), PString(), PString(), PString(), record);
-    });
+    auto lines = TextLinesOf(
+        [&] { RunDateTimeDialog(PString(), PString(), PString(), PString(), PString(), record); });
     // The session's clock starts on Friday, 15 March.
     EXPECT_TRUE(Drawn(lines, TextLine(111, 192, 0, "Day: Friday")));
     EXPECT_TRUE(Drawn(lines, TextLine(310, 192, 0, "Month: March")));

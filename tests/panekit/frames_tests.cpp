@@ -8,8 +8,8 @@
 
 #include "panekit/frames.h"
 #include "panekit/pictures.h"
-#include "panekit/platform/internal/clock.h"
 #include "panekit/platform/graphics.h"
+#include "panekit/platform/internal/clock.h"
 #include "panekit/platform/internal/trace.h"
 #include "panekit/progress.h"
 #include "panekit/scrollbar.h"

@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-
 #include "panekit/gauge.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/internal/trace.h"
 #include "tests/support/headless_session.h"
 
 namespace {
-
 
 // A blank grey screen, as under the gauges of the dialogs.
 class GaugeTest : public testing::Test {

@@ -8,7 +8,7 @@
 namespace {
 
 class Graphics : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         bgi::setviewport(0, 0, 639, 479, 1);
         bgi::setactivepage(0);

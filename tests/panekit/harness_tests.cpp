@@ -13,14 +13,14 @@
 #include <unistd.h>
 
 #include "panekit/platform/graphics.h"
+#include "panekit/platform/headless/headless_backend.h"
 #include "panekit/platform/internal/backend.h"
 #include "panekit/platform/internal/clock.h"
 #include "panekit/platform/internal/framebuffer.h"
-#include "panekit/platform/headless/headless_backend.h"
 #include "panekit/platform/internal/png.h"
 #include "panekit/platform/internal/script.h"
-#include "panekit/platform/system.h"
 #include "panekit/platform/internal/trace.h"
+#include "panekit/platform/system.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
@@ -619,7 +619,8 @@ TEST(HarnessProcessTest, AScriptLineOverTheLimitIsRefusedWithItsNumber) {
         const char* says;
     } cases[] = {
         {"key a\r\nkey b\r\n\r\n" + std::string(20000, 'x'), "script.txt:4: the line is longer"},
-        {"key a\rkey b\r" + std::string(16385, 'y') + "\rkey c\r", "script.txt:3: the line is longer"},
+        {"key a\rkey b\r" + std::string(16385, 'y') + "\rkey c\r",
+         "script.txt:3: the line is longer"},
         {"type " + std::string(16379, 'z') + "\nkey Esc\n", nullptr},
     };
     for (const auto& c : cases) {

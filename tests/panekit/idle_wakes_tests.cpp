@@ -46,8 +46,10 @@ TEST_F(IdleWakesTest, ScreensAskToWakeWhenWhatTheyShowFromTheClockChanges) {
         std::function<void()> show;
         int expectedWake; // ms into the minute
     } cases[] = {
-        {"a caret, before it goes off", 12250, [&] { BlinkCaret(100, 100, bgi::LIGHTGRAY, bgi::BLACK, 0, pane); }, 12400},
-        {"a caret, before it comes on", 12650, [&] { BlinkCaret(100, 100, bgi::LIGHTGRAY, bgi::BLACK, 0, pane); }, 12900},
+        {"a caret, before it goes off", 12250,
+         [&] { BlinkCaret(100, 100, bgi::LIGHTGRAY, bgi::BLACK, 0, pane); }, 12400},
+        {"a caret, before it comes on", 12650,
+         [&] { BlinkCaret(100, 100, bgi::LIGHTGRAY, bgi::BLACK, 0, pane); }, 12900},
         {"a menu's clock of hours and minutes", 12250,
          [&] {
              QueueInput("key Esc\n");

@@ -361,8 +361,9 @@ TEST_P(InputLineEachProgram, EndingKeysGiveTheSameTextAndCancelFlag) {
 // A field in its own text colour (a password typed blind) gets no text drawn, only the caret.
 TEST_P(InputLineEachProgram, TextInTheFieldsOwnColourIsNotDrawn) {
     std::vector<std::string> trace;
-    const PString out = RunTraced("type secret\nkey Enter\n",
-                                  Dialog{.mode = 0, .backColor = bgi::WHITE, .textColor = bgi::WHITE}, trace);
+    const PString out =
+        RunTraced("type secret\nkey Enter\n",
+                  Dialog{.mode = 0, .backColor = bgi::WHITE, .textColor = bgi::WHITE}, trace);
     EXPECT_EQ(Text(out), "secret");
     EXPECT_TRUE(TextsAt(trace, kX + 2, kY + 2).empty());
     for (const std::string& line : trace)
@@ -420,12 +421,16 @@ TEST_F(InputLineTest, ALanguageCanEraseTheCaretAtTheEnd) {
     const struct {
         const InputLanguage* language;
         bgi::Color caretColor;
-    } cases[] = {{&kFixtureLanguage, bgi::BLUE}, {&kPlainLanguage, bgi::WHITE}, {nullptr, bgi::WHITE}};
+    } cases[] = {
+        {&kFixtureLanguage, bgi::BLUE}, {&kPlainLanguage, bgi::WHITE}, {nullptr, bgi::WHITE}};
     for (const auto& c : cases) {
         QueueInput("type ab\nkey Enter\n");
         PString out;
         InputDialog(out, kX, kY, kOkX, kCancelX, kButtonsY,
-                    {.backColor = bgi::BLUE, .textColor = bgi::WHITE, .mode = kInputAny, .language = c.language},
+                    {.backColor = bgi::BLUE,
+                     .textColor = bgi::WHITE,
+                     .mode = kInputAny,
+                     .language = c.language},
                     inputPane);
         EXPECT_EQ(bgi::getpixel(kX + 2 + 16, kY + 5), c.caretColor);
     }

@@ -14,8 +14,9 @@ TEST(HotKeys, MatchTheLetterAfterTheAmpersandIgnoringCaptionCase) {
         int key;
         int expected;
     } cases[] = {
+        // The key itself is not upper-cased: 'r' misses "T&rygonometria...".
         {"T&rygonometria..."_mz, 'R', 1},
-        {"T&rygonometria..."_mz, 'r', 0}, // the key itself is not upper-cased
+        {"T&rygonometria..."_mz, 'r', 0},
         {"Trygonometria"_mz, 'T', 0},
         {"&0. Trójkąt"_mz, '0', 1},
         {"N&!..."_mz, '!', 1},
@@ -34,10 +35,11 @@ TEST(HotKeys, AltCodesComeFromTheHotLetterScanCode) {
         PString caption;
         int expected;
     } cases[] = {
-        {"&Cancel"_mz, 346}, {"O&K!"_mz, 337}, {"&Main"_mz, 350}, {"&OK"_mz, 324},
-        {"&Anuluj"_mz, 330}, {"&0. Koło"_mz, 0}, {"Bez"_mz, 0},   {""_mz, 0},
+        {"&Cancel"_mz, 346}, {"O&K!"_mz, 337},   {"&Main"_mz, 350}, {"&OK"_mz, 324},
+        {"&Anuluj"_mz, 330}, {"&0. Koło"_mz, 0}, {"Bez"_mz, 0},     {""_mz, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(AltKeyOf(c.caption, pane), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(AltKeyOf(c.caption, pane), c.expected);
 }
 
 TEST(Keys, UpCaseTouchesOnlyAsciiLetters) {
@@ -56,9 +58,9 @@ TEST(Keys, ReadersTurnExtendedKeysIntoCodes) {
         const char* script;
         int code, upper;
     } cases[] = {
-        {"key a\n", 'a', 'A'},     {"key Up\n", 372, 72},     {"key F1\n", 359, 59},
-        {"key Alt+W\n", 317, 17},  {"key Ctrl+Q\n", 17, 17},  {"key Enter\n", 13, 13},
-        {"key Del\n", 383, 83},    {"key Alt+Q\n", 316, 16},  {"key PgDn\n", 381, 81},
+        {"key a\n", 'a', 'A'},    {"key Up\n", 372, 72},    {"key F1\n", 359, 59},
+        {"key Alt+W\n", 317, 17}, {"key Ctrl+Q\n", 17, 17}, {"key Enter\n", 13, 13},
+        {"key Del\n", 383, 83},   {"key Alt+Q\n", 316, 16}, {"key PgDn\n", 381, 81},
     };
     for (const auto& c : cases) {
         QueueInput(c.script);

@@ -47,7 +47,8 @@ TEST(PString, LiteralsAreMazoviaAtCompileTime) {
 
 TEST(PString, AppendStopsAt255AndSubTextCounts) {
     PString text;
-    for (int i = 0; i < 300; ++i) text.Append('x');
+    for (int i = 0; i < 300; ++i)
+        text.Append('x');
     EXPECT_EQ(text.length, 255);
     EXPECT_EQ(SubPString("abcdef"_mz, 2, 3), "bcd"_mz);
     EXPECT_EQ(SubPString("abc"_mz, 3, 9), "c"_mz);

@@ -12,12 +12,13 @@ std::vector<int> Screen() {
     std::vector<int> pixels;
     pixels.reserve(640 * 480);
     for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) pixels.push_back(bgi::getpixel(x, y));
+        for (int x = 0; x < 640; ++x)
+            pixels.push_back(bgi::getpixel(x, y));
     return pixels;
 }
 
 class Cursor : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ClearInput();
         bgi::setviewport(0, 0, 639, 479, 1);

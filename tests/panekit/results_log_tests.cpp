@@ -30,9 +30,7 @@ namespace {
 // A folder of this test's own, removed at its end.
 class ResultsLogTest : public testing::Test {
   protected:
-    void SetUp() override {
-        dir = OwnTestFolder("results_log");
-    }
+    void SetUp() override { dir = OwnTestFolder("results_log"); }
     void TearDown() override {
         unsetenv("TUTOR_RESULTS_FILE");
         std::error_code ignored;

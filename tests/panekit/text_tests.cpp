@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "panekit/platform/graphics.h"
 #include "panekit/platform/internal/bitmap_font.h"
 #include "panekit/platform/internal/framebuffer.h"
-#include "panekit/platform/graphics.h"
-#include "panekit/platform/mazovia.h"
 #include "panekit/platform/internal/stroke_font.h"
+#include "panekit/platform/mazovia.h"
 
 #ifndef CHR_DIR
 #define CHR_DIR "../chempad-run/DATA" // ctest runs the tests in build/tests

@@ -349,9 +349,8 @@ TEST_F(ToolsTest, FarewellFirstButtonEndsTheProgramSecondReturns) {
 // The second line the program hands over stands in for an empty one; the rest is the kit's own.
 TEST_P(ToolsEachProgram, AboutBoxShowsTheProgramsOwnSecondLine) {
     QueueInput("key Esc\n");
-    const auto texts = TextLinesOf([&] {
-        ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn, {}, pane);
-    });
+    const auto texts =
+        TextLinesOf([&] { ShowAboutBox(kAboutX, kAboutY, bgi::BLUE, kLeaveDrawn, {}, pane); });
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 66, kAboutY + 96, 0, GetParam().aboutLineB)));
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 9, kAboutY + 11, 15, "About")));
     EXPECT_TRUE(Drawn(texts, TextLine(kAboutX + 73, kAboutY + 83, 0, "Version no. 1.00 PL")));

@@ -57,10 +57,9 @@ const Fault kFaults[] = {
 class WriteFaultsTest : public testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("write-faults-" + std::to_string(getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()
-                                                ->current_test_info()
-                                                ->name());
+        dir_ = fs::temp_directory_path() /
+               ("write-faults-" + std::to_string(getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         setenv("FAILING_IO_PATH", dir_.c_str(), 1);

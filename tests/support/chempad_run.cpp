@@ -27,8 +27,8 @@ fs::path ScratchDir() {
     // Kept runs drop the process id from the name, so traces that show a path compare equal.
     const bool keep = std::getenv("PANEKIT_KEEP_RUNS") != nullptr;
     const std::string owner = keep ? "kept" : std::to_string(getpid());
-    fs::path dir = fs::temp_directory_path() /
-                   ("chempad-scenario-" + owner + "-" + std::to_string(++counter));
+    fs::path dir =
+        fs::temp_directory_path() / ("chempad-scenario-" + owner + "-" + std::to_string(++counter));
     fs::create_directories(dir);
     static struct Cleanup {
         std::vector<fs::path> dirs;

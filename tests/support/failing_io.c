@@ -57,7 +57,7 @@ int mkostemp64(char* pattern, int flags) {
 
 ssize_t write(int fd, const void* bytes, size_t count) {
     if (WatchedFd(fd) && Armed("write")) return Failing();
-    ssize_t (*real)(int, const void*, size_t) = (ssize_t (*)(int, const void*, size_t))Real("write");
+    ssize_t (*real)(int, const void*, size_t) = (ssize_t(*)(int, const void*, size_t))Real("write");
     return real(fd, bytes, count);
 }
 

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "panekit/platform/internal/backend.h"
-#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/harness.h"
+#include "panekit/platform/internal/backend.h"
+#include "panekit/platform/internal/framebuffer.h"
 #include "panekit/platform/system.h"
 
 namespace {

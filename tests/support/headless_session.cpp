@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "panekit/platform/internal/backend.h"
-#include "panekit/platform/internal/clock.h"
 #include "panekit/platform/graphics.h"
 #include "panekit/platform/harness.h"
 #include "panekit/platform/headless/headless_backend.h"
+#include "panekit/platform/internal/backend.h"
+#include "panekit/platform/internal/clock.h"
 #include "panekit/platform/internal/script.h"
 
 namespace {

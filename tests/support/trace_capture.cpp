@@ -17,7 +17,8 @@ std::vector<std::string> TraceLinesOf(const std::function<void()>& draw) {
     platform::CloseTrace();
     std::vector<std::string> lines;
     std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     std::remove(path.c_str());
     return lines;
 }

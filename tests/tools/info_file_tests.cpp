@@ -294,8 +294,9 @@ TEST_F(InfoSourceTest, ShorterKeysComeFirstWhateverTheSourceOrder) {
     for (const std::string& order : {groups + " " + elements, elements + " " + groups}) {
         ToolRun run = Build("Bor\nBorowce\nGazy\nGAZY szlachetne\n", order);
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(ReadBytes(Out()), "Bor\r\n bor\r\n*END\r\nBorowce\r\n grupa 13\r\n*END\r\n"
-                                    "Gazy\r\n gazy\r\n*END\r\nGAZY szlachetne\r\n gazy\r\n*END\r\n");
+        EXPECT_EQ(ReadBytes(Out()),
+                  "Bor\r\n bor\r\n*END\r\nBorowce\r\n grupa 13\r\n*END\r\n"
+                  "Gazy\r\n gazy\r\n*END\r\nGAZY szlachetne\r\n gazy\r\n*END\r\n");
     }
 }
 

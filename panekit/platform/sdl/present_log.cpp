@@ -52,6 +52,8 @@ void LogPresent() {
     if (logFile) Log("present", VisiblePageBlank() ? "blank" : "content");
 }
 
-void LogKey() { Log("key"); }
+void LogKey() {
+    Log("key");
+}
 
 } // namespace platform::sdl

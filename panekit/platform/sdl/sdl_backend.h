@@ -13,7 +13,8 @@
 
 // Only the platform, its tests and its font tool see this header (PANEKIT_PLATFORM_INTERNALS).
 #ifndef PANEKIT_PLATFORM_INTERNALS
-#error "an internal header of panekit/platform: use its public headers (graphics.h, system.h, files.h, harness.h, keycodes.h, mazovia.h)"
+#error                                                                                             \
+    "an internal header of panekit/platform: use its public headers (graphics.h, system.h, files.h, harness.h, keycodes.h, mazovia.h)"
 #endif
 
 #include "panekit/platform/internal/backend.h"

@@ -3,7 +3,8 @@
 
 // Only the platform, its tests and its font tool see this header (PANEKIT_PLATFORM_INTERNALS).
 #ifndef PANEKIT_PLATFORM_INTERNALS
-#error "an internal header of panekit/platform: use its public headers (graphics.h, system.h, files.h, harness.h, keycodes.h, mazovia.h)"
+#error                                                                                             \
+    "an internal header of panekit/platform: use its public headers (graphics.h, system.h, files.h, harness.h, keycodes.h, mazovia.h)"
 #endif
 
 #include <cstdint>
@@ -34,7 +35,7 @@ struct KeyQueue {
     bool awaitingText = false; // the last key down had Ctrl or Alt and may bring text
     bool holding = false;      // heldStroke is what that key gives when no other text comes
     KeyStroke heldStroke = {0, 0};
-    char32_t heldOwnChar = 0; // the key's own character: text equal to it is not new input
+    char32_t heldOwnChar = 0;    // the key's own character: text equal to it is not new input
     bool lastDownRepeat = false; // the last key down was a repeat: so is the text it brings
     int32_t lastDownKey = 0;
 };

@@ -100,7 +100,8 @@ bool PresentToSurface() {
     const PictureLayout& l = presenter.layout;
     if (DirectlyWritable(s, l)) {
         if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-        uint32_t* origin = static_cast<uint32_t*>(s->pixels) + l.offsetY * (s->pitch / 4) + l.offsetX;
+        uint32_t* origin =
+            static_cast<uint32_t*>(s->pixels) + l.offsetY * (s->pitch / 4) + l.offsetX;
         ConvertRows(page, span, l.scale, paletteArgb, origin, s->pitch / 4);
         if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     } else {
