@@ -2,6 +2,7 @@
 #include "mathpad/quizzes/formula_quiz.h"
 
 #include "mathpad/quizzes/formula_questions.h"
+#include "mathpad/quizzes/quiz_feedback.h"
 #include "mathpad/quizzes/quiz_help.h"
 #include "mathpad/shell/shell.h"
 #include "panekit/answer_report.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr int kWidth = 488;
-constexpr int kMessageChars = 32;
-constexpr int kFeedbackMs = 999;
 constexpr bgi::Color kRightColor = bgi::BLUE;
 constexpr bgi::Color kAskedColor = bgi::RED;
 
@@ -75,16 +74,6 @@ PString ReadAnswer(int x, int y, const FormulaQuestion& question) {
     return answer;
 }
 
-void ShowFeedback(int x, int y, bool right) {
-    const PString message = SubPString(PickFeedbackMessage(right), 1, kMessageChars);
-    DrawFace(false, right, x + 355, y + 155);
-    SetTextStyle(bgi::DEFAULT_FONT, 0, 1, testPane);
-    TypeText(x + 11, y + 184, right ? bgi::WHITE : bgi::RED, message, testPane);
-    dos::Delay(kFeedbackMs);
-    TypeText(x + 11, y + 184, bgi::LIGHTGRAY, message, testPane);
-    DrawFace(true, right, x + 355, y + 155);
-}
-
 } // namespace
 
 void ShowFormulaTestHelp(int x, int y) {
@@ -127,7 +116,7 @@ void RunFormulaTest(int x, int y) {
         ScoreAnswer(right, score);
         ShowAskedGauge(x, y, score.asked);
         if (right) ShowRightGauge(x, y, score.correct);
-        ShowFeedback(x, y, right);
+        ShowAnswerFeedback(x, y, right, testPane);
         if (TestFinished(score)) {
             // Logged before the box, so a program ended from the box keeps the line.
             const uint8_t warn =

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "mathpad/quizzes/quiz_feedback.h"
 #include "mathpad/shell/shell.h"
 #include "panekit/answer_report.h"
 #include "panekit/frames.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr int kWidth = 488;
 constexpr int kHeight = 239;
-constexpr int kMessageChars = 32;
-constexpr int kFeedbackMs = 999;
 constexpr bgi::Color kRightColor = bgi::BLUE;
 constexpr bgi::Color kAskedColor = bgi::RED;
 constexpr int kHintChars = 48;
@@ -97,16 +96,6 @@ bool AskQuestion(int x, int y, const GiftQuestion& question, bool& right, PStrin
     return true;
 }
 
-void ShowFeedback(int x, int y, bool right) {
-    const PString message = SubPString(PickFeedbackMessage(right), 1, kMessageChars);
-    DrawFace(false, right, x + 355, y + 155);
-    SetTextStyle(bgi::DEFAULT_FONT, 0, 1, testPane);
-    TypeText(x + 11, y + 184, right ? bgi::WHITE : bgi::RED, message, testPane);
-    dos::Delay(kFeedbackMs);
-    TypeText(x + 11, y + 184, bgi::LIGHTGRAY, message, testPane);
-    DrawFace(true, right, x + 355, y + 155);
-}
-
 bool IsFile(const std::string& path) {
     return !path.empty() && path.size() <= 255 && dos::PathExists(path.c_str());
 }
@@ -159,7 +148,7 @@ void RunTeacherTest(int x, int y, const PString& fileName) {
         ReportAnswer(question.text, response, GiftAcceptedAnswer(question), right);
         ScoreGiftAnswer(right, run);
         ShowGauges(x, y, run);
-        ShowFeedback(x, y, right);
+        ShowAnswerFeedback(x, y, right, testPane);
     }
     // Logged before the box, so a program ended from the box keeps the line.
     const uint8_t warn =
