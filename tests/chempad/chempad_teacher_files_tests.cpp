@@ -2,34 +2,19 @@
 // a file that fits none is refused naming its line, and the texts fall back to another copy.
 #include <gtest/gtest.h>
 
-#include <iconv.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/chempad_run.h"
+#include "tests/support/code_page_text.h"
 #include "tests/support/run_program.h"
 #include "tests/support/test_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// UTF-8 text in a code page the C library converts to.
-std::string InCodePage(const char* page, const std::string& utf8) {
-    iconv_t cd = iconv_open(page, "UTF-8");
-    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1)) << page;
-    std::string in = utf8, out(utf8.size() * 2 + 4, '\0');
-    char* from = in.data();
-    char* to = out.data();
-    size_t left = in.size(), room = out.size();
-    EXPECT_NE(iconv(cd, &from, &left, &to, &room), static_cast<size_t>(-1)) << page;
-    iconv_close(cd);
-    out.resize(out.size() - room);
-    return out;
-}
 
 // The C library has no Mazovia; the Polish letters at their Mazovia bytes, the rest ASCII.
 std::string InMazovia(const std::string& utf8) {

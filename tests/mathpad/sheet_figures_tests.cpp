@@ -31,6 +31,20 @@ struct SheetFigure {
     std::vector<Point> points;
 };
 
+// A box in oblique projection: its top face A (x, y), B (x+k, y-k), C (x+3k, y-k), D (x+2k, y)
+// and the same face moved down by drop, in the outline colour; its space diagonal B-D'.
+std::vector<Point> BoxPoints(int x, int y, int k, int drop) {
+    std::vector<Point> points;
+    for (int down : {0, drop}) {
+        points.push_back({x, y + down, T});
+        points.push_back({x + k, y - k + down, T});
+        points.push_back({x + 3 * k, y - k + down, T});
+        points.push_back({x + 2 * k, y + down, T});
+    }
+    points.push_back({(x + k + x + 2 * k) / 2, (y - k + y + drop) / 2, H, true});
+    return points;
+}
+
 // Each figure's points, written with the construction's own letters; (x, y) is the anchor on
 // the screen, the sheet's anchor moved by the sheet origin.
 std::vector<SheetFigure> Figures() {
@@ -152,34 +166,9 @@ std::vector<SheetFigure> Figures() {
                         {x + k + k / 4, y - 4 * k, T},
                         {kX + 51, kY + 66, H, true}}});
     }
-    {
-        const int x = kX, y = kY + 33, k = 39, d = 3 * k; // cuboid: top face, then moved down
-        all.push_back({"Prostopadłościan",
-                       CuboidSheet,
-                       {{x, y, T},
-                        {x + k, y - k, T},
-                        {x + 3 * k, y - k, T},
-                        {x + 2 * k, y, T},
-                        {x, y + d, T},
-                        {x + k, y - k + d, T},
-                        {x + 3 * k, y - k + d, T},
-                        {x + 2 * k, y + d, T},
-                        {(x + k + x + 2 * k) / 2, (y - k + y + d) / 2, H, true}}});
-    }
-    {
-        const int x = kX, y = kY + 55, k = 59, d = k + k / 2; // cube
-        all.push_back({"Sześcian",
-                       CubeSheet,
-                       {{x, y, T},
-                        {x + k, y - k, T},
-                        {x + 3 * k, y - k, T},
-                        {x + 2 * k, y, T},
-                        {x, y + d, T},
-                        {x + k, y - k + d, T},
-                        {x + 3 * k, y - k + d, T},
-                        {x + 2 * k, y + d, T},
-                        {(x + k + x + 2 * k) / 2, (y - k + y + d) / 2, H, true}}});
-    }
+    // The cuboid's bottom face 3k below its top, the cube's k + k/2.
+    all.push_back({"Prostopadłościan", CuboidSheet, BoxPoints(kX, kY + 33, 39, 3 * 39)});
+    all.push_back({"Sześcian", CubeSheet, BoxPoints(kX, kY + 55, 59, 59 + 59 / 2)});
     {
         const int x = kX + 88, y = kY + 77, s = 133, g = s / 2, h = s / 3; // barrel
         all.push_back({"Beczka",

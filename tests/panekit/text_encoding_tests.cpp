@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iconv.h>
 #include <iterator>
 #include <string>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include "panekit/platform/files.h"
 #include "panekit/platform/mazovia.h"
 #include "panekit/platform/text_encoding.h"
+#include "tests/support/code_page_text.h"
 
 namespace fs = std::filesystem;
 
@@ -23,20 +23,6 @@ namespace {
 using dos::LineEnd;
 using dos::TextEncoding;
 using dos::TextFault;
-
-// Bytes of UTF-8 text in another code page, by the C library's converter.
-std::string InCodePage(const char* page, const std::string& utf8) {
-    iconv_t cd = iconv_open(page, "UTF-8");
-    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1)) << page;
-    std::string in = utf8, out(utf8.size() * 2 + 4, '\0');
-    char* from = in.data();
-    char* to = out.data();
-    size_t left = in.size(), room = out.size();
-    EXPECT_NE(iconv(cd, &from, &left, &to, &room), static_cast<size_t>(-1)) << page;
-    iconv_close(cd);
-    out.resize(out.size() - room);
-    return out;
-}
 
 TEST(TextEncoding, TheBytesTellTheEncodingAndWhatCannotBeRead) {
     const TextFault kBad = TextFault::kBadUtf8, kLacks = TextFault::kUnmappable,
